@@ -1,0 +1,38 @@
+#pragma once
+// The program's private settings file (ZEL.INI): sections of key=value lines, names compared
+// without regard to case. Every read goes to the file, so a value written anywhere is seen by the
+// next read everywhere. Writes replace the file atomically and keep every other line as it was.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+class CSettingsStore {
+public:
+    explicit CSettingsStore(std::filesystem::path path) : m_path(std::move(path)) {}
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // The leading decimal number of the value as 16 bits; a value that is no number reads 0,
+    // an absent key (or a missing or unreadable file) the default.
+    std::int16_t GetSettingInt(std::string_view section, std::string_view key, int defaultValue) const;
+    std::string GetSettingText(std::string_view section, std::string_view key,
+                               std::string_view defaultText) const;
+    // Writes "%d" of the value taken as a signed 16-bit number. False when the file cannot be written.
+    bool WriteSettingInt(std::string_view section, std::string_view key, int value);
+    // Line breaks in the text are stored as blanks, so a value can never add lines of its own.
+    bool WriteSettingText(std::string_view section, std::string_view key, std::string_view text);
+
+private:
+    std::filesystem::path m_path;
+};
+
+// $XDG_CONFIG_HOME/velmora/ZEL.INI, else ~/.config/velmora/ZEL.INI.
+std::filesystem::path DefaultSettingsPath();
+
+// The leading decimal number of a text, as 32 bits, with an optional sign after leading blanks;
+// no digits give 0. Settings and preference values are read this way.
+std::int32_t LeadingNumber(std::string_view text);
+
+} // namespace zel

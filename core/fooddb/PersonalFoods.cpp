@@ -1,0 +1,171 @@
+#include "core/fooddb/PersonalFoods.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/FileError.h"
+
+#include <limits>
+#include <sys/stat.h>
+
+namespace zel {
+
+namespace {
+
+// Nobody types 64 MiB of personal foods; a larger file is not ours and is refused, not loaded.
+constexpr std::size_t kMaxPersonalFileBytes = 64u << 20;
+
+std::int32_t ReadField(std::string_view field) {
+    std::size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || field[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            value = std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::string Clean(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '"' || c == '[' || c == ']')
+            c = ' ';
+    return out;
+}
+
+} // namespace
+
+PersonalFood ParsePersonalLine(std::string_view line) {
+    if (line.size() > PERSONAL_LINE_MAX)
+        line = line.substr(0, PERSONAL_LINE_MAX);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+
+    PersonalFood food;
+    std::string_view rest;
+    if (!line.empty()) {
+        std::string_view afterFirst = line.substr(1);
+        std::size_t quote = afterFirst.find('"');
+        food.nameWithUnit = std::string(afterFirst.substr(0, quote));
+        if (quote != std::string_view::npos)
+            rest = afterFirst.substr(quote + 1);
+    }
+    // The numbers follow the first comma after the closing quote.
+    std::int32_t numbers[6] = {};
+    std::size_t comma = rest.find(',');
+    if (comma != std::string_view::npos) {
+        rest.remove_prefix(comma + 1);
+        for (int k = 0; k < 6; ++k) {
+            std::size_t next = rest.find(',');
+            numbers[k] = ReadField(rest.substr(0, next));
+            if (next == std::string_view::npos)
+                break;
+            rest.remove_prefix(next + 1);
+        }
+    }
+    food.p[0] = numbers[0] > 0 ? numbers[0] : 100;
+    for (int k = 1; k < 5; ++k)
+        food.p[k] = numbers[k] > 0 ? numbers[k] : 0;
+    food.group = static_cast<std::int16_t>(static_cast<std::uint16_t>(numbers[5]));
+    return food;
+}
+
+std::string FormatPersonalLine(std::string_view name, std::string_view unit, const std::int32_t values[5],
+                               int group) {
+    std::string line = "\"" + Clean(name) + " [" + Clean(unit) + "]\", ";
+    for (int k = 0; k < 5; ++k)
+        line += (values[k] < 0 ? std::string("NA ") : std::to_string(values[k])) + ", ";
+    line += group < 0 ? std::string("NA ") : std::to_string(group);
+    line += "\n";
+    return line;
+}
+
+CPersonalFoodFile::CPersonalFoodFile(std::filesystem::path path, bool create) : m_path(std::move(path)) {
+    std::error_code ec;
+    if (create && !std::filesystem::exists(m_path, ec))
+        WriteFileAtomic(m_path, std::string_view());
+}
+
+void CPersonalFoodFile::Refresh() const {
+    struct stat st{};
+    if (::stat(m_path.c_str(), &st) != 0) {
+        m_lines.clear();
+        m_foods.clear();
+        m_loaded = false;
+        return;
+    }
+    std::int64_t mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (m_loaded && static_cast<std::uintmax_t>(st.st_size) == m_size && mtimeNs == m_mtimeNs &&
+        static_cast<std::uint64_t>(st.st_ino) == m_inode)
+        return;
+
+    m_lines.clear();
+    m_foods.clear();
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
+    } catch (const FileError&) {
+        bytes.clear();
+    }
+    std::string line;
+    for (std::uint8_t b : bytes) {
+        if (b == '\n') {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            m_lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += static_cast<char>(b);
+        }
+    }
+    if (!line.empty())
+        m_lines.push_back(std::move(line));
+    m_foods.reserve(m_lines.size());
+    for (const std::string& l : m_lines)
+        m_foods.push_back(ParsePersonalLine(l));
+    m_size = static_cast<std::uintmax_t>(st.st_size);
+    m_mtimeNs = mtimeNs;
+    m_inode = static_cast<std::uint64_t>(st.st_ino);
+    m_loaded = true;
+}
+
+int CPersonalFoodFile::GetPersonalFoodCount() const {
+    Refresh();
+    return static_cast<int>(m_lines.size());
+}
+
+std::string CPersonalFoodFile::ReadPersonalLine(int index) const {
+    Refresh();
+    if (index < 0 || static_cast<std::size_t>(index) >= m_lines.size())
+        return {};
+    return m_lines[static_cast<std::size_t>(index)];
+}
+
+const PersonalFood* CPersonalFoodFile::Food(int index) const {
+    Refresh();
+    if (index < 0 || static_cast<std::size_t>(index) >= m_foods.size())
+        return nullptr;
+    return &m_foods[static_cast<std::size_t>(index)];
+}
+
+void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    std::error_code ec;
+    if (std::filesystem::exists(m_path, ec))
+        bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes.push_back('\n');
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    if (text.empty() || text.back() != '\n')
+        bytes.push_back('\n');
+    WriteFileAtomic(m_path, bytes);
+    m_loaded = false;
+}
+
+} // namespace zel

@@ -1,0 +1,64 @@
+#pragma once
+// The personal food file (userfood.txt): one line per food the user added, appended only, so a
+// line's position is its food id (643 + line index).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+inline constexpr std::size_t PERSONAL_LINE_MAX = 298;
+inline constexpr int MAX_PERSONAL_FOODS_WITH_ATTRIBUTES = 4000;
+
+// One parsed line. p[0] is the serving weight (never 0), p[1..4] energy, protein, carbohydrate, fat
+// for one serving (never negative); group 1..6 names pyramid group group-1, anything else none.
+struct PersonalFood {
+    std::string nameWithUnit; // "Name [unit]"
+    std::int32_t p[5] = {100, 0, 0, 0, 0};
+    std::int16_t group = 0;
+    bool HasPyramidGroup() const { return group >= 1 && group <= 6; }
+};
+
+// Parses one line by the file's rules: the name runs from after the first character to the next
+// double quote; then comma-separated numbers (blanks skipped, optional sign, digits up to the first
+// other character, no digits read 0). Only the first PERSONAL_LINE_MAX characters count.
+PersonalFood ParsePersonalLine(std::string_view line);
+
+// The line the Add dialog writes: "\"Name [unit]\", w, e, p, c, f, g\n". Quotes and square brackets
+// in name and unit become blanks; negative values and a group below 0 are written "NA ".
+std::string FormatPersonalLine(std::string_view name, std::string_view unit, const std::int32_t values[5],
+                               int group);
+
+class CPersonalFoodFile {
+public:
+    // Opens path; when create is set a missing file is created empty (as the program does at
+    // start-up), otherwise a missing file simply has no foods.
+    explicit CPersonalFoodFile(std::filesystem::path path, bool create = true);
+
+    const std::filesystem::path& Path() const { return m_path; }
+    int GetPersonalFoodCount() const;
+    // The raw line (without its line end), or empty when there is no such line.
+    std::string ReadPersonalLine(int index) const;
+    // nullptr when there is no such line.
+    const PersonalFood* Food(int index) const;
+    // Appends one line (given with or without its line feed) by replacing the file atomically.
+    // Throws FileError; the file and the count stay as they were on failure.
+    void AppendPersonalLine(std::string_view text);
+
+private:
+    void Refresh() const;
+
+    std::filesystem::path m_path;
+    // Parsed lines, kept in step with the file: every lookup first checks that the file is unchanged
+    // since it was read (size, modification time, inode), so answers equal a fresh read.
+    mutable std::vector<std::string> m_lines;
+    mutable std::vector<PersonalFood> m_foods;
+    mutable std::uintmax_t m_size = 0;
+    mutable std::int64_t m_mtimeNs = -1;
+    mutable std::uint64_t m_inode = 0;
+    mutable bool m_loaded = false;
+};
+
+} // namespace zel

@@ -1,0 +1,69 @@
+#include "core/common/Settings.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace zel;
+using zel::test::TempDir;
+
+TEST(Settings, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
+    TempDir dir;
+    CSettingsStore s(dir / "ZEL.INI");
+    EXPECT_EQ(s.GetSettingInt("Options", "Fat Warning Percent", 30), 30);
+    EXPECT_EQ(s.GetSettingText("FoodGroups", "1", "Personal list 1"), "Personal list 1");
+    ASSERT_TRUE(s.WriteSettingInt("Options", "Fat Warning Percent", 25));
+    EXPECT_EQ(TempDir::Read(dir / "ZEL.INI"), "[Options]\nFat Warning Percent=25\n");
+    EXPECT_EQ(s.GetSettingInt("options", "FAT WARNING PERCENT", 30), 25);
+}
+
+TEST(Settings, IntegersAreSixteenBitsBothWays) {
+    TempDir dir;
+    CSettingsStore s(dir / "ZEL.INI");
+    s.WriteSettingInt("Color", "View LW", 0xC0C0);
+    EXPECT_EQ(s.GetSettingText("Color", "View LW", ""), "-16192");
+    EXPECT_EQ(static_cast<std::uint16_t>(s.GetSettingInt("Color", "View LW", 0)), 0xC0C0);
+    s.WriteSettingInt("Color", "View HW", 0x1FFFF);
+    EXPECT_EQ(s.GetSettingInt("Color", "View HW", 0), -1);
+}
+
+TEST(Settings, ReadsTheLeadingNumberAndZeroForText) {
+    TempDir dir;
+    auto path = dir.Write("ZEL.INI", "[foodgroups]\r\n1=Breakfast things\r\n[Caloric Need]\nAge= 42 years\n"
+                                     "Weight=abc\nActivity=-3x\nHuge=99999999999999999999\n");
+    CSettingsStore s(path);
+    EXPECT_EQ(s.GetSettingText("FoodGroups", "1", "x"), "Breakfast things");
+    EXPECT_EQ(s.GetSettingInt("Caloric Need", "Age", 0), 42);
+    EXPECT_EQ(s.GetSettingInt("Caloric Need", "Weight", 180), 0);
+    EXPECT_EQ(s.GetSettingInt("Caloric Need", "Activity", 5), -3);
+    s.GetSettingInt("Caloric Need", "Huge", 0); // must not overflow
+}
+
+TEST(Settings, WritingKeepsEveryOtherLine) {
+    TempDir dir;
+    auto path = dir.Write("ZEL.INI", "; my notes\n[Options]\nUse PDA=1\n\n[BMI]\nWeight=225\nodd line\n");
+    CSettingsStore s(path);
+    s.WriteSettingInt("options", "use pda", 0);
+    s.WriteSettingInt("Options", "Mascot calories", 1500);
+    s.WriteSettingText("BMI", "Note", "two\nlines");
+    s.WriteSettingInt("THR", "Age", 40);
+    EXPECT_EQ(TempDir::Read(path), "; my notes\n[Options]\nuse pda=0\nMascot calories=1500\n\n[BMI]\n"
+                                   "Weight=225\nodd line\nNote=two lines\n\n[THR]\nAge=40\n");
+}
+
+TEST(Settings, EveryReadSeesTheLastWriteOfAnotherStore) {
+    TempDir dir;
+    CSettingsStore a(dir / "ZEL.INI"), b(dir / "ZEL.INI");
+    a.WriteSettingInt("Options", "Fat Warning Percent", 20);
+    EXPECT_EQ(b.GetSettingInt("Options", "Fat Warning Percent", 30), 20);
+    b.WriteSettingInt("Options", "Fat Warning Percent", 40);
+    EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 40);
+}
+
+TEST(Settings, UnreadableFileReadsEmptyAndIsNeverOverwritten) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "ZEL.INI"); // not a regular file
+    CSettingsStore s(dir / "ZEL.INI");
+    EXPECT_EQ(s.GetSettingInt("Options", "Use PDA", 7), 7);
+    EXPECT_FALSE(s.WriteSettingInt("Options", "Use PDA", 1));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "ZEL.INI"));
+}

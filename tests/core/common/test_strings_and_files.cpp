@@ -1,0 +1,56 @@
+#include "core/common/AtomicFile.h"
+#include "core/common/FileError.h"
+#include "core/common/StringTable.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace zel;
+using zel::test::TempDir;
+
+TEST(StringTable, NumbersAreUniqueAndLookupsWork) {
+    std::set<unsigned> seen;
+    for (const auto& e : AllStrings())
+        EXPECT_TRUE(seen.insert(e.id).second) << "string " << e.id << " is defined twice";
+    EXPECT_EQ(LoadString(IDS_APP_TITLE), "Velmora Nutrition Series");
+    EXPECT_EQ(LoadString(IDS_MEAL_NAME_BASE + 5), "SNACK - Evening");
+    EXPECT_EQ(LoadString(IDS_FOOD_GROUP_BASE + 29), "Beverages, alcoholic");
+    EXPECT_EQ(LoadString(IDS_NUTRIENT_SHORT + 3), "Carbohy");
+    EXPECT_EQ(LoadString(IDS_FOOD_DELETED), "9999;Food has been deleted from personal database!");
+    EXPECT_EQ(FindString(1), nullptr);
+}
+
+TEST(AtomicFile, ReplacesWholeAndKeepsOldFileOnFailure) {
+    TempDir dir;
+    auto path = dir / "day.qd";
+    WriteFileAtomic(path, std::string_view("first"));
+    WriteFileAtomic(path, std::string_view("second version"));
+    EXPECT_EQ(TempDir::Read(path), "second version");
+    // A folder that does not exist cannot take the temporary file: an error, and nothing written.
+    EXPECT_THROW(WriteFileAtomic(dir / "missing" / "x.qd", std::string_view("x")), FileError);
+    // No temporary files are left behind.
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path()))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
+    TempDir dir;
+    auto path = dir.Write("big", std::string(100, 'x'));
+    EXPECT_EQ(ReadFileBytes(path, 100).size(), 100u);
+    try {
+        ReadFileBytes(path, 99);
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Kind(), FileErrorKind::BadFormat);
+    }
+    try {
+        ReadFileBytes(dir / "none", 10);
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Kind(), FileErrorKind::CannotOpen);
+        EXPECT_EQ(e.Path(), (dir / "none").string());
+    }
+}

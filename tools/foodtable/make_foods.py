@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""Build data/foods.csv, the built-in food table, from the curated mapping and USDA SR24.
+
+Usage:
+    make_foods.py [--tsv PATH] [--mapping PATH] [--out PATH]   write the table
+    make_foods.py --check [--tsv PATH] ...                     verify the committed table
+
+The mapping (data/food-mapping.csv) names, for every food id, the SR24 food (ndb), the
+display name, the serving unit with the SR24 household measure that gives its grams, the
+pyramid classification and, where the default rule does not fit, a portion weight.  The
+rules that turn a classification into grams are documented in data/README.md; this file
+is their only implementation.  Standard library only; the output is deterministic.
+"""
+
+import argparse
+import csv
+import io
+import re
+import sys
+from decimal import ROUND_HALF_UP, Decimal
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+DEFAULT_TSV = Path("/work/shared/data/usda-sr24-foods.tsv")
+DEFAULT_MAPPING = ROOT / "data" / "food-mapping.csv"
+DEFAULT_OUT = ROOT / "data" / "foods.csv"
+
+FOOD_COUNT = 643
+MAX_TEXT = 93
+
+HEADER = [
+    "id", "ndb", "name", "unit", "serving_g", "energy10", "protein100", "carb100", "fat100",
+    "pyr_fats_sweets", "pyr_milk", "pyr_meat", "pyr_vegetable", "pyr_fruit", "pyr_bread",
+    "portion0", "portion1", "portion2",
+]
+GROUP_LETTERS = "SMPVFB"  # Fats and Sweets, Milk, Meat, Vegetable, Fruit, Bread
+
+# (first id, count) of the 30 food-list groups; the table must fill them exactly.
+FOOD_LIST_GROUPS = [
+    (0, 19), (19, 26), (45, 8), (53, 11), (64, 13), (77, 10), (87, 28), (115, 6), (121, 9),
+    (130, 43), (173, 16), (189, 52), (241, 36), (277, 29), (306, 13), (319, 34), (353, 12),
+    (365, 27), (392, 20), (412, 15), (427, 16), (443, 43), (486, 20), (506, 53), (559, 11),
+    (570, 8), (578, 15), (593, 20), (613, 20), (633, 10),
+]
+
+# Reference amounts of the 1992 Food Guide Pyramid, in grams (see data/README.md).
+MEAT_SERVING_G = Decimal("70.9")        # 2.5 oz cooked lean meat, poultry or fish
+MEAT_OUNCES_PER_SERVING = Decimal("2.5")
+NATURAL_CHEESE_G = Decimal("42.5")      # 1.5 oz
+PROCESS_CHEESE_G = Decimal("56.7")      # 2 oz
+BREAD_OUNCE_G = Decimal("28.35")        # 1 oz of bread, roll, cracker or ready-to-eat cereal
+BREAD_STARCH_G = Decimal("12")          # starch in one slice of bread
+FATS_SWEETS_G = Decimal("14")           # added fat and sugar in one tablespoon of fat or sugar
+
+
+def half_up(value):
+    return int(Decimal(value).quantize(Decimal(1), rounding=ROUND_HALF_UP))
+
+
+def dec(text):
+    return Decimal(text) if text.strip() else Decimal(0)
+
+
+class Fail(Exception):
+    pass
+
+
+def read_sr24(path):
+    foods = {}
+    with open(path, encoding="utf-8", newline="") as f:
+        reader = csv.DictReader(f, delimiter="\t")
+        for row in reader:
+            measures = []
+            for part in row["measures"].split(";") if row["measures"] else []:
+                label, _, grams = part.rpartition("=")
+                measures.append((label, Decimal(grams)))
+            row["measure_list"] = measures
+            foods[row["ndb"]] = row
+    return foods
+
+
+def read_mapping(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    return rows
+
+
+def measure_grams(food, label):
+    for name, grams in food["measure_list"]:
+        if name == label:
+            return grams
+    raise Fail(f"SR24 {food['ndb']} has no measure '{label}'")
+
+
+_AMOUNT = re.compile(r"^(\d+(?:\.\d+)?) (.*)$")
+
+
+def cup_grams(food, label=None):
+    """Grams of one cup of the food, from its first cup measure or the named one."""
+    for name, grams in food["measure_list"]:
+        m = _AMOUNT.match(name)
+        if not m:
+            continue
+        if label is not None:
+            if name == label:
+                return grams / Decimal(m.group(1))
+            continue
+        if m.group(2).startswith("cup"):
+            return grams / Decimal(m.group(1))
+    raise Fail(f"SR24 {food['ndb']} has no cup measure{' ' + label if label else ''}")
+
+
+def sugars(food):
+    """SR24 sugars; where SR24 gives none, half of the carbohydrate counts as sugar."""
+    if food["sugars"].strip():
+        return dec(food["sugars"])
+    return dec(food["carbs"]) / 2
+
+
+def starch(food):
+    return dec(food["carbs"]) - sugars(food) - dec(food["fiber"])
+
+
+def rule_grams(letter, rule, food, serving_g, arg):
+    """Grams of the food that make one serving of the pyramid group."""
+    cup = (lambda: cup_grams(food, arg)) if arg else (lambda: cup_grams(food))
+    if letter == "S":
+        fat, sug = dec(food["fat"]), sugars(food)
+        amount = {"fs": fat + sug, "fat": fat, "sugar": sug}.get(rule)
+        if amount is None:
+            raise Fail(f"unknown fats-and-sweets rule {rule}")
+        return None if amount < 1 else FATS_SWEETS_G * 100 / amount
+    table = {
+        ("M", "cup"): lambda: cup(),
+        ("M", "nat"): lambda: NATURAL_CHEESE_G,
+        ("M", "proc"): lambda: PROCESS_CHEESE_G,
+        ("P", "meat"): lambda: MEAT_SERVING_G,
+        ("P", "egg"): lambda: MEAT_OUNCES_PER_SERVING * serving_g,
+        ("P", "beans"): lambda: MEAT_OUNCES_PER_SERVING * cup() / 2,
+        ("P", "pb"): lambda: MEAT_OUNCES_PER_SERVING * measure_grams(food, arg or "2.0 tbsp"),
+        ("P", "nuts"): lambda: MEAT_OUNCES_PER_SERVING * cup() / 3,
+        ("V", "half"): lambda: cup() / 2,
+        ("V", "leafy"): lambda: cup(),
+        ("V", "juice"): lambda: cup() * 3 / 4,
+        ("F", "unit"): lambda: Decimal(serving_g),
+        ("F", "half"): lambda: cup() / 2,
+        ("F", "juice"): lambda: cup() * 3 / 4,
+        ("B", "unit"): lambda: Decimal(serving_g),
+        ("B", "oz"): lambda: BREAD_OUNCE_G,
+        ("B", "half"): lambda: cup() / 2,
+        ("B", "starch"): lambda: None if starch(food) < 1 else BREAD_STARCH_G * 100 / starch(food),
+    }
+    fn = table.get((letter, rule))
+    if fn is None:
+        raise Fail(f"unknown pyramid rule {letter}:{rule}")
+    return fn()
+
+
+def pyramid_grams(spec, food, serving_g):
+    """The six pyramid columns from a spec such as 'P:meat', 'B:half;S:fat' or 'P*1.5;B*2'."""
+    grams = [0] * 6
+    if spec.strip() in ("", "none"):
+        return grams
+    for token in spec.split(";"):
+        token = token.strip()
+        letter = token[:1]
+        if letter not in GROUP_LETTERS or len(token) < 3:
+            raise Fail(f"bad pyramid token '{token}'")
+        op, body = token[1], token[2:]
+        if op == "=":
+            value = Decimal(body)
+        elif op == "*":
+            value = Decimal(serving_g) / Decimal(body)
+        elif op == ":":
+            rule, _, arg = body.partition("@")
+            value = rule_grams(letter, rule, food, serving_g, arg or None)
+        else:
+            raise Fail(f"bad pyramid token '{token}'")
+        index = GROUP_LETTERS.index(letter)
+        grams[index] = 0 if value is None else max(1, half_up(value))
+    return grams
+
+
+def portions(spec, serving_g):
+    """Level 2 is an ordinary full portion, level 1 three quarters of it, level 0 half."""
+    if "/" in spec:
+        values = [int(v) for v in spec.split("/")]
+        if len(values) != 3:
+            raise Fail(f"bad portion '{spec}'")
+        return values
+    full = int(spec) if spec.strip() else serving_g
+    return [max(1, half_up(Decimal(full) / 2)), max(1, half_up(Decimal(full) * 3 / 4)), full]
+
+
+def build_rows(mapping, foods):
+    out = []
+    for m in mapping:
+        fid = int(m["id"])
+        food = foods.get(m["ndb"])
+        if food is None:
+            raise Fail(f"id {fid}: ndb {m['ndb']} is not in SR24")
+        if m["exact"].strip():
+            values = [int(v) for v in m["exact"].split()]
+            if len(values) != 14:
+                raise Fail(f"id {fid}: exact row needs 14 values")
+            out.append([fid, m["ndb"], m["name"], m["unit"], *values])
+            continue
+        serving_g = half_up(measure_grams(food, m["measure"]))
+        nutrients = [
+            half_up(dec(food["energy_kcal"]) * 10),
+            half_up(dec(food["protein"]) * 100),
+            half_up(dec(food["carbs"]) * 100),
+            half_up(dec(food["fat"]) * 100),
+        ]
+        try:
+            pyramid = pyramid_grams(m["pyramid"], food, serving_g)
+            portion = portions(m["portion"], serving_g)
+        except Fail as e:
+            raise Fail(f"id {fid}: {e}") from None
+        out.append([fid, m["ndb"], m["name"], m["unit"], serving_g, *nutrients, *pyramid, *portion])
+    return out
+
+
+def render(rows):
+    buf = io.StringIO()
+    writer = csv.writer(buf, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
+    buf.write(",".join(HEADER) + "\n")
+    for r in rows:
+        fields = [str(r[0]), r[1], '"' + r[2] + '"', '"' + r[3] + '"'] + [str(v) for v in r[4:]]
+        buf.write(",".join(fields) + "\n")
+    del writer
+    return buf.getvalue()
+
+
+# Pick lists of the menu generator: ids and a word that each food's name must hold.
+PICK_KINDS = [
+    ([76], "Bacon"), ([320, 321], "Bagel"), ([55, 56, 57, 58, 59, 60, 61, 62], "Beef"),
+    ([0, 1, 2, 3, 4], "Milk"), ([7], "Yogurt, plain"), ([16], "chocolate"),
+    ([26, 28], "Cheese"), ([31], "Cheese, cottage"), ([46, 47, 49, 50, 51], "Egg"),
+    ([173, 174, 175, 176, 177], "burger"), ([173], "Quarter-pound cheeseburger"),
+    ([121], "Frankfurter, chicken"), ([178], "Hot dog"), ([454], "Grapes"), ([459], "Orange"),
+    ([469], "Tangelo"), ([503], "Peanuts"), ([48], "Soup, egg drop"),
+    ([37, 188, 189, 182, 183, 184, 185, 186, 281, 502], "Sandwich"), ([502], "peanut butter"),
+    ([343], "English muffin"), ([5, 6], "Frozen yogurt"), ([19, 21, 22], "Ice cream"),
+    ([21], "sundae cone"), ([514], "Broccoli"), ([519], "Carrots"), ([556], "Turnip greens"),
+    ([557], "Water chestnuts"), ([622], "Carbonated water"), ([613, 614, 615, 616, 617], "Coffee"),
+    ([618, 619, 620, 621], "Tea"), ([623, 626, 627, 629, 631, 632], "Soft drink"),
+    ([470, 471, 472, 473, 475, 476, 478], "juice|nectar"),
+    ([427, 429, 431, 432, 433, 435, 438, 439, 440, 441, 442], "Cereal"),
+    ([418, 419, 420], "Oat"), ([323, 324, 325, 326, 327, 328, 331, 332, 334, 335, 336, 337], "Bread"),
+    ([341, 342, 343, 344, 345, 346], "Muffin|muffin"), ([347, 348, 350, 351], "Roll"),
+    ([339], "Croissant"), ([352], "Toaster"), ([306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 317, 318], "Soup"),
+    ([377, 379, 382, 386, 388], "Pie"), ([353, 354, 356, 357, 358, 359, 360, 361, 365, 367, 369, 370], "Cake|cake"),
+    ([415], "Macaroni"), ([417], "Noodles, egg"), ([421, 422, 423], "Rice"), ([424], "Spaghetti|Vermicelli"),
+    ([299], "Spaghetti"), ([42], "Pudding"), ([402, 403, 404, 405, 406], "Crackers"),
+    ([407], "Pancake"), ([411], "Waffle"), ([408, 409, 410], "Popcorn|Rice cake"),
+    ([371], "Doughnut"), ([390], "Strudel"), ([391], "Turnover"), ([112], "Duck"), ([113], "Cornish game hen"),
+    ([88, 89, 91, 92, 94, 95, 96, 98, 99, 101, 102, 103, 105], "Chicken"),
+    ([107, 108, 109, 110], "Turkey"), ([74, 75], "Ham"), ([64, 65, 66, 67, 68, 69, 70, 71, 72], "Pork"),
+    ([77, 78, 79], "Lamb"), ([80, 81, 82], "Veal"), ([86], "Venison"), ([217], "Lamb stew"),
+    ([115, 116, 117, 218], "liver|Liver"), ([287, 288], "Lasagna"), ([277, 278], "Burrito"),
+    ([278], "pork"), ([283, 284], "Enchilada"), ([302], "Taco"), ([179, 181], "Pizza"),
+    ([168], "Crayfish"), ([169, 170, 171], "Clams|Oysters|Scallops|Mussels|Crab|Lobster"),
+    ([172], "Shrimp"), ([216, 219, 484, 485], "salad|Salad"), ([239, 240], "stew"), ([256], "Salad greens"),
+    ([269, 270], "Tomato|tomato"), ([220, 221, 209, 190, 191, 192, 193, 194, 195, 196, 197, 198, 305], "Beef|beef"),
+    ([200, 201, 202, 203, 204, 205, 206, 207, 208], "Chicken|Turkey|chicken|turkey"),
+    ([223, 224, 199, 214], "Pork|pork|Ham|ham"),
+    ([133, 135, 137, 138, 140, 142, 143, 144, 146, 147, 148, 150, 151, 152, 153, 154, 157, 158, 159, 160, 161, 162, 163], "Fish"),
+]
+
+
+def check(rows, foods, mapping):
+    problems = []
+    if [r[0] for r in rows] != list(range(FOOD_COUNT)):
+        problems.append("ids must run 0..642 in order")
+    names = {}
+    for r in rows:
+        fid, ndb, name, unit = r[0], r[1], r[2], r[3]
+        text = f"{fid};{name} [{unit}]"
+        for ch in '"[];\t':
+            if ch in name or ch in unit:
+                problems.append(f"id {fid}: forbidden character {ch!r}")
+        if not name or not unit or name != name.strip() or unit != unit.strip():
+            problems.append(f"id {fid}: empty or padded name/unit")
+        if not text.isascii():
+            problems.append(f"id {fid}: non-ASCII text")
+        if len(text) > MAX_TEXT:
+            problems.append(f"id {fid}: text longer than {MAX_TEXT}: {text}")
+        if name.lower() in names:
+            problems.append(f"id {fid}: name '{name}' repeats id {names[name.lower()]}")
+        names[name.lower()] = fid
+        if not re.fullmatch(r"\d{5}", ndb):
+            problems.append(f"id {fid}: ndb '{ndb}' is not 5 digits")
+        if any(not 0 <= v <= 65535 for v in r[4:]):
+            problems.append(f"id {fid}: value outside 0..65535")
+        if r[4] < 3:
+            problems.append(f"id {fid}: serving below 3 g")
+        if min(r[15:18]) < 1:
+            problems.append(f"id {fid}: portion below 1 g")
+    first = 0
+    for start, count in FOOD_LIST_GROUPS:
+        if start != first:
+            problems.append(f"food-list group at {start} leaves a gap")
+        first = start + count
+    if first != FOOD_COUNT:
+        problems.append("food-list groups do not cover 643 ids")
+    by_id = {r[0]: r for r in rows}
+    for ids, word in PICK_KINDS:
+        pattern = re.compile(word)
+        for fid in ids:
+            if not pattern.search(by_id[fid][2]):
+                problems.append(f"id {fid}: '{by_id[fid][2]}' is not a '{word}' food")
+    return problems
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tsv", type=Path, default=DEFAULT_TSV)
+    parser.add_argument("--mapping", type=Path, default=DEFAULT_MAPPING)
+    parser.add_argument("--out", type=Path, default=DEFAULT_OUT)
+    parser.add_argument("--check", action="store_true", help="verify the committed table instead of writing it")
+    parser.add_argument("tsv_pos", nargs="?", type=Path, help=argparse.SUPPRESS)
+    args = parser.parse_args(argv)
+    tsv = args.tsv_pos or args.tsv
+    try:
+        foods = read_sr24(tsv)
+        mapping = read_mapping(args.mapping)
+        rows = build_rows(mapping, foods)
+    except (Fail, OSError, KeyError, ValueError) as e:
+        print(f"make_foods: {e}", file=sys.stderr)
+        return 1
+    problems = check(rows, foods, mapping)
+    text = render(rows)
+    if args.check:
+        try:
+            committed = args.out.read_text(encoding="utf-8")
+        except OSError as e:
+            problems.append(f"cannot read {args.out}: {e}")
+            committed = text
+        if committed != text:
+            problems.append(f"{args.out} differs from what the mapping and SR24 give; rerun make_foods.py")
+    for p in problems:
+        print(f"make_foods: {p}", file=sys.stderr)
+    if problems:
+        return 1
+    if not args.check:
+        args.out.write_text(text, encoding="utf-8", newline="\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
