@@ -11,6 +11,7 @@ namespace {
 // Keep one entry per number; the table need not be in order.
 constexpr StringEntry kStrings[] = {
     {2, "Slimwell"},
+    {6, "*.qd"},
     {17, "Cannot get printer device defaults."},
     {56, "I &Eat"},
     {57, "&Delete"},
@@ -279,6 +280,7 @@ constexpr StringEntry kStrings[] = {
     {20209, "Sort DESCENDING:"},
     {20210, "Find food highest in:"},
     {20211, "Find food lowest in:"},
+    {20222, "Invalid value."},
     {32773, "Show Velmora Food &Groups"},
     {32947, "Set mouse button option for quick food amount input"},
     {32961, "Review your personal food groups list"},
