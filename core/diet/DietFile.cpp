@@ -1,0 +1,72 @@
+#include "core/diet/DietFile.h"
+
+#include "core/common/Archive.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/FileError.h"
+
+namespace zel {
+
+namespace {
+
+constexpr ArchiveClass kFoodClass{FOOD_CLASS_NAME, 0};
+
+} // namespace
+
+std::vector<std::uint8_t> SerializeDay(const CDay& day, const std::string& fileName) {
+    CArchiveWriter ar(fileName);
+    for (int m = 0; m < MEAL_COUNT; ++m) {
+        const CMeal& meal = day.Meal(m);
+        // A meal this long would overflow its count word; the map limit refuses it anyway.
+        if (meal.size() > MAX_DAY_ENTRIES)
+            throw FileError(FileErrorKind::BadIndex, fileName, "too many entries for one diet file");
+        ar.WriteWord(static_cast<std::uint16_t>(meal.size()));
+        for (const CFood& food : meal) {
+            ar.WriteObjectHeader(kFoodClass);
+            ar.WriteWord(food.foodId);
+            ar.WriteWord(food.amount);
+        }
+    }
+    return ar.TakeBytes();
+}
+
+CDay DeserializeDay(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    CArchiveReader ar(bytes, fileName);
+    const ArchiveClass accepted[] = {kFoodClass};
+    CDay day;
+    for (int m = 0; m < MEAL_COUNT; ++m) {
+        std::uint16_t count = ar.ReadWord();
+        CMeal& meal = day.Meal(m);
+        // No reserve(count): the entries are added as they are actually read.
+        for (std::uint16_t i = 0; i < count; ++i) {
+            ar.ReadObjectHeader(accepted);
+            CFood food;
+            food.foodId = ar.ReadWord();
+            food.amount = ar.ReadWord();
+            meal.push_back(food);
+        }
+    }
+    return day;
+}
+
+void SaveDietFile(const std::filesystem::path& path, const CDay& day) {
+    WriteFileAtomic(path, SerializeDay(day, path.string()));
+}
+
+CDay LoadDietFile(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes = ReadFileBytes(path, MAX_DIET_FILE_BYTES);
+    return DeserializeDay(bytes, path.string());
+}
+
+CNutrientVector ReadDayNutrients(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(path, MAX_DIET_FILE_BYTES);
+    } catch (const FileError& e) {
+        if (e.Kind() == FileErrorKind::CannotOpen)
+            return CNutrientVector();
+        throw;
+    }
+    return GetDayNutrients(DeserializeDay(bytes, path.string()));
+}
+
+} // namespace zel
