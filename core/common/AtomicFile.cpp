@@ -90,7 +90,8 @@ void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::u
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer; it is refused below instead.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw FileError(FileErrorKind::CannotOpen, path.string(),
                         std::string("cannot open the file (") + std::strerror(errno) + ")");
