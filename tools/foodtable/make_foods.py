@@ -14,7 +14,6 @@ is their only implementation.  Standard library only; the output is deterministi
 
 import argparse
 import csv
-import io
 import re
 import sys
 from decimal import ROUND_HALF_UP, Decimal
@@ -65,16 +64,27 @@ class Fail(Exception):
     pass
 
 
+_MEASURE_END = re.compile(r"=(\d+(?:\.\d+)?)$")
+
+
+def parse_measures(text):
+    """'AMOUNT NAME=GRAMS' items joined by ';'; a few SR24 names hold a ';' themselves."""
+    measures, pending = [], ""
+    for part in text.split(";") if text else []:
+        pending = f"{pending};{part}" if pending else part
+        m = _MEASURE_END.search(pending)
+        if m:
+            measures.append((pending[: m.start()], Decimal(m.group(1))))
+            pending = ""
+    return measures
+
+
 def read_sr24(path):
     foods = {}
     with open(path, encoding="utf-8", newline="") as f:
         reader = csv.DictReader(f, delimiter="\t")
         for row in reader:
-            measures = []
-            for part in row["measures"].split(";") if row["measures"] else []:
-                label, _, grams = part.rpartition("=")
-                measures.append((label, Decimal(grams)))
-            row["measure_list"] = measures
+            row["measure_list"] = parse_measures(row["measures"])
             foods[row["ndb"]] = row
     return foods
 
@@ -102,7 +112,7 @@ def cup_grams(food, label=None):
         if not m:
             continue
         if label is not None:
-            if name == label:
+            if name == label or name.startswith(label):
                 return grams / Decimal(m.group(1))
             continue
         if m.group(2).startswith("cup"):
@@ -135,16 +145,18 @@ def rule_grams(letter, rule, food, serving_g, arg):
         ("M", "nat"): lambda: NATURAL_CHEESE_G,
         ("M", "proc"): lambda: PROCESS_CHEESE_G,
         ("P", "meat"): lambda: MEAT_SERVING_G,
-        ("P", "egg"): lambda: MEAT_OUNCES_PER_SERVING * serving_g,
+        ("P", "egg"): lambda: MEAT_OUNCES_PER_SERVING * (measure_grams(food, arg) if arg else serving_g),
         ("P", "beans"): lambda: MEAT_OUNCES_PER_SERVING * cup() / 2,
         ("P", "pb"): lambda: MEAT_OUNCES_PER_SERVING * measure_grams(food, arg or "2.0 tbsp"),
         ("P", "nuts"): lambda: MEAT_OUNCES_PER_SERVING * cup() / 3,
         ("V", "half"): lambda: cup() / 2,
         ("V", "leafy"): lambda: cup(),
         ("V", "juice"): lambda: cup() * 3 / 4,
+        ("V", "unit"): lambda: Decimal(serving_g),
         ("F", "unit"): lambda: Decimal(serving_g),
         ("F", "half"): lambda: cup() / 2,
         ("F", "juice"): lambda: cup() * 3 / 4,
+        ("F", "dried"): lambda: cup() / 4,
         ("B", "unit"): lambda: Decimal(serving_g),
         ("B", "oz"): lambda: BREAD_OUNCE_G,
         ("B", "half"): lambda: cup() / 2,
@@ -222,14 +234,12 @@ def build_rows(mapping, foods):
 
 
 def render(rows):
-    buf = io.StringIO()
-    writer = csv.writer(buf, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
-    buf.write(",".join(HEADER) + "\n")
+    """The table in the fixed format: name and unit always quoted, everything else bare."""
+    lines = [",".join(HEADER)]
     for r in rows:
-        fields = [str(r[0]), r[1], '"' + r[2] + '"', '"' + r[3] + '"'] + [str(v) for v in r[4:]]
-        buf.write(",".join(fields) + "\n")
-    del writer
-    return buf.getvalue()
+        fields = [str(r[0]), r[1], f'"{r[2]}"', f'"{r[3]}"'] + [str(v) for v in r[4:]]
+        lines.append(",".join(fields))
+    return "\n".join(lines) + "\n"
 
 
 # Pick lists of the menu generator: ids and a word that each food's name must hold.
@@ -239,7 +249,7 @@ PICK_KINDS = [
     ([26, 28], "Cheese"), ([31], "Cheese, cottage"), ([46, 47, 49, 50, 51], "Egg"),
     ([173, 174, 175, 176, 177], "burger"), ([173], "Quarter-pound cheeseburger"),
     ([121], "Frankfurter, chicken"), ([178], "Hot dog"), ([454], "Grapes"), ([459], "Orange"),
-    ([469], "Tangelo"), ([503], "Peanuts"), ([48], "Soup, egg drop"),
+    ([469], "Tangerine"), ([503], "Peanuts"), ([48], "Soup, egg drop"),
     ([37, 188, 189, 182, 183, 184, 185, 186, 281, 502], "Sandwich"), ([502], "peanut butter"),
     ([343], "English muffin"), ([5, 6], "Frozen yogurt"), ([19, 21, 22], "Ice cream"),
     ([21], "sundae cone"), ([514], "Broccoli"), ([519], "Carrots"), ([556], "Turnip greens"),
@@ -259,7 +269,7 @@ PICK_KINDS = [
     ([107, 108, 109, 110], "Turkey"), ([74, 75], "Ham"), ([64, 65, 66, 67, 68, 69, 70, 71, 72], "Pork"),
     ([77, 78, 79], "Lamb"), ([80, 81, 82], "Veal"), ([86], "Venison"), ([217], "Lamb stew"),
     ([115, 116, 117, 218], "liver|Liver"), ([287, 288], "Lasagna"), ([277, 278], "Burrito"),
-    ([278], "pork"), ([283, 284], "Enchilada"), ([302], "Taco"), ([179, 181], "Pizza"),
+    ([283, 284], "Enchilada"), ([302], "Taco"), ([179, 181], "Pizza"),
     ([168], "Crayfish"), ([169, 170, 171], "Clams|Oysters|Scallops|Mussels|Crab|Lobster"),
     ([172], "Shrimp"), ([216, 219, 484, 485], "salad|Salad"), ([239, 240], "stew"), ([256], "Salad greens"),
     ([269, 270], "Tomato|tomato"), ([220, 221, 209, 190, 191, 192, 193, 194, 195, 196, 197, 198, 305], "Beef|beef"),
@@ -269,8 +279,29 @@ PICK_KINDS = [
 ]
 
 
+# The rows the program's documentation prints; they must come out exactly so.
+TELLING_ROWS = {
+    0: ("0;Milk [1 cup]", [244, 614, 329, 466, 334], [0, 244, 0, 0, 0, 0, 195, 195, 244]),
+    2: ("2;Milk, dry, reconstituted [1 cup]", [245, 333, 326, 485, 7], [0, 245, 0, 0, 0, 0, 123, 196, 245]),
+    16: ("16;Milk, chocolate, whole milk-based [1 cup]", [250, 834, 317, 1034, 339],
+         [0, 0, 0, 0, 0, 0, 200, 125, 250]),
+    246: ("246;Broccoli casserole [1 serving]", [114, 1324, 536, 1271, 684],
+          [0, 500, 0, 140, 0, 240, 57, 57, 114]),
+    300: ("300;Stewed rice (arroz quisado) [1 cup]", [170, 2256, 396, 3462, 753],
+          [0, 0, 0, 0, 0, 85, 85, 85, 85]),
+    376: ("376;Pie, apple, one crust [1 pie]", [1203, 2468, 180, 4000, 942],
+          [1621, 0, 0, 0, 405, 250, 60, 60, 120]),
+    400: ("400;Cookie, sesame [1 cookie]", [5, 4570, 610, 7090, 1690], [175, 0, 0, 0, 0, 200, 10, 10, 20]),
+    642: ("642;Wine, table, dry [1 wine glass]", [100, 700, 20, 140, 0], [0, 0, 0, 0, 0, 0, 50, 50, 100]),
+}
+
+
 def check(rows, foods, mapping):
     problems = []
+    for fid, (text, nutrients, pyramid) in TELLING_ROWS.items():
+        r = rows[fid] if fid < len(rows) else None
+        if r is None or f"{r[0]};{r[2]} [{r[3]}]" != text or r[4:9] != nutrients or r[9:18] != pyramid:
+            problems.append(f"id {fid}: telling row differs from '{text}'")
     if [r[0] for r in rows] != list(range(FOOD_COUNT)):
         problems.append("ids must run 0..642 in order")
     names = {}
