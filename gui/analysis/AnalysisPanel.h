@@ -1,0 +1,101 @@
+#pragma once
+// The analysis panel across the bottom of a diet window: for the five nutrients the selected
+// entry, the current meal and the day, the energy shares of protein, carbohydrate and fat as grey
+// bars, and the day's percent of goal as coloured bars. Every number comes from the core; the
+// panel only lays out pixels and paints.
+//
+// The geometry follows the widget's current size and font, recomputed on every resize, so the
+// panel fits any window and any screen density. The host gives the panel the full client width
+// and panelHeight() at the bottom of the client area (the panel leaves its own bottom margin).
+#include "core/common/NutrientVector.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QFontMetrics;
+class QPainter;
+
+namespace zel {
+
+class CAnalysisGoals;
+
+// Pixel geometry of the panel for a font and a client area; all divisions are integer.
+struct AnalysisPanelGeometry {
+    int H = 0;          // line height: character height plus external leading
+    int h = 0;          // H / 2
+    int columnWidth = 0;
+    QRect panel;        // the light grey panel
+    std::array<int, 6> columnLeft{};
+
+    static AnalysisPanelGeometry Compute(const QFontMetrics& metrics, const QRect& client);
+    // Row 0..4 of column 0..5, the full column width.
+    QRect rowRect(int column, int row) const;
+    // The inset cell the column's content is drawn in (labels, values, percent bars, units).
+    QRect cellRect(int column, int row) const;
+    // The engraved body frame and the raised header of a column.
+    QRect bodyRect(int column) const;
+    QRect headerRect(int column) const;
+};
+
+class AnalysisPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnalysisPanel(QWidget* parent = nullptr);
+
+    // The program-wide goals the percent column reads (percent of goal, colour class, "RDA" or
+    // "Personal"); without goals the column shows only its label.
+    void setGoals(const CAnalysisGoals* goals);
+    // The level at which a column's fat bar turns white.
+    void setFatWarningPercent(int percent);
+
+    // Column Food: the selected entry and its row-0 text (for example "1.5 units").
+    void setFoodColumn(const CNutrientVector& values, const std::string& servingText);
+    void clearFoodColumn();
+    void setMealTotal(const CNutrientVector& total);
+    void setDayTotal(const CNutrientVector& total);
+    // Repaints the percent column, after the goals or the RDA/Personal choice changed.
+    void redrawGoalColumn();
+
+    // The height the panel needs for a font: the panel itself plus its bottom margin.
+    static int panelHeight(const QFontMetrics& metrics);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    AnalysisPanelGeometry geometryFor(const QRect& client) const;
+    // The whole panel for a client area, onto any painter (screen, image, printer), in the
+    // widget's font.
+    void paintPanel(QPainter& painter, const QRect& client) const;
+
+    // The colours the panel paints with.
+    static const QColor kBackground;  // light grey 192
+    static const QColor kShadow;      // dark grey 128
+    static const QColor kHeaderText;  // RGB(216, 35, 112)
+    static const QColor kShareBar;    // the mid grey of the energy-share bars
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintValueColumn(QPainter& painter, const AnalysisPanelGeometry& g, int column,
+                          const CNutrientVector& v, const std::string* servingText) const;
+    void paintGoalColumn(QPainter& painter, const AnalysisPanelGeometry& g) const;
+    void paintFrames(QPainter& painter, const AnalysisPanelGeometry& g) const;
+    void paintLabels(QPainter& painter, const AnalysisPanelGeometry& g) const;
+    void updateColumn(int column);
+
+    const CAnalysisGoals* m_goals = nullptr;
+    int m_fatWarningPercent = 30;
+    std::optional<CNutrientVector> m_food;
+    std::string m_foodServingText;
+    CNutrientVector m_meal;
+    CNutrientVector m_day;
+};
+
+} // namespace zel
