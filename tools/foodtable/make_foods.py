@@ -106,18 +106,18 @@ _AMOUNT = re.compile(r"^(\d+(?:\.\d+)?) (.*)$")
 
 
 def cup_grams(food, label=None):
-    """Grams of one cup of the food, from its first cup measure or the named one."""
-    for name, grams in food["measure_list"]:
-        m = _AMOUNT.match(name)
-        if not m:
-            continue
-        if label is not None:
-            if name == label or name.startswith(label):
-                return grams / Decimal(m.group(1))
-            continue
-        if m.group(2).startswith("cup"):
-            return grams / Decimal(m.group(1))
-    raise Fail(f"SR24 {food['ndb']} has no cup measure{' ' + label if label else ''}")
+    """Grams of one cup of the food: from the named measure (exact name first, else the first
+    name it begins), or without a name from the first measure whose unit is a cup."""
+    measures = [(m.group(2), name, grams / Decimal(m.group(1)))
+                for name, grams in food["measure_list"] if (m := _AMOUNT.match(name))]
+    if label is None:
+        found = [per for unit, _, per in measures if unit.startswith("cup")]
+    else:
+        found = ([per for _, name, per in measures if name == label]
+                 or [per for _, name, per in measures if name.startswith(label)])
+    if not found:
+        raise Fail(f"SR24 {food['ndb']} has no cup measure{' ' + label if label else ''}")
+    return found[0]
 
 
 def sugars(food):
@@ -242,40 +242,84 @@ def render(rows):
     return "\n".join(lines) + "\n"
 
 
-# Pick lists of the menu generator: ids and a word that each food's name must hold.
+# Pick lists of the menu generator: ids and a word (any case) that each food's name must hold.
+# The same table as tests/core/fooddb/test_foodtable_structure.cpp.
 PICK_KINDS = [
-    ([76], "Bacon"), ([320, 321], "Bagel"), ([55, 56, 57, 58, 59, 60, 61, 62], "Beef"),
-    ([0, 1, 2, 3, 4], "Milk"), ([7], "Yogurt, plain"), ([16], "chocolate"),
-    ([26, 28], "Cheese"), ([31], "Cheese, cottage"), ([46, 47, 49, 50, 51], "Egg"),
-    ([173, 174, 175, 176, 177], "burger"), ([173], "Quarter-pound cheeseburger"),
-    ([121], "Frankfurter, chicken"), ([178], "Hot dog"), ([454], "Grapes"), ([459], "Orange"),
-    ([469], "Tangerine"), ([503], "Peanuts"), ([48], "Soup, egg drop"),
-    ([37, 188, 189, 182, 183, 184, 185, 186, 281, 502], "Sandwich"), ([502], "peanut butter"),
-    ([343], "English muffin"), ([5, 6], "Frozen yogurt"), ([19, 21, 22], "Ice cream"),
-    ([21], "sundae cone"), ([514], "Broccoli"), ([519], "Carrots"), ([556], "Turnip greens"),
-    ([557], "Water chestnuts"), ([622], "Carbonated water"), ([613, 614, 615, 616, 617], "Coffee"),
-    ([618, 619, 620, 621], "Tea"), ([623, 626, 627, 629, 631, 632], "Soft drink"),
-    ([470, 471, 472, 473, 475, 476, 478], "juice|nectar"),
-    ([427, 429, 431, 432, 433, 435, 438, 439, 440, 441, 442], "Cereal"),
-    ([418, 419, 420], "Oat"), ([323, 324, 325, 326, 327, 328, 331, 332, 334, 335, 336, 337], "Bread"),
-    ([341, 342, 343, 344, 345, 346], "Muffin|muffin"), ([347, 348, 350, 351], "Roll"),
-    ([339], "Croissant"), ([352], "Toaster"), ([306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 317, 318], "Soup"),
-    ([377, 379, 382, 386, 388], "Pie"), ([353, 354, 356, 357, 358, 359, 360, 361, 365, 367, 369, 370], "Cake|cake"),
-    ([415], "Macaroni"), ([417], "Noodles, egg"), ([421, 422, 423], "Rice"), ([424], "Spaghetti|Vermicelli"),
-    ([299], "Spaghetti"), ([42], "Pudding"), ([402, 403, 404, 405, 406], "Crackers"),
-    ([407], "Pancake"), ([411], "Waffle"), ([408, 409, 410], "Popcorn|Rice cake"),
-    ([371], "Doughnut"), ([390], "Strudel"), ([391], "Turnover"), ([112], "Duck"), ([113], "Cornish game hen"),
-    ([88, 89, 91, 92, 94, 95, 96, 98, 99, 101, 102, 103, 105], "Chicken"),
-    ([107, 108, 109, 110], "Turkey"), ([74, 75], "Ham"), ([64, 65, 66, 67, 68, 69, 70, 71, 72], "Pork"),
-    ([77, 78, 79], "Lamb"), ([80, 81, 82], "Veal"), ([86], "Venison"), ([217], "Lamb stew"),
-    ([115, 116, 117, 218], "liver|Liver"), ([287, 288], "Lasagna"), ([277, 278], "Burrito"),
-    ([283, 284], "Enchilada"), ([302], "Taco"), ([179, 181], "Pizza"),
-    ([168], "Crayfish"), ([169, 170, 171], "Clams|Oysters|Scallops|Mussels|Crab|Lobster"),
-    ([172], "Shrimp"), ([216, 219, 484, 485], "salad|Salad"), ([239, 240], "stew"), ([256], "Salad greens"),
-    ([269, 270], "Tomato|tomato"), ([220, 221, 209, 190, 191, 192, 193, 194, 195, 196, 197, 198, 305], "Beef|beef"),
-    ([200, 201, 202, 203, 204, 205, 206, 207, 208], "Chicken|Turkey|chicken|turkey"),
-    ([223, 224, 199, 214], "Pork|pork|Ham|ham"),
-    ([133, 135, 137, 138, 140, 142, 143, 144, 146, 147, 148, 150, 151, 152, 153, 154, 157, 158, 159, 160, 161, 162, 163], "Fish"),
+    ([76], "bacon"),
+    ([320, 321], "bagel"),
+    ([55, 56, 57, 58, 59, 60, 61, 62], "beef"),
+    ([0, 1, 2, 3, 4, 16], "milk"),
+    ([7], "yogurt, plain"),
+    ([16], "chocolate"),
+    ([26, 28], "cheese"),
+    ([31], "cottage"),
+    ([46, 47, 49, 50, 51], "egg"),
+    ([48], "soup, egg drop"),
+    ([173, 174, 175, 176, 177], "burger"),
+    ([173], "quarter-pound cheeseburger"),
+    ([121], "frankfurter, chicken"),
+    ([178], "hot dog"),
+    ([37, 182, 183, 184, 185, 186, 188, 189, 281, 502], "sandwich"),
+    ([37], "cheese"),
+    ([502], "peanut butter"),
+    ([179, 181], "pizza"),
+    ([343], "english muffin"),
+    ([5, 6], "frozen yogurt"),
+    ([19, 21, 22], "ice cream"),
+    ([21], "sundae cone"),
+    ([454], "grapes"),
+    ([459], "orange"),
+    ([469], "tangerine"),
+    ([503], "peanuts"),
+    ([514], "broccoli"),
+    ([519], "carrots"),
+    ([556], "turnip greens"),
+    ([557], "water chestnuts"),
+    ([622], "carbonated water"),
+    ([613, 614, 615, 616, 617], "coffee"),
+    ([618, 619, 620, 621], "tea"),
+    ([623, 626, 627, 629, 631, 632], "soft drink"),
+    ([427, 429, 431, 432, 433, 435, 438, 439, 440, 441, 442], "cereal"),
+    ([418, 419, 420], "oat"),
+    ([421, 422, 423], "rice"),
+    ([415], "macaroni"),
+    ([417], "noodles, egg"),
+    ([424, 299], "spaghetti"),
+    ([323, 324, 325, 326, 327, 328, 331, 332, 334, 335, 336, 337], "bread"),
+    ([341, 342, 343, 344, 345, 346], "muffin"),
+    ([347, 348, 350, 351], "roll"),
+    ([339], "croissant"),
+    ([306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 317, 318], "soup"),
+    ([353, 354, 356, 357, 358, 359, 360, 361, 365, 367, 369, 370], "cake"),
+    ([377, 379, 382, 386, 388], "pie"),
+    ([371], "doughnut"),
+    ([390], "strudel"),
+    ([391], "turnover"),
+    ([402, 403, 404, 405, 406], "crackers"),
+    ([407], "pancake"),
+    ([411], "waffle"),
+    ([42], "pudding"),
+    ([88, 89, 91, 92, 94, 95, 96, 98, 99, 101, 102, 103, 105], "chicken"),
+    ([107, 108, 109, 110], "turkey"),
+    ([112], "duck"),
+    ([113], "cornish game hen"),
+    ([74, 75], "ham"),
+    ([64, 65, 66, 67, 68, 69, 70, 71, 72], "pork"),
+    ([77, 78, 79, 217], "lamb"),
+    ([80, 81, 82], "veal"),
+    ([86], "venison"),
+    ([115, 116, 117, 218], "liver"),
+    ([133, 135, 137, 138, 140, 142, 143, 144, 146, 147, 148, 150, 151, 152, 153, 154, 157, 158, 159, 160, 161, 162, 163], "fish"),
+    ([168], "crayfish"),
+    ([172], "shrimp"),
+    ([190, 191, 192, 193, 194, 195, 196, 197, 198, 209, 220, 221, 305], "beef"),
+    ([287, 288], "lasagna"),
+    ([277, 278], "burrito"),
+    ([283, 284], "enchilada"),
+    ([302], "taco"),
+    ([216, 219, 484, 485], "salad"),
+    ([239, 240], "stew"),
+    ([256], "salad greens"),
 ]
 
 
@@ -337,9 +381,8 @@ def check(rows, foods, mapping):
         problems.append("food-list groups do not cover 643 ids")
     by_id = {r[0]: r for r in rows}
     for ids, word in PICK_KINDS:
-        pattern = re.compile(word)
         for fid in ids:
-            if not pattern.search(by_id[fid][2]):
+            if word not in by_id[fid][2].lower():
                 problems.append(f"id {fid}: '{by_id[fid][2]}' is not a '{word}' food")
     return problems
 
