@@ -22,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString textOrSpace() const;
     int m_bevel = 2;
 };
 

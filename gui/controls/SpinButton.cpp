@@ -1,0 +1,221 @@
+#include "gui/controls/SpinButton.h"
+
+#include "gui/controls/ColorValue.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+// The pause before an held arrow starts repeating, so one click never gives two steps.
+constexpr int kFirstRepeatPause = 400;
+
+void DrawBevel(QPainter& p, const QRect& r, int width, bool sunken) {
+    const QColor light = sunken ? QColor(128, 128, 128) : QColor(255, 255, 255);
+    const QColor dark = sunken ? QColor(255, 255, 255) : QColor(128, 128, 128);
+    for (int i = 0; i < width; ++i) {
+        const QRect b = r.adjusted(i, i, -i, -i);
+        if (b.width() < 2 || b.height() < 2)
+            break;
+        p.setPen(light);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(dark);
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+}
+
+} // namespace
+
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_repeat.setSingleShot(false);
+    connect(&m_repeat, &QTimer::timeout, this, &SpinButton::repeatStep);
+}
+
+void SpinButton::setDelay(int milliseconds) {
+    m_delay = std::clamp(milliseconds, 1, 10000);
+}
+
+void SpinButton::setSpinOrientation(int orientation) {
+    m_orientation = orientation == kHorizontal ? kHorizontal : kVertical;
+    updateGeometry();
+    update();
+}
+
+int SpinButton::foreColorValue() const { return ValueFromColor(m_foreColor); }
+void SpinButton::setForeColorValue(int value) { setForeColor(ColorFromValue(value)); }
+
+void SpinButton::setForeColor(const QColor& color) {
+    m_foreColor = color;
+    update();
+}
+
+void SpinButton::setBorderThickness(int pixels) {
+    m_border = std::clamp(pixels, 0, 4);
+    update();
+}
+
+void SpinButton::setTdThickness(int pixels) {
+    m_bevel = std::clamp(pixels, 0, 4);
+    update();
+}
+
+QSize SpinButton::sizeHint() const {
+    const int unit = std::max(fontMetrics().height(), 12);
+    return m_orientation == kVertical ? QSize(unit, unit * 3 / 2 + 2) : QSize(unit * 2, unit);
+}
+
+QSize SpinButton::minimumSizeHint() const { return m_orientation == kVertical ? QSize(10, 14) : QSize(14, 10); }
+
+QRect SpinButton::arrowRect(Arrow arrow) const {
+    const QRect inner = rect().adjusted(m_border, m_border, -m_border, -m_border);
+    if (m_orientation == kVertical) {
+        const int half = inner.height() / 2;
+        return arrow == Arrow::kUp ? QRect(inner.left(), inner.top(), inner.width(), half)
+                                   : QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half);
+    }
+    const int half = inner.width() / 2;
+    return arrow == Arrow::kDown ? QRect(inner.left(), inner.top(), half, inner.height())
+                                 : QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height());
+}
+
+SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const {
+    if (arrowRect(Arrow::kUp).contains(pos))
+        return Arrow::kUp;
+    if (arrowRect(Arrow::kDown).contains(pos))
+        return Arrow::kDown;
+    return Arrow::kNone;
+}
+
+void SpinButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    if (m_border > 0) {
+        p.setPen(QPen(QColor(0, 0, 0), 1));
+        for (int i = 0; i < m_border; ++i)
+            p.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+    }
+    for (Arrow a : {Arrow::kUp, Arrow::kDown}) {
+        const QRect r = arrowRect(a);
+        const bool sunken = m_held == a;
+        DrawBevel(p, r, m_bevel, sunken);
+        // A filled triangle pointing the arrow's way, half the face's smaller side.
+        const QRect face = r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+        const int size = std::max(2, std::min(face.width(), face.height()) / 2);
+        const QPoint c = face.center();
+        QPolygon tri;
+        if (m_orientation == kVertical) {
+            const int dy = a == Arrow::kUp ? -1 : 1;
+            tri << QPoint(c.x() - size, c.y() - dy * size / 2) << QPoint(c.x() + size, c.y() - dy * size / 2)
+                << QPoint(c.x(), c.y() + dy * size / 2);
+        } else {
+            const int dx = a == Arrow::kUp ? 1 : -1;
+            tri << QPoint(c.x() - dx * size / 2, c.y() - size) << QPoint(c.x() - dx * size / 2, c.y() + size)
+                << QPoint(c.x() + dx * size / 2, c.y());
+        }
+        const QColor arrowColour = isEnabled() ? m_foreColor : palette().color(QPalette::Disabled, QPalette::WindowText);
+        p.setPen(arrowColour);
+        p.setBrush(arrowColour);
+        p.drawPolygon(tri);
+        p.setBrush(Qt::NoBrush);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void SpinButton::step(Arrow arrow) {
+    if (arrow == Arrow::kUp)
+        emit spinUp();
+    else if (arrow == Arrow::kDown)
+        emit spinDown();
+}
+
+void SpinButton::repeatStep() {
+    m_repeat.setInterval(m_delay);
+    step(m_held);
+}
+
+void SpinButton::stopRepeat() {
+    m_repeat.stop();
+    if (m_held != Arrow::kNone) {
+        m_held = Arrow::kNone;
+        update();
+    }
+}
+
+void SpinButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const Arrow a = arrowAt(event->position().toPoint());
+    if (a == Arrow::kNone)
+        return;
+    m_held = a;
+    update();
+    m_repeat.start(std::max(kFirstRepeatPause, m_delay));
+    step(a);
+}
+
+void SpinButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        stopRepeat();
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* event) {
+    stopRepeat();
+    QWidget::focusOutEvent(event);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+    const bool vertical = m_orientation == kVertical;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        step(Arrow::kUp);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        step(Arrow::kDown);
+        break;
+    case Qt::Key_Right:
+        if (vertical)
+            QWidget::keyPressEvent(event);
+        else
+            step(Arrow::kUp);
+        break;
+    case Qt::Key_Left:
+        if (vertical)
+            QWidget::keyPressEvent(event);
+        else
+            step(Arrow::kDown);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void SpinButton::wheelEvent(QWheelEvent* event) {
+    const int dy = event->angleDelta().y();
+    if (dy > 0)
+        step(Arrow::kUp);
+    else if (dy < 0)
+        step(Arrow::kDown);
+    event->accept();
+}
+
+} // namespace zel

@@ -1,0 +1,65 @@
+#include "gui/controls/ThreeDButton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace zel {
+
+ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void ThreeDButton::setBevelWidth(int pixels) {
+    m_bevel = std::clamp(pixels, 0, 6);
+    update();
+}
+
+QSize ThreeDButton::sizeHint() const {
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, textOrSpace());
+    return QSize(text.width() + 4 * m_bevel + 16, text.height() + 2 * m_bevel + 8);
+}
+
+QString ThreeDButton::textOrSpace() const { return text().isEmpty() ? QStringLiteral(" ") : text(); }
+
+void ThreeDButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool down = isDown() || isChecked();
+    QRect r = rect();
+    p.fillRect(r, QColor(192, 192, 192));
+    // Black frame, thicker for the default button, then the bevel.
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+    if (isDefault()) {
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    const QColor light = down ? QColor(128, 128, 128) : QColor(255, 255, 255);
+    const QColor dark = down ? QColor(192, 192, 192) : QColor(128, 128, 128);
+    for (int i = 0; i < m_bevel; ++i) {
+        const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
+        p.setPen(light);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(dark);
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+    QRect textRect = r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel);
+    if (down)
+        textRect.translate(1, 1);
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+        flags = Qt::AlignCenter | Qt::TextHideMnemonic;
+    p.drawText(textRect, flags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textRect.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+} // namespace zel

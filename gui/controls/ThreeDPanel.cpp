@@ -1,0 +1,138 @@
+#include "gui/controls/ThreeDPanel.h"
+
+#include "gui/controls/ColorValue.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+const QColor kFace(192, 192, 192);
+const QColor kLight(255, 255, 255);
+const QColor kDark(128, 128, 128);
+
+void DrawEdge(QPainter& p, const QRect& r, int width, const QColor& topLeft, const QColor& bottomRight) {
+    for (int i = 0; i < width; ++i) {
+        const QRect b = r.adjusted(i, i, -i, -i);
+        if (b.width() < 2 || b.height() < 2)
+            return;
+        p.setPen(topLeft);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+}
+
+} // namespace
+
+ThreeDPanel::ThreeDPanel(QWidget* parent) : QWidget(parent) {}
+
+int ThreeDPanel::foreColorValue() const { return ValueFromColor(m_foreColor); }
+void ThreeDPanel::setForeColorValue(int value) {
+    m_foreColor = ColorFromValue(value);
+    update();
+}
+int ThreeDPanel::floodColorValue() const { return ValueFromColor(m_floodColor); }
+void ThreeDPanel::setFloodColorValue(int value) {
+    m_floodColor = ColorFromValue(value);
+    update();
+}
+void ThreeDPanel::setFloodType(int type) {
+    m_floodType = (type >= kNoFlood && type <= kFromCentre) ? type : kNoFlood;
+    update();
+}
+void ThreeDPanel::setFloodShowPct(int show) {
+    m_showPercent = show != 0;
+    update();
+}
+void ThreeDPanel::setFloodPercent(int percent) {
+    m_percent = std::clamp(percent, 0, 100);
+    update();
+}
+void ThreeDPanel::setBevelWidth(int pixels) {
+    m_bevel = std::clamp(pixels, 0, 10);
+    update();
+}
+void ThreeDPanel::setBorderWidth(int pixels) {
+    m_border = std::clamp(pixels, 0, 10);
+    update();
+}
+void ThreeDPanel::setOutline(int on) {
+    m_outline = on != 0;
+    update();
+}
+void ThreeDPanel::setCaption(const QString& text) {
+    m_caption = text;
+    update();
+}
+
+QSize ThreeDPanel::sizeHint() const { return QSize(100, fontMetrics().height() + 8); }
+
+QRect ThreeDPanel::floodRect(const QRect& r) const {
+    const int w = r.width() * m_percent / 100;
+    const int h = r.height() * m_percent / 100;
+    switch (m_floodType) {
+    case kLeftToRight:
+        return QRect(r.left(), r.top(), w, r.height());
+    case kRightToLeft:
+        return QRect(r.right() + 1 - w, r.top(), w, r.height());
+    case kTopToBottom:
+        return QRect(r.left(), r.top(), r.width(), h);
+    case kBottomToTop:
+        return QRect(r.left(), r.bottom() + 1 - h, r.width(), h);
+    case kFromCentre:
+        return QRect(r.left() + (r.width() - w) / 2, r.top() + (r.height() - h) / 2, w, h);
+    default:
+        return {};
+    }
+}
+
+void ThreeDPanel::paintPanel(QPainter& p, const QRect& rect) const {
+    p.save();
+    QRect r = rect;
+    if (m_outline) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    p.fillRect(r, kFace);
+    // Outer bevel raised, border, inner bevel sunken: the classic 3-D panel.
+    DrawEdge(p, r, m_bevel, kLight, kDark);
+    r.adjust(m_bevel + m_border, m_bevel + m_border, -m_bevel - m_border, -m_bevel - m_border);
+    DrawEdge(p, r, m_bevel, kDark, kLight);
+    const QRect inner = r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel);
+    const QRect flood = floodRect(inner);
+    if (!flood.isEmpty())
+        p.fillRect(flood, m_floodColor);
+
+    QString text = m_caption;
+    if (m_floodType != kNoFlood && m_showPercent)
+        text = QString::number(m_percent) + QLatin1Char('%');
+    if (!text.isEmpty()) {
+        // The text shows in the fore colour over the empty part and in the face colour over the
+        // flood, so it stays readable whatever the share.
+        p.setFont(font());
+        p.setClipRect(inner);
+        p.setPen(m_foreColor);
+        p.drawText(inner, Qt::AlignCenter, text);
+        if (!flood.isEmpty()) {
+            p.setClipRect(flood);
+            p.setPen(kFace);
+            p.drawText(inner, Qt::AlignCenter, text);
+        }
+    }
+    p.restore();
+}
+
+void ThreeDPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintPanel(p, rect());
+}
+
+} // namespace zel
