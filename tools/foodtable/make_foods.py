@@ -2,8 +2,8 @@
 """Build data/foods.csv, the built-in food table, from the curated mapping and USDA SR24.
 
 Usage:
-    make_foods.py [--tsv PATH] [--mapping PATH] [--out PATH]   write the table
-    make_foods.py --check [--tsv PATH] ...                     verify the committed table
+    make_foods.py [SR24_TSV] [--mapping PATH] [--out PATH]   write the table
+    make_foods.py [SR24_TSV] --check                          verify the committed table
 
 The mapping (data/food-mapping.csv) names, for every food id, the SR24 food (ndb), the
 display name, the serving unit with the SR24 household measure that gives its grams, the
@@ -16,7 +16,7 @@ import argparse
 import csv
 import re
 import sys
-from decimal import ROUND_HALF_UP, Decimal
+from decimal import ROUND_HALF_UP, Decimal, InvalidOperation
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -133,7 +133,9 @@ def starch(food):
 
 def rule_grams(letter, rule, food, serving_g, arg):
     """Grams of the food that make one serving of the pyramid group."""
-    cup = (lambda: cup_grams(food, arg)) if arg else (lambda: cup_grams(food))
+    def cup():
+        return cup_grams(food, arg)
+
     if letter == "S":
         fat, sug = dec(food["fat"]), sugars(food)
         amount = {"fs": fat + sug, "fat": fat, "sugar": sug}.get(rule)
@@ -340,7 +342,7 @@ TELLING_ROWS = {
 }
 
 
-def check(rows, foods, mapping):
+def check(rows):
     problems = []
     for fid, (text, nutrients, pyramid) in TELLING_ROWS.items():
         r = rows[fid] if fid < len(rows) else None
@@ -389,21 +391,19 @@ def check(rows, foods, mapping):
 
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--tsv", type=Path, default=DEFAULT_TSV)
+    parser.add_argument("tsv", nargs="?", type=Path, default=DEFAULT_TSV, help="the SR24 extract")
     parser.add_argument("--mapping", type=Path, default=DEFAULT_MAPPING)
     parser.add_argument("--out", type=Path, default=DEFAULT_OUT)
     parser.add_argument("--check", action="store_true", help="verify the committed table instead of writing it")
-    parser.add_argument("tsv_pos", nargs="?", type=Path, help=argparse.SUPPRESS)
     args = parser.parse_args(argv)
-    tsv = args.tsv_pos or args.tsv
     try:
-        foods = read_sr24(tsv)
+        foods = read_sr24(args.tsv)
         mapping = read_mapping(args.mapping)
         rows = build_rows(mapping, foods)
-    except (Fail, OSError, KeyError, ValueError) as e:
+    except (Fail, OSError, KeyError, ValueError, InvalidOperation) as e:
         print(f"make_foods: {e}", file=sys.stderr)
         return 1
-    problems = check(rows, foods, mapping)
+    problems = check(rows)
     text = render(rows)
     if args.check:
         try:
