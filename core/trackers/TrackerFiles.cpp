@@ -8,10 +8,6 @@ namespace zel {
 
 namespace {
 
-// The largest meaningful file is 32765 users with long names and full value lists; anything
-// beyond this is refused before it is read.
-constexpr std::size_t kMaxTrackerFileBytes = 64u << 20;
-
 template <typename Tracker>
 std::vector<std::uint8_t> Serialize(const Tracker& tracker, const std::string& fileName) {
     using History = typename Tracker::HistoryType;
@@ -50,7 +46,7 @@ bool Load(const std::filesystem::path& path, Tracker& tracker) {
     tracker.RemoveAll();
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = ReadFileBytes(path, kMaxTrackerFileBytes);
+        bytes = ReadFileBytes(path, MAX_TRACKER_FILE_BYTES);
     } catch (const FileError& e) {
         if (e.Kind() == FileErrorKind::CannotOpen)
             return false;

@@ -3,6 +3,7 @@
 // Each file is the archive's serialization of one tracker: a count word, then one history object
 // per user (class "CUserWeightHistory" or "CUserDietHistory", schema 0) holding the name as an
 // archive string and the values as a word array.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -16,6 +17,9 @@ inline constexpr const char* WEIGHT_TRACKER_FILE = "wt.dat";
 inline constexpr const char* DIET_TRACKER_FILE = "dt.dat";
 // One class index and one per user in the archive map.
 inline constexpr int MAX_TRACKER_USERS = 32765;
+// Larger files are refused before they are read: even thousands of users with long histories
+// stay far below this.
+inline constexpr std::size_t MAX_TRACKER_FILE_BYTES = 64u << 20;
 // Diet histories hold one group of values per recorded day.
 inline constexpr int DIET_VALUES_PER_DAY = 4;
 enum DietValue : int { kProteinEnergy = 0, kCarbohydrateEnergy = 1, kFatEnergy = 2, kTotalEnergy = 3 };
