@@ -62,8 +62,8 @@ void CArchiveWriter::WriteWordArray(std::span<const std::uint16_t> values) {
 }
 
 void CArchiveWriter::WriteObjectHeader(const ArchiveClass& cls) {
-    auto known = std::find_if(m_classes.begin(), m_classes.end(),
-                              [&](const auto& c) { return c.first == cls.name; });
+    auto known =
+        std::find_if(m_classes.begin(), m_classes.end(), [&](const auto& c) { return c.first == cls.name; });
     if (known != m_classes.end()) {
         std::uint32_t classIndex = known->second;
         NextMapIndex();
@@ -71,7 +71,8 @@ void CArchiveWriter::WriteObjectHeader(const ArchiveClass& cls) {
         return;
     }
     if (cls.name.size() > ARCHIVE_MAX_CLASS_NAME)
-        throw FileError(FileErrorKind::BadClass, m_fileName, "class name " + Printable(cls.name) + " is too long");
+        throw FileError(FileErrorKind::BadClass, m_fileName,
+                        "class name " + Printable(cls.name) + " is too long");
     std::uint32_t classIndex = NextMapIndex();
     NextMapIndex();
     m_classes.emplace_back(std::string(cls.name), classIndex);
@@ -145,9 +146,9 @@ std::vector<std::uint16_t> CArchiveReader::ReadWordArray() {
 
 std::size_t CArchiveReader::ReadObjectHeader(std::span<const ArchiveClass> accepted) {
     auto position = [&](std::string_view name) {
-        return static_cast<std::size_t>(
-            std::find_if(accepted.begin(), accepted.end(), [&](const ArchiveClass& c) { return c.name == name; }) -
-            accepted.begin());
+        return static_cast<std::size_t>(std::find_if(accepted.begin(), accepted.end(),
+                                                     [&](const ArchiveClass& c) { return c.name == name; }) -
+                                        accepted.begin());
     };
     std::size_t tagOffset = m_offset;
     std::uint16_t tag = ReadWord();
@@ -163,7 +164,8 @@ std::size_t CArchiveReader::ReadObjectHeader(std::span<const ArchiveClass> accep
         if (at == accepted.size())
             Fail(FileErrorKind::BadClass, "unexpected object class " + Printable(name));
         if (accepted[at].schema != schema)
-            Fail(FileErrorKind::BadSchema, "unsupported schema " + std::to_string(schema) + " of class " + name);
+            Fail(FileErrorKind::BadSchema,
+                 "unsupported schema " + std::to_string(schema) + " of class " + name);
         std::uint32_t classIndex = NextMapIndex();
         m_classes.emplace_back(classIndex, std::move(name));
         NextMapIndex();
@@ -175,7 +177,8 @@ std::size_t CArchiveReader::ReadObjectHeader(std::span<const ArchiveClass> accep
                                   [&](const auto& c) { return c.first == classIndex; });
         if (known == m_classes.end()) {
             m_offset = tagOffset;
-            Fail(FileErrorKind::BadIndex, "class reference " + std::to_string(classIndex) + " names no class");
+            Fail(FileErrorKind::BadIndex,
+                 "class reference " + std::to_string(classIndex) + " names no class");
         }
         std::size_t at = position(known->second);
         if (at == accepted.size()) {
@@ -186,8 +189,9 @@ std::size_t CArchiveReader::ReadObjectHeader(std::span<const ArchiveClass> accep
         return at;
     }
     m_offset = tagOffset;
-    Fail(FileErrorKind::BadIndex, tag == ARCHIVE_NULL_TAG ? std::string("a null object")
-                                                          : "a repeated object (reference " + std::to_string(tag) + ")");
+    Fail(FileErrorKind::BadIndex, tag == ARCHIVE_NULL_TAG
+                                      ? std::string("a null object")
+                                      : "a repeated object (reference " + std::to_string(tag) + ")");
 }
 
 } // namespace zel

@@ -41,8 +41,7 @@ void Deserialize(std::span<const std::uint8_t> bytes, Tracker& tracker, const st
     tracker = std::move(loaded);
 }
 
-template <typename Tracker>
-bool Load(const std::filesystem::path& path, Tracker& tracker) {
+template <typename Tracker> bool Load(const std::filesystem::path& path, Tracker& tracker) {
     tracker.RemoveAll();
     std::vector<std::uint8_t> bytes;
     try {
@@ -65,15 +64,21 @@ std::vector<std::uint8_t> SerializeTracker(const CDietTracker& tracker, const st
     return Serialize(tracker, fileName);
 }
 
-void DeserializeTracker(std::span<const std::uint8_t> bytes, CWeightTracker& tracker, const std::string& fileName) {
+void DeserializeTracker(std::span<const std::uint8_t> bytes, CWeightTracker& tracker,
+                        const std::string& fileName) {
     Deserialize(bytes, tracker, fileName);
 }
-void DeserializeTracker(std::span<const std::uint8_t> bytes, CDietTracker& tracker, const std::string& fileName) {
+void DeserializeTracker(std::span<const std::uint8_t> bytes, CDietTracker& tracker,
+                        const std::string& fileName) {
     Deserialize(bytes, tracker, fileName);
 }
 
-bool LoadTrackerFile(const std::filesystem::path& path, CWeightTracker& tracker) { return Load(path, tracker); }
-bool LoadTrackerFile(const std::filesystem::path& path, CDietTracker& tracker) { return Load(path, tracker); }
+bool LoadTrackerFile(const std::filesystem::path& path, CWeightTracker& tracker) {
+    return Load(path, tracker);
+}
+bool LoadTrackerFile(const std::filesystem::path& path, CDietTracker& tracker) {
+    return Load(path, tracker);
+}
 
 void SaveTrackerFile(const std::filesystem::path& path, const CWeightTracker& tracker) {
     WriteFileAtomic(path, Serialize(tracker, path.string()));

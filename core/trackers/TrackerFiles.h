@@ -43,8 +43,7 @@ struct CUserDietHistory : CUserHistory {
 };
 
 // An ordered list of histories; a user's position is its index and its row in the user list.
-template <typename History>
-class CUserTracker {
+template <typename History> class CUserTracker {
 public:
     using HistoryType = History;
 

@@ -46,8 +46,8 @@ TEST(Archive, EachClassAndObjectTakesTheNextMapIndex) {
     CArchiveWriter w;
     for (const ArchiveClass* c : {&kA, &kB, &kA, &kB})
         w.WriteObjectHeader(*c);
-    const Bytes expected = {0xFF, 0xFF, 0x00, 0x00, 0x02, 0x00, 'C', 'A', 0xFF, 0xFF, 0x03, 0x00, 0x02, 0x00,
-                            'C',  'B',  0x01, 0x80, 0x03, 0x80};
+    const Bytes expected = {0xFF, 0xFF, 0x00, 0x00, 0x02, 0x00, 'C',  'A',  0xFF, 0xFF,
+                            0x03, 0x00, 0x02, 0x00, 'C',  'B',  0x01, 0x80, 0x03, 0x80};
     EXPECT_EQ(w.Bytes(), expected);
 
     const ArchiveClass both[] = {kA, kB};
@@ -70,7 +70,8 @@ TEST(Archive, WriterRefusesWhatNoReaderCouldRead) {
     CArchiveWriter w("x.dat");
     EXPECT_EQ(Failure([&] { w.WriteObjectHeader({std::string(64, 'C'), 0}); }), FileErrorKind::BadClass);
     EXPECT_EQ(Failure([&] { w.WriteString(std::string(65536, 'a')); }), FileErrorKind::BadFormat);
-    EXPECT_EQ(Failure([&] { w.WriteWordArray(std::vector<std::uint16_t>(65536)); }), FileErrorKind::BadFormat);
+    EXPECT_EQ(Failure([&] { w.WriteWordArray(std::vector<std::uint16_t>(65536)); }),
+              FileErrorKind::BadFormat);
     EXPECT_TRUE(w.Bytes().empty());
     w.WriteObjectHeader({std::string(63, 'C'), 0});
     for (std::uint32_t i = 2; i < ARCHIVE_MAX_MAP_COUNT; ++i)

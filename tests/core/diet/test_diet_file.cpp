@@ -91,8 +91,8 @@ TEST(DietFile, EmptyDayIsTwelveZeros) {
 TEST(DietFile, EveningSnackOnlyDescribesTheClassThere) {
     CDay day;
     day.Meal(kEveningSnack) = {{16, 55}};
-    const Bytes expected = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00,
-                            'C', 'F', 'o', 'o', 'd', 0x10, 0x00, 0x37, 0x00};
+    const Bytes expected = {0,    0,    0,    0,    0,   0,   0,   0,   0,   0,    0x01, 0x00, 0xFF, 0xFF,
+                            0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x10, 0x00, 0x37, 0x00};
     EXPECT_EQ(SerializeDay(day), expected);
     EXPECT_EQ(DeserializeDay(expected), day);
 }
@@ -102,7 +102,8 @@ TEST(DietFile, RoundTripKeepsEveryMealInOrder) {
     CDay day;
     for (int m = 0; m < MEAL_COUNT; ++m)
         for (int i = 0; i <= m; ++i)
-            day.Meal(m).push_back({static_cast<std::uint16_t>(m * 100 + i), static_cast<std::uint16_t>(i * 37)});
+            day.Meal(m).push_back(
+                {static_cast<std::uint16_t>(m * 100 + i), static_cast<std::uint16_t>(i * 37)});
     day.Meal(kLunch).push_back({65535, 65535}); // a deleted personal food keeps its id
     SaveDietFile(dir / "day.qd", day);
     EXPECT_EQ(LoadDietFile(dir / "day.qd"), day);
@@ -110,8 +111,9 @@ TEST(DietFile, RoundTripKeepsEveryMealInOrder) {
 }
 
 TEST(DietFile, AmountZeroLoadsAsOneServing) {
-    CDay day = DeserializeDay(Bytes{0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x00,
-                                    0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    CDay day =
+        DeserializeDay(Bytes{0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x00,
+                             0x00, 0x00, 0x00, 0,    0,    0,    0,    0,    0,   0,   0,   0,   0});
     ASSERT_EQ(day.Meal(kBreakfast), CMeal({{0, 0}}));
     EXPECT_EQ(GetFoodNutrients(day.Meal(kBreakfast)[0]), CNutrientVector(244, 149, 8, 11, 8));
     EXPECT_DOUBLE_EQ(GetFoodServingCount(day.Meal(kBreakfast)[0]), 0.0);
@@ -158,13 +160,15 @@ TEST(DietFile, TagsThatNameNoUsableClassAreBadIndex) {
 
 TEST(DietFile, EveryTruncationIsEndOfFile) {
     for (std::size_t n = 0; n < kExampleFile.size(); ++n)
-        EXPECT_EQ(LoadFailure(Bytes(kExampleFile.begin(), kExampleFile.begin() + static_cast<std::ptrdiff_t>(n))),
-                  FileErrorKind::EndOfFile)
+        EXPECT_EQ(
+            LoadFailure(Bytes(kExampleFile.begin(), kExampleFile.begin() + static_cast<std::ptrdiff_t>(n))),
+            FileErrorKind::EndOfFile)
             << n << " bytes";
 }
 
 TEST(DietFile, HugeCountInTinyFileIsEndOfFile) {
-    Bytes b = {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0, 0, 0, 0, 0x01, 0x80, 0};
+    Bytes b = {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C',  'F',
+               'o',  'o',  'd',  0,    0,    0,    0,    0x01, 0x80, 0};
     EXPECT_EQ(LoadFailure(b), FileErrorKind::EndOfFile);
 }
 

@@ -20,21 +20,24 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
         out.insert(out.end(), p.begin(), p.end());
     return out;
 }
-Bytes Text(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // Ann weighing 150 and 148.
-const Bytes kAnnFile = Cat({{0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x12, 0x00}, Text("CUserWeightHistory"),
+const Bytes kAnnFile = Cat({{0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x12, 0x00},
+                            Text("CUserWeightHistory"),
                             {0x03, 'A', 'n', 'n', 0x02, 0x00, 0x96, 0x00, 0x94, 0x00}});
 
 // Two diet users, the second by class reference.
 Bytes TwoDietUsers() {
-    return Cat({{0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00}, Text("CUserDietHistory"),
+    return Cat({{0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00},
+                Text("CUserDietHistory"),
                 {0x02, 'B', 'o', 0x04, 0x00, 10, 0, 20, 0, 30, 0, 60, 0},
                 {0x01, 0x80, 0x01, 'C', 0x00, 0x00}});
 }
 
-template <typename Tracker>
-FileErrorKind LoadFailure(const Bytes& bytes) {
+template <typename Tracker> FileErrorKind LoadFailure(const Bytes& bytes) {
     Tracker tracker;
     tracker.AddUser("stale");
     try {
@@ -74,7 +77,8 @@ TEST(TrackerFiles, EmptyTrackerAndUserWithoutValues) {
     CWeightTracker one;
     one.AddUser("Z");
     EXPECT_EQ(SerializeTracker(one), Cat({{0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x12, 0x00},
-                                          Text("CUserWeightHistory"), {0x01, 'Z', 0x00, 0x00}}));
+                                          Text("CUserWeightHistory"),
+                                          {0x01, 'Z', 0x00, 0x00}}));
 }
 
 TEST(TrackerFiles, NameLengthsAroundTheLongForm) {
@@ -136,8 +140,9 @@ TEST(TrackerFiles, EachFileAcceptsOnlyItsOwnHistoryClass) {
 TEST(TrackerFiles, EveryTruncationIsEndOfFile) {
     Bytes full = TwoDietUsers();
     for (std::size_t n = 0; n < full.size(); ++n)
-        EXPECT_EQ(LoadFailure<CDietTracker>(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n))),
-                  FileErrorKind::EndOfFile)
+        EXPECT_EQ(
+            LoadFailure<CDietTracker>(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n))),
+            FileErrorKind::EndOfFile)
             << n;
     // A value count of 65535 in a short file is an early end, not a large allocation.
     Bytes huge = Cat({Bytes(kAnnFile.begin(), kAnnFile.begin() + 30), {0xFF, 0xFF, 0x01, 0x00}});
