@@ -1,0 +1,225 @@
+#include "core/common/Random.h"
+#include "core/common/Settings.h"
+#include "core/diet/DietFile.h"
+#include "core/fooddb/AttributeDatabase.h"
+#include "core/fooddb/FoodLookup.h"
+#include "core/pyramid/MenuGenerator.h"
+#include "core/view/MealClipboard.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zel::test {
+namespace {
+
+struct MenuWorld {
+    TempDir dir;
+    CSettingsStore settings{dir / "ZEL.INI"};
+    CFoodAttributeDatabase attributes;
+    CMealClipboard clipboard;
+    CMouseOptions mouseOptions;
+    CDay day;
+    CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions}};
+
+    CMenuResult Generate(std::uint16_t seed, std::uint16_t target) {
+        CRandom rng(seed);
+        return GenerateMenu(view, rng, target);
+    }
+};
+
+// The foods each meal's rules may pick, including the top-up picks that go to that meal.
+std::set<std::uint16_t> AllowedFoods(int meal) {
+    static const std::vector<int> lists[MEAL_COUNT] = {
+        {33, 25, 71, 1, 76, 31, 15, 66, 125, 17, 27, 8, 0, 45, 23, 55, 7, 42, 9, 106, 109, 24},
+        {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44, 126},
+        {94, 95, 50, 49, 51, 5, 20, 38, 39, 11, 10, 61, 58, 82, 48, 89, 65, 105, 102, 8, 30, 92, 119,
+         41, 88, 81, 7, 70, 13, 53, 52, 66, 109, 24, 101, 123, 117, 44, 67, 35},
+        {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44, 126},
+        {5, 36, 57, 60, 20, 6, 4, 122, 56, 85, 100, 113, 84, 19, 32, 99, 98, 114, 111, 59, 90, 77, 104,
+         91, 102, 30, 115, 110, 72, 86, 112, 41, 7, 88, 81, 70, 13, 45, 52, 109, 24, 101, 123, 117, 44, 67, 35},
+        {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44},
+    };
+    std::set<std::uint16_t> foods;
+    for (int k : lists[meal]) {
+        auto list = MenuPickList(k);
+        EXPECT_FALSE(list.empty()) << "list " << k;
+        foods.insert(list.begin(), list.end());
+    }
+    return foods;
+}
+
+TEST(MenuGenerator, EveryRunKeepsTheRulesInvariants) {
+    std::set<std::uint16_t> allowed[MEAL_COUNT];
+    for (int m = 0; m < MEAL_COUNT; ++m)
+        allowed[m] = AllowedFoods(m);
+    const std::uint16_t targets[] = {0, 800, 1000, 1399, 1400, 1500, 1999, 2000, 2200, 2399, 2400, 3000};
+    std::int32_t worstOvershoot = 0;
+    for (std::uint16_t target : targets) {
+        for (unsigned seed = 0; seed < 65536; seed += 257) {
+            MenuWorld w;
+            w.day.Meal(kLunch) = {{642, 100}}; // anything there before is gone after the run
+            CMenuResult r = w.Generate(static_cast<std::uint16_t>(seed), target);
+            SCOPED_TRACE("target " + std::to_string(target) + " seed " + std::to_string(seed));
+
+            if (target == 0) {
+                EXPECT_GE(r.target, 1400);
+                EXPECT_LE(r.target, 1599);
+            } else {
+                EXPECT_EQ(r.target, target);
+            }
+            EXPECT_EQ(r.level, MenuPortionLevel(r.target));
+            std::int32_t energy = GetDayNutrients(w.day)[kEnergy];
+            EXPECT_LE(r.target - energy, 10);
+            worstOvershoot = std::max(worstOvershoot, energy - r.target);
+
+            for (int m = 0; m < MEAL_COUNT; ++m) {
+                for (const CFood& f : w.day.Meal(m)) {
+                    EXPECT_TRUE(allowed[m].count(f.foodId)) << "meal " << m << " food " << f.foodId;
+                    EXPECT_GE(f.amount, 1);
+                    EXPECT_LE(f.amount, GetFoodPortionWeight(f.foodId, r.level)) << "food " << f.foodId;
+                }
+            }
+            EXPECT_FALSE(w.day.Meal(kBreakfast).empty());
+            EXPECT_FALSE(w.day.Meal(kLunch).empty());
+            EXPECT_FALSE(w.day.Meal(kDinner).empty());
+
+            EXPECT_TRUE(r.selectedMeal == kBreakfast || r.selectedMeal == kLunch || r.selectedMeal == kDinner);
+            EXPECT_EQ(w.view.CurrentMeal(), r.selectedMeal);
+            EXPECT_EQ(w.view.MealListRows().size(), w.day.Meal(r.selectedMeal).size());
+            EXPECT_EQ(w.view.DayTotal(), GetDayNutrients(w.day));
+            for (int m = 0; m < MEAL_COUNT; ++m)
+                EXPECT_EQ(w.view.MealTotal(m), GetMealNutrients(w.day.Meal(m)));
+            EXPECT_TRUE(r.changes.modified && r.changes.mealListRows && r.changes.dayColumn && r.changes.goalColumn);
+            EXPECT_EQ(r.changes.focus, ViewFocus::kMealBox);
+        }
+    }
+    // A cut pick never passes the remaining calories; only an uncut pick of at most 20 kcal, added
+    // while at least 1 kcal remained, can.
+    EXPECT_LE(worstOvershoot, 19);
+}
+
+TEST(MenuGenerator, EqualSeedsGiveEqualDays) {
+    for (std::uint16_t target : {std::uint16_t{0}, std::uint16_t{1800}}) {
+        MenuWorld a, b, c;
+        CMenuResult ra = a.Generate(4711, target);
+        CMenuResult rb = b.Generate(4711, target);
+        c.Generate(4712, target);
+        EXPECT_EQ(SerializeDay(a.day), SerializeDay(b.day));
+        EXPECT_EQ(ra.target, rb.target);
+        EXPECT_EQ(ra.selectedMeal, rb.selectedMeal);
+        EXPECT_NE(SerializeDay(a.day), SerializeDay(c.day));
+
+        a.Generate(4711, target); // a second run on the same window starts from an empty day
+        EXPECT_EQ(a.day, b.day);
+    }
+}
+
+TEST(MenuGenerator, LevelThresholds) {
+    struct Case {
+        std::int32_t target;
+        int level;
+    };
+    for (Case k : {Case{800, 0}, Case{1399, 0}, Case{1400, 1}, Case{1999, 1}, Case{2000, 2}, Case{2399, 2},
+                   Case{2400, 3}, Case{3000, 3}})
+        EXPECT_EQ(MenuPortionLevel(k.target), k.level) << k.target;
+}
+
+TEST(MenuGenerator, APickIsCutOnlyWhenItPassesTheTargetWithMoreThan20Calories) {
+    int checked = 0;
+    for (std::uint16_t food = 0; food < 643; ++food) {
+        for (int level = 0; level <= 3; ++level) {
+            std::uint16_t portion = GetFoodPortionWeight(food, level);
+            std::int32_t energy = GetFoodEnergy(food, portion);
+            EXPECT_EQ(MenuPortion(food, level, energy), portion);
+            EXPECT_EQ(MenuPortion(food, level, 100000), portion);
+            if (energy > 20) {
+                std::int32_t remaining = energy / 2;
+                auto cut = static_cast<std::uint16_t>(std::max<std::int64_t>(1, std::int64_t{portion} * remaining / energy));
+                EXPECT_EQ(MenuPortion(food, level, remaining), cut) << food;
+                ++checked;
+            } else {
+                EXPECT_EQ(MenuPortion(food, level, 1), portion) << "never cut: " << food;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+TEST(MenuGenerator, MostLackingGroupRulesInOrder) {
+    // Servings in order fats, milk, meat, vegetable, fruit, bread; then fat grams.
+    struct Case {
+        std::array<float, 6> s;
+        std::int32_t fat;
+        int group;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, 0, 5},       // an empty day lacks bread first
+        {{0, 1, 1, 1, 1, 2}, 0, 5},       // half the bread reaches another group
+        {{0, 1, 1, 1, 0, 6}, 0, 3},       // vegetable no more than milk
+        {{0, 1, 1, 2, 1, 6}, 0, 4},       // fruit no more than meat
+        {{0, 1, 0.5f, 2, 1, 6}, 80, 1},   // 80 g of fat is two fats servings: milk 1 <= 2 / 2
+        {{2, 2, 1, 3, 2, 8}, 0, 2},       // meat 1 <= fats 2 / 2
+        {{0, 2, 1, 3, 1.5f, 8}, 0, 4},    // bread half 4 >= twice the fruit
+        {{0, 1, 1, 3, 3, 8}, 0, 1},       // vegetable 3 >= twice the milk
+        {{0, 2, 1, 3, 4, 12}, 0, 3},      // bread half 6 >= twice the vegetable
+        {{0, 2, 1, 3.5f, 4, 12}, 0, 5},   // no rule holds
+    };
+    for (const Case& k : cases) {
+        CServingVector s;
+        for (int i = 0; i < 6; ++i)
+            s[i] = k.s[static_cast<std::size_t>(i)];
+        EXPECT_EQ(MostLackingGroup(s, k.fat), k.group) << "case with bread " << k.s[5] << " fat " << k.fat;
+    }
+    CServingVector s;
+    EXPECT_TRUE(FruitLacking(s));
+    s[kFruitGroup] = 1.5f;
+    s[kMeatGroup] = 1.0f;
+    EXPECT_FALSE(FruitLacking(s));
+}
+
+TEST(MenuGenerator, TextsFollowTheTarget) {
+    EXPECT_EQ(GenerateMenuItemText(0), "&Generate a random menu!");
+    EXPECT_EQ(GenerateMenuItemText(1500), "&Generate a 1500-Calorie menu!");
+    EXPECT_EQ(MenuStatusMessage(0), "Generating a random well-balanced menu...");
+    EXPECT_EQ(MenuStatusMessage(2400), "Generating a 2400-calorie menu...");
+    EXPECT_EQ(MenuStatusPane(0), "0");
+    EXPECT_EQ(MenuStatusPane(2400), "2400");
+}
+
+TEST(CalorieOptions, OpensInRangeAndStoresOnlyValidTargets) {
+    TempDir dir;
+    CSettingsStore settings(dir / "ZEL.INI");
+    EXPECT_EQ(ReadMenuCalorieTarget(settings), 0);
+    EXPECT_EQ(CCalorieOptionsModel(settings).Calories(), 800) << "an absent target opens at 800";
+
+    CCalorieOptionsModel dialog(settings);
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (Case k : {Case{"3001", "Please enter an integer between 800 and 3000."},
+                   Case{"799", "Please enter an integer between 800 and 3000."},
+                   Case{"0", "Please enter an integer between 800 and 3000."},
+                   Case{"99999", "Please enter an integer."}, Case{"abc", "Please enter an integer."},
+                   Case{"-900", "Please enter an integer."}, Case{"", "Please enter an integer."},
+                   Case{"12a", "Please enter an integer."}}) {
+        auto r = dialog.Ok(k.text);
+        EXPECT_FALSE(r.accepted) << k.text;
+        EXPECT_EQ(r.message, k.message) << k.text;
+        EXPECT_EQ(ReadMenuCalorieTarget(settings), 0) << "nothing stored for " << k.text;
+    }
+    auto r = dialog.Ok("800");
+    EXPECT_TRUE(r.accepted && r.stored);
+    EXPECT_EQ(r.calories, 800);
+    EXPECT_EQ(GenerateMenuItemText(ReadMenuCalorieTarget(settings)), "&Generate a 800-Calorie menu!");
+    EXPECT_TRUE(dialog.Ok(" 3000 ").accepted);
+    EXPECT_EQ(settings.GetSettingText("Options", "Mascot calories", ""), "3000");
+
+    settings.WriteSettingInt("Options", "Mascot calories", 5000);
+    EXPECT_EQ(CCalorieOptionsModel(settings).Calories(), 3000);
+}
+
+} // namespace
+} // namespace zel::test
