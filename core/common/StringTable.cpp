@@ -292,6 +292,7 @@ constexpr StringEntry kStrings[] = {
     {20222, "Invalid value."},
     {32773, "Show Velmora Food &Groups"},
     {32947, "Set mouse button option for quick food amount input"},
+    {32950, "Let the Velmora suggest a menu to you."},
     {32961, "Review your personal food groups list"},
     {33001, "Add selected food to this group"},
     {33021, "Add all foods in meal to this group"},
