@@ -116,6 +116,39 @@ TEST(MenuGenerator, EqualSeedsGiveEqualDays) {
     }
 }
 
+// Exact menus for fixed seeds over the built-in table: any change in the order of the draws, the
+// rules or the portions shows here.
+TEST(MenuGenerator, PinnedMenus) {
+    struct Case {
+        std::uint16_t seed, calories;
+        std::int32_t target;
+        int level, selectedMeal;
+        std::array<CMeal, MEAL_COUNT> meals;
+    };
+    const Case cases[] = {
+        {42, 0, 1575, 1, 4,
+         {CMeal{{435, 34}, {0, 195}, {326, 48}, {617, 134}}, CMeal{{503, 21}},
+          CMeal{{299, 212}, {350, 32}, {485, 122}, {617, 134}, {7, 160}}, CMeal{{0, 195}},
+          CMeal{{79, 64}, {423, 124}, {536, 41}, {454, 113}, {613, 178}}, CMeal{{519, 59}}}},
+        {0, 800, 800, 0, 2,
+         {CMeal{{321, 35}, {28, 14}, {469, 44}, {615, 119}}, CMeal{}, CMeal{{281, 96}, {619, 119}},
+          CMeal{{478, 95}}, CMeal{{116, 44}, {415, 70}, {270, 128}, {469, 44}, {618, 119}}, CMeal{{0, 155}}}},
+        {65535, 2400, 2400, 3, 4,
+         {CMeal{{320, 69}, {26, 28}, {454, 151}, {620, 237}}, CMeal{{519, 78}},
+          CMeal{{50, 220}, {335, 52}, {485, 163}, {623, 368}, {7, 30}}, CMeal{{26, 28}},
+          CMeal{{207, 100}, {298, 146}, {270, 255}, {42, 142}, {629, 370}}, CMeal{{0, 244}}}},
+    };
+    for (const Case& k : cases) {
+        MenuWorld w;
+        CMenuResult r = w.Generate(k.seed, k.calories);
+        EXPECT_EQ(r.target, k.target) << k.seed;
+        EXPECT_EQ(r.level, k.level) << k.seed;
+        EXPECT_EQ(r.selectedMeal, k.selectedMeal) << k.seed;
+        for (int m = 0; m < MEAL_COUNT; ++m)
+            EXPECT_EQ(w.day.Meal(m), k.meals[static_cast<std::size_t>(m)]) << "seed " << k.seed << " meal " << m;
+    }
+}
+
 TEST(MenuGenerator, LevelThresholds) {
     struct Case {
         std::int32_t target;
