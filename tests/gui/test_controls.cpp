@@ -1,0 +1,244 @@
+// The painted controls: one step per spin event, property writes by name, and charts and panels
+// that paint what their properties say.
+#include "gui/controls/ColorValue.h"
+#include "gui/controls/Graph.h"
+#include "gui/controls/SpinButton.h"
+#include "gui/controls/ThreeDButton.h"
+#include "gui/controls/ThreeDPanel.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+QImage Render(const Graph& g, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    g.paintGraph(p, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colourValuesHaveRedInTheLowByte() {
+        QCOMPARE(ColorFromValue(0x00FF0000), QColor(0, 0, 255));
+        QCOMPARE(ColorFromValue(0x000000FF), QColor(255, 0, 0));
+        QCOMPARE(ValueFromColor(QColor(255, 0, 255)), 0x00FF00FF);
+    }
+
+    void spinButtonStepsOncePerClickAndKey_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QPoint>("upPoint");
+        QTest::addColumn<QPoint>("downPoint");
+        QTest::newRow("vertical") << int(SpinButton::kVertical) << QPoint(10, 5) << QPoint(10, 35);
+        QTest::newRow("horizontal") << int(SpinButton::kHorizontal) << QPoint(35, 20) << QPoint(5, 20);
+    }
+    void spinButtonStepsOncePerClickAndKey() {
+        QFETCH(int, orientation);
+        QFETCH(QPoint, upPoint);
+        QFETCH(QPoint, downPoint);
+        SpinButton spin;
+        QVERIFY(spin.setProperty("SpinOrientation", orientation));
+        QVERIFY(spin.setProperty("Delay", 50));
+        spin.resize(40, 40);
+        spin.show();
+        QSignalSpy ups(&spin, &SpinButton::spinUp);
+        QSignalSpy downs(&spin, &SpinButton::spinDown);
+        QTest::mouseClick(&spin, Qt::LeftButton, {}, upPoint);
+        QCOMPARE(ups.count(), 1);
+        QCOMPARE(downs.count(), 0);
+        QTest::mouseClick(&spin, Qt::LeftButton, {}, downPoint);
+        QCOMPARE(ups.count(), 1);
+        QCOMPARE(downs.count(), 1);
+        QTest::keyClick(&spin, Qt::Key_Up);
+        QTest::keyClick(&spin, Qt::Key_Down);
+        QCOMPARE(ups.count(), 2);
+        QCOMPARE(downs.count(), 2);
+    }
+
+    void heldArrowRepeatsUntilReleased() {
+        SpinButton spin;
+        spin.setProperty("Delay", 10);
+        spin.resize(20, 40);
+        spin.show();
+        QSignalSpy ups(&spin, &SpinButton::spinUp);
+        QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(ups.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(ups.count() >= 4, 5000);
+        QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(10, 5));
+        const int afterRelease = ups.count();
+        QTest::qWait(100);
+        QCOMPARE(ups.count(), afterRelease);
+    }
+
+    void graphDataFillsPointsInOrderAndResetKeepsLegends() {
+        Graph g;
+        g.setProperty("NumSets", 2);
+        g.setProperty("NumPoints", 3);
+        for (int i = 1; i <= 6; ++i)
+            g.setProperty("GraphData", float(i));
+        QCOMPARE(g.value(1, 1), 1.0f);
+        QCOMPARE(g.value(1, 3), 3.0f);
+        QCOMPARE(g.value(2, 1), 4.0f); // past the last point the next series begins
+        QCOMPARE(g.value(2, 3), 6.0f);
+        g.setProperty("ThisSet", 2);
+        g.setProperty("ThisPoint", 2);
+        g.setProperty("GraphData", 9.5f);
+        QCOMPARE(g.value(2, 2), 9.5f);
+        g.setProperty("LegendText", QStringLiteral("Pro"));
+        g.setProperty("LegendText", QStringLiteral("Car"));
+        g.setProperty("DataReset", 1);
+        QCOMPARE(g.value(2, 2), 0.0f);
+        g.setProperty("ThisSet", 2);
+        QCOMPARE(g.property("LegendText").toString(), QStringLiteral("Car"));
+        QCOMPARE(g.property("GraphType").toInt(), 3);
+        g.setProperty("GraphType", 6);
+        QCOMPARE(g.property("GraphType").toInt(), 6);
+        // Writes beyond the data, as with NumPoints 0, are ignored.
+        g.setProperty("NumPoints", 0);
+        g.setProperty("GraphData", 1.0f);
+        QCOMPARE(g.value(1, 1), 0.0f);
+    }
+
+    void pieSlicesRunClockwiseFromTwelve() {
+        Graph g;
+        g.setProperty("GraphType", 2);
+        g.setProperty("NumPoints", 2);
+        g.setProperty("Labels", 0);
+        g.setProperty("GraphData", 1.0f);
+        g.setProperty("GraphData", 3.0f);
+        g.setProperty("ThisPoint", 1);
+        g.setProperty("ColorData", 0x000000FF); // red
+        g.setProperty("ThisPoint", 2);
+        g.setProperty("ColorData", 0x00FF0000); // blue
+        const QImage image = Render(g, QSize(200, 200));
+        // The first quarter is the upper right quarter of the circle.
+        QCOMPARE(QColor(image.pixel(130, 70)), QColor(255, 0, 0));
+        QCOMPARE(QColor(image.pixel(70, 70)), QColor(0, 0, 255));
+        QCOMPARE(QColor(image.pixel(130, 130)), QColor(0, 0, 255));
+        QCOMPARE(QColor(image.pixel(2, 2)), QColor(255, 255, 255));
+    }
+
+    void barsGrowWithTheirValues() {
+        Graph g;
+        g.setProperty("GraphType", 3);
+        g.setProperty("NumPoints", 3);
+        g.setProperty("Labels", 0);
+        for (float v : {10.0f, 20.0f, 40.0f})
+            g.setProperty("GraphData", v);
+        const QImage image = Render(g, QSize(300, 200));
+        // Height of each bar: the coloured run in the middle of its slot.
+        auto barHeight = [&](int point) {
+            const int x = 4 + int((292.0 / 3) * (point - 0.5));
+            const QColor colour = g.seriesColor(point);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                n += QColor(image.pixel(x, y)) == colour;
+            return n + 2; // with the outline
+        };
+        const int h1 = barHeight(1), h2 = barHeight(2), h3 = barHeight(3);
+        QVERIFY(h1 > 10);
+        QVERIFY(qAbs(h2 - 2 * h1) <= 3);
+        QVERIFY(qAbs(h3 - 4 * h1) <= 3);
+    }
+
+    void lineAndAreaChartsDrawTheirSeries() {
+        for (int type : {6, 8}) {
+            Graph g;
+            g.setProperty("GraphType", type);
+            g.setProperty("NumPoints", 4);
+            g.setProperty("ThisSet", 1);
+            g.setProperty("ColorData", 0x0000FF00);
+            for (float v : {150.0f, 152.0f, 149.0f, 151.0f})
+                g.setProperty("GraphData", v);
+            g.setProperty("YAxisStyle", 1);
+            g.setProperty("GridStyle", 1);
+            const QImage image = Render(g, QSize(300, 200));
+            int green = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    green += QColor(image.pixel(x, y)) == QColor(0, 255, 0);
+            QVERIFY2(green > (type == 8 ? 5000 : 100), qPrintable(QString::number(type)));
+        }
+    }
+
+    void drawModeFivePrintsThroughTheChooser() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+        Graph::setPrinterChooser([&](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return printer;
+        });
+        Graph g;
+        g.resize(300, 200);
+        g.setProperty("GraphTitle", QStringLiteral("Energy"));
+        g.setProperty("PrintStyle", 1);
+        g.setProperty("DrawMode", 5);
+        Graph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        QVERIFY(QFileInfo(pdf).size() > 500);
+    }
+
+    void panelFloodsItsShare_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QRect>("flood");
+        const QRect r(0, 0, 200, 20);
+        QTest::newRow("left to right") << 1 << 50 << QRect(0, 0, 100, 20);
+        QTest::newRow("right to left") << 2 << 25 << QRect(150, 0, 50, 20);
+        QTest::newRow("clamped above 100") << 1 << 150 << r;
+        QTest::newRow("clamped below 0") << 2 << -5 << QRect(200, 0, 0, 20);
+        QTest::newRow("from the centre") << 5 << 50 << QRect(50, 5, 100, 10);
+    }
+    void panelFloodsItsShare() {
+        QFETCH(int, type);
+        QFETCH(int, percent);
+        QFETCH(QRect, flood);
+        ThreeDPanel panel;
+        panel.setProperty("FloodType", type);
+        panel.setProperty("FloodPercent", percent);
+        QCOMPARE(panel.floodRect(QRect(0, 0, 200, 20)), flood);
+        QVERIFY(panel.property("FloodPercent").toInt() >= 0 && panel.property("FloodPercent").toInt() <= 100);
+    }
+
+    void panelPaintsTheFloodColour() {
+        ThreeDPanel panel;
+        panel.setProperty("FloodColor", 0x000000FF);
+        panel.setProperty("FloodType", 1);
+        panel.setProperty("FloodShowPct", 0);
+        panel.setProperty("FloodPercent", 50);
+        panel.setProperty("BevelWidth", 0);
+        panel.setProperty("BorderWidth", 0);
+        QImage image(100, 20, QImage::Format_RGB32);
+        QPainter p(&image);
+        panel.paintPanel(p, image.rect());
+        p.end();
+        QCOMPARE(QColor(image.pixel(20, 10)), QColor(255, 0, 0));
+        QCOMPARE(QColor(image.pixel(80, 10)), QColor(192, 192, 192));
+    }
+
+    void threeDButtonClicksLikeAnyButton() {
+        ThreeDButton button(QStringLiteral("Use &RDA"));
+        button.show();
+        QSignalSpy clicks(&button, &QPushButton::clicked);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(clicks.count(), 2);
+        QVERIFY(!button.grab().isNull());
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "test_controls.moc"
