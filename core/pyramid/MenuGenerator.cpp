@@ -13,204 +13,215 @@ namespace zel {
 namespace {
 
 // The pick lists: numbered lists of built-in foods, each kept in its own order.
-constexpr std::uint16_t kList0[] = {76}; // bacon
-constexpr std::uint16_t kList1[] = {320, 321}; // bagels
-constexpr std::uint16_t kList4[] = {57, 59, 60, 61, 62}; // beef cuts
-constexpr std::uint16_t kList5[] = {220, 221, 209, 190, 191, 192, 193, 194, 195, 196, 197, 198, 305}; // beef dishes
-constexpr std::uint16_t kList6[] = {55, 56, 57, 59, 60, 61, 62}; // beef steaks and cuts
-constexpr std::uint16_t kList7[] = {454}; // grapes
-constexpr std::uint16_t kList8[] = {323, 324, 325, 326, 327, 328, 331, 332, 334, 335, 336, 337}; // breads
-constexpr std::uint16_t kList9[] = {351, 348, 352, 339}; // rolls, toaster muffin, croissant
-constexpr std::uint16_t kList10[] = {277, 278}; // burritos
-constexpr std::uint16_t kList11[] = {278}; // burrito with pork and beans
-constexpr std::uint16_t kList13[] = {353, 354, 356, 357, 358, 359, 360, 361, 365, 367, 369, 370}; // cakes
-constexpr std::uint16_t kList15[] = {418, 419, 420}; // oat cereals, cooked
-constexpr std::uint16_t kList17[] = {26, 28}; // cheeses
-constexpr std::uint16_t kList19[] = {88, 89, 91, 92, 94, 95, 96, 98, 99, 101, 102, 103, 105}; // chicken
-constexpr std::uint16_t kList20[] = {200, 201, 202, 203, 204, 205, 206, 207, 208}; // chicken or turkey dishes
-constexpr std::uint16_t kList22[] = {16}; // chocolate milk
-constexpr std::uint16_t kList23[] = {459, 469}; // orange, tangelo
-constexpr std::uint16_t kList24[] = {615, 617, 613, 614, 616}; // coffees
-constexpr std::uint16_t kList25[] = {427, 429, 431, 432, 433, 435, 438, 439, 440, 441, 442}; // cold cereals
-constexpr std::uint16_t kList27[] = {31}; // cottage cheese
-constexpr std::uint16_t kList28[] = {402, 403, 404, 405, 406}; // crackers
-constexpr std::uint16_t kList30[] = {347, 350, 351, 348}; // dinner rolls
-constexpr std::uint16_t kList31[] = {371, 374, 375}; // doughnut, fritter, crispa
-constexpr std::uint16_t kList32[] = {112, 113}; // duck, game hen
-constexpr std::uint16_t kList33[] = {46, 47, 49, 50, 51}; // eggs
+// bacon
+constexpr std::uint16_t kList0[] = {76};
+// bagels
+constexpr std::uint16_t kList1[] = {320, 321};
+// beef cuts
+constexpr std::uint16_t kList4[] = {57, 59, 60, 61, 62};
+// beef dishes
+constexpr std::uint16_t kList5[] = {220, 221, 209, 190, 191, 192, 193, 194, 195, 196, 197, 198, 305};
+// beef steaks and cuts
+constexpr std::uint16_t kList6[] = {55, 56, 57, 59, 60, 61, 62};
+// grapes
+constexpr std::uint16_t kList7[] = {454};
+// breads
+constexpr std::uint16_t kList8[] = {323, 324, 325, 326, 327, 328, 331, 332, 334, 335, 336, 337};
+// rolls, toaster muffin, croissant
+constexpr std::uint16_t kList9[] = {351, 348, 352, 339};
+// burritos
+constexpr std::uint16_t kList10[] = {277, 278};
+// burrito with pork and beans
+constexpr std::uint16_t kList11[] = {278};
+// cakes
+constexpr std::uint16_t kList13[] = {353, 354, 356, 357, 358, 359, 360, 361, 365, 367, 369, 370};
+// oat cereals, cooked
+constexpr std::uint16_t kList15[] = {418, 419, 420};
+// cheeses
+constexpr std::uint16_t kList17[] = {26, 28};
+// chicken
+constexpr std::uint16_t kList19[] = {88, 89, 91, 92, 94, 95, 96, 98, 99, 101, 102, 103, 105};
+// chicken or turkey dishes
+constexpr std::uint16_t kList20[] = {200, 201, 202, 203, 204, 205, 206, 207, 208};
+// chocolate milk
+constexpr std::uint16_t kList22[] = {16};
+// orange, tangelo
+constexpr std::uint16_t kList23[] = {459, 469};
+// coffees
+constexpr std::uint16_t kList24[] = {615, 617, 613, 614, 616};
+// cold cereals
+constexpr std::uint16_t kList25[] = {427, 429, 431, 432, 433, 435, 438, 439, 440, 441, 442};
+// cottage cheese
+constexpr std::uint16_t kList27[] = {31};
+// crackers
+constexpr std::uint16_t kList28[] = {402, 403, 404, 405, 406};
+// dinner rolls
+constexpr std::uint16_t kList30[] = {347, 350, 351, 348};
+// doughnut, fritter, crispa
+constexpr std::uint16_t kList31[] = {371, 374, 375};
+// duck, game hen
+constexpr std::uint16_t kList32[] = {112, 113};
+// eggs
+constexpr std::uint16_t kList33[] = {46, 47, 49, 50, 51};
 // fish
-constexpr std::uint16_t kList35[] = {
-    133, 135, 137, 138, 140, 142, 143, 144, 146, 147, 148, 150, 151, 152, 153, 154, 157, 158, 159, 160,
-    161, 162, 163
-};
-constexpr std::uint16_t kList36[] = {228, 226, 210, 211, 212}; // fish and seafood dishes
-constexpr std::uint16_t kList38[] = {121, 178}; // frankfurters
-constexpr std::uint16_t kList39[] = {121}; // chicken frankfurter
-constexpr std::uint16_t kList41[] = {454, 469}; // grapes, tangelo
-constexpr std::uint16_t kList42[] = {469}; // tangelo
-constexpr std::uint16_t kList44[] = {459, 469}; // orange, tangelo
-constexpr std::uint16_t kList45[] = {469}; // tangelo
-constexpr std::uint16_t kList47[] = {343, 320}; // English muffin, bagel
-constexpr std::uint16_t kList48[] = {74, 75}; // ham
-constexpr std::uint16_t kList49[] = {173, 174, 176, 177}; // burgers
-constexpr std::uint16_t kList50[] = {173}; // quarter-pound cheeseburger
-constexpr std::uint16_t kList51[] = {174, 175, 176}; // smaller burgers
-constexpr std::uint16_t kList52[] = {22, 19}; // ice cream
-constexpr std::uint16_t kList53[] = {19, 21, 22}; // ice cream, sundae cone
-constexpr std::uint16_t kList55[] = {470, 471, 472, 473, 475, 476, 478}; // juices and nectars
-constexpr std::uint16_t kList56[] = {77, 78, 79}; // lamb
-constexpr std::uint16_t kList57[] = {217}; // lamb stew
-constexpr std::uint16_t kList58[] = {287, 288}; // lasagna
-constexpr std::uint16_t kList59[] = {218, 115, 116, 117}; // liver
-constexpr std::uint16_t kList60[] = {169, 170, 171}; // shellfish
-constexpr std::uint16_t kList61[] = {216, 219}; // meat and lobster salads
-constexpr std::uint16_t kList65[] = {302, 283, 284}; // tacos, enchiladas
-constexpr std::uint16_t kList66[] = {0}; // milk
-constexpr std::uint16_t kList67[] = {0, 7, 26}; // milk, yogurt, cheese
-constexpr std::uint16_t kList70[] = {454, 469}; // grapes, tangelo
-constexpr std::uint16_t kList71[] = {341, 342, 343, 344, 345, 346}; // muffins
-constexpr std::uint16_t kList72[] = {417}; // egg noodles
-constexpr std::uint16_t kList73[] = {503}; // peanuts
-constexpr std::uint16_t kList76[] = {407, 411}; // pancake, waffle
-constexpr std::uint16_t kList77[] = {415}; // macaroni
-constexpr std::uint16_t kList81[] = {377, 379, 382, 386, 388}; // pies
-constexpr std::uint16_t kList82[] = {179, 181}; // pizzas
-constexpr std::uint16_t kList83[] = {408, 409, 410}; // popcorn and rice cakes
-constexpr std::uint16_t kList84[] = {64, 65, 66, 67, 68, 69, 70, 71, 72}; // pork
-constexpr std::uint16_t kList85[] = {223, 224, 199, 214}; // pork dishes
-constexpr std::uint16_t kList86[] = {563, 564, 565, 566, 567, 568, 569}; // potatoes
-constexpr std::uint16_t kList88[] = {42}; // pudding
-constexpr std::uint16_t kList89[] = {49, 50}; // omelets
-constexpr std::uint16_t kList90[] = {421, 422, 423}; // rice
-constexpr std::uint16_t kList91[] = {285, 298, 300}; // rice dishes
-constexpr std::uint16_t kList92[] = {216, 485, 484}; // salads
-constexpr std::uint16_t kList94[] = {37, 281, 502, 182, 183, 184, 185, 186, 188, 189}; // sandwiches
-constexpr std::uint16_t kList95[] = {37, 281, 502, 182, 183, 184, 185, 186, 189}; // sandwiches without sardine
-constexpr std::uint16_t kList98[] = {168}; // crayfish
-constexpr std::uint16_t kList99[] = {172}; // shrimp
-constexpr std::uint16_t kList100[] = {229, 230, 231, 235, 236, 237, 238}; // shrimp and other main dishes
-constexpr std::uint16_t kList101[] = {623, 626, 627, 629, 631, 632}; // soft drinks
-constexpr std::uint16_t kList102[] = {48, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 317, 318}; // soups
-constexpr std::uint16_t kList104[] = {424, 299}; // vermicelli, spaghetti
-constexpr std::uint16_t kList105[] = {289, 290, 299}; // pasta dishes
-constexpr std::uint16_t kList106[] = {390, 391}; // strudel, turnover
-constexpr std::uint16_t kList109[] = {618, 619, 620, 621}; // teas
-constexpr std::uint16_t kList110[] = {269, 270}; // tomato dishes
-constexpr std::uint16_t kList111[] = {108, 109, 110, 107}; // turkey
-constexpr std::uint16_t kList112[] = {556}; // turnip greens
-constexpr std::uint16_t kList113[] = {80, 81, 82}; // veal
-constexpr std::uint16_t kList114[] = {239, 240}; // veal and venison stews
+constexpr std::uint16_t kList35[] = {133, 135, 137, 138, 140, 142, 143, 144, 146, 147, 148, 150,
+                                     151, 152, 153, 154, 157, 158, 159, 160, 161, 162, 163};
+// fish and seafood dishes
+constexpr std::uint16_t kList36[] = {228, 226, 210, 211, 212};
+// frankfurters
+constexpr std::uint16_t kList38[] = {121, 178};
+// chicken frankfurter
+constexpr std::uint16_t kList39[] = {121};
+// grapes, tangelo
+constexpr std::uint16_t kList41[] = {454, 469};
+// tangelo
+constexpr std::uint16_t kList42[] = {469};
+// orange, tangelo
+constexpr std::uint16_t kList44[] = {459, 469};
+// tangelo
+constexpr std::uint16_t kList45[] = {469};
+// English muffin, bagel
+constexpr std::uint16_t kList47[] = {343, 320};
+// ham
+constexpr std::uint16_t kList48[] = {74, 75};
+// burgers
+constexpr std::uint16_t kList49[] = {173, 174, 176, 177};
+// quarter-pound cheeseburger
+constexpr std::uint16_t kList50[] = {173};
+// smaller burgers
+constexpr std::uint16_t kList51[] = {174, 175, 176};
+// ice cream
+constexpr std::uint16_t kList52[] = {22, 19};
+// ice cream, sundae cone
+constexpr std::uint16_t kList53[] = {19, 21, 22};
+// juices and nectars
+constexpr std::uint16_t kList55[] = {470, 471, 472, 473, 475, 476, 478};
+// lamb
+constexpr std::uint16_t kList56[] = {77, 78, 79};
+// lamb stew
+constexpr std::uint16_t kList57[] = {217};
+// lasagna
+constexpr std::uint16_t kList58[] = {287, 288};
+// liver
+constexpr std::uint16_t kList59[] = {218, 115, 116, 117};
+// shellfish
+constexpr std::uint16_t kList60[] = {169, 170, 171};
+// meat and lobster salads
+constexpr std::uint16_t kList61[] = {216, 219};
+// tacos, enchiladas
+constexpr std::uint16_t kList65[] = {302, 283, 284};
+// milk
+constexpr std::uint16_t kList66[] = {0};
+// milk, yogurt, cheese
+constexpr std::uint16_t kList67[] = {0, 7, 26};
+// grapes, tangelo
+constexpr std::uint16_t kList70[] = {454, 469};
+// muffins
+constexpr std::uint16_t kList71[] = {341, 342, 343, 344, 345, 346};
+// egg noodles
+constexpr std::uint16_t kList72[] = {417};
+// peanuts
+constexpr std::uint16_t kList73[] = {503};
+// pancake, waffle
+constexpr std::uint16_t kList76[] = {407, 411};
+// macaroni
+constexpr std::uint16_t kList77[] = {415};
+// pies
+constexpr std::uint16_t kList81[] = {377, 379, 382, 386, 388};
+// pizzas
+constexpr std::uint16_t kList82[] = {179, 181};
+// popcorn and rice cakes
+constexpr std::uint16_t kList83[] = {408, 409, 410};
+// pork
+constexpr std::uint16_t kList84[] = {64, 65, 66, 67, 68, 69, 70, 71, 72};
+// pork dishes
+constexpr std::uint16_t kList85[] = {223, 224, 199, 214};
+// potatoes
+constexpr std::uint16_t kList86[] = {563, 564, 565, 566, 567, 568, 569};
+// pudding
+constexpr std::uint16_t kList88[] = {42};
+// omelets
+constexpr std::uint16_t kList89[] = {49, 50};
+// rice
+constexpr std::uint16_t kList90[] = {421, 422, 423};
+// rice dishes
+constexpr std::uint16_t kList91[] = {285, 298, 300};
+// salads
+constexpr std::uint16_t kList92[] = {216, 485, 484};
+// sandwiches
+constexpr std::uint16_t kList94[] = {37, 281, 502, 182, 183, 184, 185, 186, 188, 189};
+// sandwiches without sardine
+constexpr std::uint16_t kList95[] = {37, 281, 502, 182, 183, 184, 185, 186, 189};
+// crayfish
+constexpr std::uint16_t kList98[] = {168};
+// shrimp
+constexpr std::uint16_t kList99[] = {172};
+// shrimp and other main dishes
+constexpr std::uint16_t kList100[] = {229, 230, 231, 235, 236, 237, 238};
+// soft drinks
+constexpr std::uint16_t kList101[] = {623, 626, 627, 629, 631, 632};
+// soups
+constexpr std::uint16_t kList102[] = {48, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 317, 318};
+// vermicelli, spaghetti
+constexpr std::uint16_t kList104[] = {424, 299};
+// pasta dishes
+constexpr std::uint16_t kList105[] = {289, 290, 299};
+// strudel, turnover
+constexpr std::uint16_t kList106[] = {390, 391};
+// teas
+constexpr std::uint16_t kList109[] = {618, 619, 620, 621};
+// tomato dishes
+constexpr std::uint16_t kList110[] = {269, 270};
+// turkey
+constexpr std::uint16_t kList111[] = {108, 109, 110, 107};
+// turnip greens
+constexpr std::uint16_t kList112[] = {556};
+// veal
+constexpr std::uint16_t kList113[] = {80, 81, 82};
+// veal and venison stews
+constexpr std::uint16_t kList114[] = {239, 240};
 // vegetables
-constexpr std::uint16_t kList115[] = {
-    273, 276, 274, 275, 506, 507, 508, 510, 511, 512, 513, 514, 515, 516, 520, 521, 522, 523, 524, 525,
-    527, 528, 529, 530, 531, 534, 535, 536, 537, 538, 539, 540, 541, 542, 545, 548, 550, 551, 553, 556
-};
-constexpr std::uint16_t kList117[] = {256}; // mixed salad greens
-constexpr std::uint16_t kList118[] = {557}; // water chestnut
-constexpr std::uint16_t kList119[] = {514}; // broccoli
-constexpr std::uint16_t kList120[] = {519}; // carrots
-constexpr std::uint16_t kList122[] = {86}; // venison
-constexpr std::uint16_t kList123[] = {622}; // carbonated water
-constexpr std::uint16_t kList125[] = {7}; // plain yogurt
-constexpr std::uint16_t kList126[] = {5, 6}; // frozen yogurt
+constexpr std::uint16_t kList115[] = {273, 276, 274, 275, 506, 507, 508, 510, 511, 512, 513, 514, 515, 516,
+                                      520, 521, 522, 523, 524, 525, 527, 528, 529, 530, 531, 534, 535, 536,
+                                      537, 538, 539, 540, 541, 542, 545, 548, 550, 551, 553, 556};
+// mixed salad greens
+constexpr std::uint16_t kList117[] = {256};
+// water chestnut
+constexpr std::uint16_t kList118[] = {557};
+// broccoli
+constexpr std::uint16_t kList119[] = {514};
+// carrots
+constexpr std::uint16_t kList120[] = {519};
+// venison
+constexpr std::uint16_t kList122[] = {86};
+// carbonated water
+constexpr std::uint16_t kList123[] = {622};
+// plain yogurt
+constexpr std::uint16_t kList125[] = {7};
+// frozen yogurt
+constexpr std::uint16_t kList126[] = {5, 6};
 
 struct PickList {
     int key;
     std::span<const std::uint16_t> foods;
 };
 constexpr PickList kPickLists[] = {
-    {0, kList0},
-    {1, kList1},
-    {4, kList4},
-    {5, kList5},
-    {6, kList6},
-    {7, kList7},
-    {8, kList8},
-    {9, kList9},
-    {10, kList10},
-    {11, kList11},
-    {13, kList13},
-    {15, kList15},
-    {17, kList17},
-    {19, kList19},
-    {20, kList20},
-    {22, kList22},
-    {23, kList23},
-    {24, kList24},
-    {25, kList25},
-    {27, kList27},
-    {28, kList28},
-    {30, kList30},
-    {31, kList31},
-    {32, kList32},
-    {33, kList33},
-    {35, kList35},
-    {36, kList36},
-    {38, kList38},
-    {39, kList39},
-    {41, kList41},
-    {42, kList42},
-    {44, kList44},
-    {45, kList45},
-    {47, kList47},
-    {48, kList48},
-    {49, kList49},
-    {50, kList50},
-    {51, kList51},
-    {52, kList52},
-    {53, kList53},
-    {55, kList55},
-    {56, kList56},
-    {57, kList57},
-    {58, kList58},
-    {59, kList59},
-    {60, kList60},
-    {61, kList61},
-    {65, kList65},
-    {66, kList66},
-    {67, kList67},
-    {70, kList70},
-    {71, kList71},
-    {72, kList72},
-    {73, kList73},
-    {76, kList76},
-    {77, kList77},
-    {81, kList81},
-    {82, kList82},
-    {83, kList83},
-    {84, kList84},
-    {85, kList85},
-    {86, kList86},
-    {88, kList88},
-    {89, kList89},
-    {90, kList90},
-    {91, kList91},
-    {92, kList92},
-    {94, kList94},
-    {95, kList95},
-    {98, kList98},
-    {99, kList99},
-    {100, kList100},
-    {101, kList101},
-    {102, kList102},
-    {104, kList104},
-    {105, kList105},
-    {106, kList106},
-    {109, kList109},
-    {110, kList110},
-    {111, kList111},
-    {112, kList112},
-    {113, kList113},
-    {114, kList114},
-    {115, kList115},
-    {117, kList117},
-    {118, kList118},
-    {119, kList119},
-    {120, kList120},
-    {122, kList122},
-    {123, kList123},
-    {125, kList125},
-    {126, kList126},
+    {0, kList0},     {1, kList1},     {4, kList4},     {5, kList5},     {6, kList6},     {7, kList7},
+    {8, kList8},     {9, kList9},     {10, kList10},   {11, kList11},   {13, kList13},   {15, kList15},
+    {17, kList17},   {19, kList19},   {20, kList20},   {22, kList22},   {23, kList23},   {24, kList24},
+    {25, kList25},   {27, kList27},   {28, kList28},   {30, kList30},   {31, kList31},   {32, kList32},
+    {33, kList33},   {35, kList35},   {36, kList36},   {38, kList38},   {39, kList39},   {41, kList41},
+    {42, kList42},   {44, kList44},   {45, kList45},   {47, kList47},   {48, kList48},   {49, kList49},
+    {50, kList50},   {51, kList51},   {52, kList52},   {53, kList53},   {55, kList55},   {56, kList56},
+    {57, kList57},   {58, kList58},   {59, kList59},   {60, kList60},   {61, kList61},   {65, kList65},
+    {66, kList66},   {67, kList67},   {70, kList70},   {71, kList71},   {72, kList72},   {73, kList73},
+    {76, kList76},   {77, kList77},   {81, kList81},   {82, kList82},   {83, kList83},   {84, kList84},
+    {85, kList85},   {86, kList86},   {88, kList88},   {89, kList89},   {90, kList90},   {91, kList91},
+    {92, kList92},   {94, kList94},   {95, kList95},   {98, kList98},   {99, kList99},   {100, kList100},
+    {101, kList101}, {102, kList102}, {104, kList104}, {105, kList105}, {106, kList106}, {109, kList109},
+    {110, kList110}, {111, kList111}, {112, kList112}, {113, kList113}, {114, kList114}, {115, kList115},
+    {117, kList117}, {118, kList118}, {119, kList119}, {120, kList120}, {122, kList122}, {123, kList123},
+    {125, kList125}, {126, kList126},
 
 };
 
@@ -278,10 +289,18 @@ private:
         m_budget = MenuMealShare[meal] * m_target / 100;
         SelectMeal(meal);
         switch (meal) {
-        case kBreakfast: Breakfast(); break;
-        case kLunch: Lunch(); break;
-        case kDinner: Dinner(); break;
-        default: Snack(); break;
+        case kBreakfast:
+            Breakfast();
+            break;
+        case kLunch:
+            Lunch();
+            break;
+        case kDinner:
+            Dinner();
+            break;
+        default:
+            Snack();
+            break;
         }
     }
 
@@ -307,8 +326,12 @@ private:
 
     void Lunch() {
         const int L = m_level;
-        int main = OneOf({L >= 2 ? 94 : 95, L == 3 ? 50 : L == 2 ? 49 : 51, L >= 2 ? 5 : 20, L >= 2 ? 38 : 39,
-                          L == 0 ? 11 : 10, L == 0 ? 61 : 58, 82, 48, L == 3 ? 89 : 95, 65, 105});
+        int main = OneOf({L >= 2 ? 94 : 95,
+                          L == 3   ? 50
+                          : L == 2 ? 49
+                                   : 51,
+                          L >= 2 ? 5 : 20, L >= 2 ? 38 : 39, L == 0 ? 11 : 10, L == 0 ? 61 : 58, 82, 48,
+                          L == 3 ? 89 : 95, 65, 105});
         AddPick(main);
         if (MealBelow(30))
             AddPick(102);
@@ -327,7 +350,8 @@ private:
     void Dinner() {
         const int L = m_level;
         const int drink = L >= 2 && Remaining() > 10 ? 101 : 123;
-        AddPick(OneOf({5, 36, 57, 60, 20, L >= 2 ? 6 : 4, 122, 56, 85, 100, 113, 84, 19, 32, 99, 98, 114, 111, 59}));
+        AddPick(OneOf(
+            {5, 36, 57, 60, 20, L >= 2 ? 6 : 4, 122, 56, 85, 100, 113, 84, 19, 32, 99, 98, 114, 111, 59}));
         AddPick(OneOf({90, 77, 104, 91}));
         if (MealBelow(40))
             AddPick(102);
@@ -345,7 +369,8 @@ private:
             if (FruitLacking(m_view))
                 AddPick(41);
             else
-                AddPick(OneOf({7, 88, L == 3 ? 81 : 41, L >= 2 ? 70 : 41, L == 0 ? 41 : 13, L == 0 ? 45 : 52}));
+                AddPick(
+                    OneOf({7, 88, L == 3 ? 81 : 41, L >= 2 ? 70 : 41, L == 0 ? 41 : 13, L == 0 ? 45 : 52}));
         }
         AddPick(OneOf({109, 24, drink}));
     }
@@ -438,7 +463,9 @@ int MostLackingGroup(const CDietViewLogic& view) {
     return MostLackingGroup(GetDayPyramidServings(view.Day()), view.DayTotal()[kFat]);
 }
 
-bool FruitLacking(const CDietViewLogic& view) { return FruitLacking(GetDayPyramidServings(view.Day())); }
+bool FruitLacking(const CDietViewLogic& view) {
+    return FruitLacking(GetDayPyramidServings(view.Day()));
+}
 
 int MostLackingGroup(CServingVector s, std::int32_t fatGrams) {
     // Fat grams count as fats-and-sweets servings at 40 g each, kept in single precision.
@@ -465,7 +492,9 @@ int MostLackingGroup(CServingVector s, std::int32_t fatGrams) {
     return 5;
 }
 
-bool FruitLacking(const CServingVector& s) { return s[kFruitGroup] <= s[kMeatGroup]; }
+bool FruitLacking(const CServingVector& s) {
+    return s[kFruitGroup] <= s[kMeatGroup];
+}
 
 std::span<const std::uint16_t> MenuPickList(int k) {
     for (const PickList& list : kPickLists)
@@ -475,7 +504,8 @@ std::span<const std::uint16_t> MenuPickList(int k) {
 }
 
 std::string GenerateMenuItemText(std::uint16_t target) {
-    return "&Generate a " + (target == 0 ? std::string("random") : std::to_string(target) + "-Calorie") + " menu!";
+    return "&Generate a " + (target == 0 ? std::string("random") : std::to_string(target) + "-Calorie") +
+           " menu!";
 }
 
 std::string MenuStatusMessage(std::uint16_t target) {
@@ -483,7 +513,9 @@ std::string MenuStatusMessage(std::uint16_t target) {
                       : std::string("Generating a random well-balanced menu...");
 }
 
-std::string MenuStatusPane(std::uint16_t target) { return std::to_string(target); }
+std::string MenuStatusPane(std::uint16_t target) {
+    return std::to_string(target);
+}
 
 CCalorieOptionsModel::CCalorieOptionsModel(CSettingsStore& settings)
     : m_settings(settings), m_calories(ReadMenuCalorieTarget(settings)) {
@@ -497,8 +529,8 @@ CCalorieOptionsModel::OkResult CCalorieOptionsModel::Ok(std::string_view fieldTe
     OkResult result;
     std::size_t begin = fieldText.find_first_not_of(' ');
     std::size_t end = fieldText.find_last_not_of(' ');
-    std::string_view digits = begin == std::string_view::npos ? std::string_view{}
-                                                              : fieldText.substr(begin, end - begin + 1);
+    std::string_view digits =
+        begin == std::string_view::npos ? std::string_view{} : fieldText.substr(begin, end - begin + 1);
     std::uint32_t value = 0;
     bool number = !digits.empty() && digits.size() <= 5;
     for (char ch : digits) {

@@ -26,7 +26,8 @@ constexpr std::int32_t kLargestTypedAmount = 10000;
 constexpr std::uint16_t kFallbackAmount = 100;
 
 std::uint16_t ClampAmount(std::int32_t grams) {
-    return static_cast<std::uint16_t>(std::clamp<std::int32_t>(grams, 1, std::numeric_limits<std::uint16_t>::max()));
+    return static_cast<std::uint16_t>(
+        std::clamp<std::int32_t>(grams, 1, std::numeric_limits<std::uint16_t>::max()));
 }
 
 // Interim copies until the shared analysis helpers land.
@@ -79,8 +80,8 @@ CViewChanges& CViewChanges::operator|=(const CViewChanges& later) {
 
 bool CViewChanges::Any() const {
     return modified || mealBox || mealListRows || mealListSelection || groupBox || groupOrderButtons ||
-           foodListRows || sortButtons || foodColumn || mealColumn || dayColumn || goalColumn || fatIndicator ||
-           amountField || equivalence || focus != ViewFocus::kNone || !message.empty();
+           foodListRows || sortButtons || foodColumn || mealColumn || dayColumn || goalColumn ||
+           fatIndicator || amountField || equivalence || focus != ViewFocus::kNone || !message.empty();
 }
 
 CDietViewLogic::CDietViewLogic(CDay& day, const CViewServices& services) : m_day(day), m_services(services) {
@@ -114,7 +115,9 @@ const CNutrientVector& CDietViewLogic::MealTotal(int meal) const {
     return m_mealTotals[static_cast<std::size_t>(std::clamp(meal, 0, MEAL_COUNT - 1))];
 }
 
-std::string CDietViewLogic::GramsText(std::int32_t grams) { return std::to_string(grams) + "g"; }
+std::string CDietViewLogic::GramsText(std::int32_t grams) {
+    return std::to_string(grams) + "g";
+}
 
 CViewChanges CDietViewLogic::ClearFoodColumn() {
     m_foodColumnShown = false;
@@ -241,7 +244,9 @@ CViewChanges CDietViewLogic::SetGroupOrder(bool normal) {
     return c;
 }
 
-CViewChanges CDietViewLogic::ToggleGroupOrder() { return SetGroupOrder(!m_normalGroupOrder); }
+CViewChanges CDietViewLogic::ToggleGroupOrder() {
+    return SetGroupOrder(!m_normalGroupOrder);
+}
 
 void CDietViewLogic::SelectFoodRow(int row) {
     m_selectedFoodRow = row >= 0 && row < static_cast<int>(m_foodRows.size()) ? row : -1;
@@ -385,7 +390,9 @@ CViewChanges CDietViewLogic::ApplyQuickAmount(unsigned commandId) {
 
 // ---- meal clipboard
 
-bool CDietViewLogic::CanPasteMeal() const { return !m_services.clipboard.IsEmpty(); }
+bool CDietViewLogic::CanPasteMeal() const {
+    return !m_services.clipboard.IsEmpty();
+}
 
 CViewChanges CDietViewLogic::CopyMeal() {
     CViewChanges c;

@@ -54,7 +54,7 @@ struct CViewChanges {
     bool amountField = false;       // amount field text: AmountText()
     bool equivalence = false;       // caloric-equivalence line: EquivalenceCalories() (-1 clears it)
     ViewFocus focus = ViewFocus::kNone;
-    std::string message;            // a message box to show first, when not empty
+    std::string message; // a message box to show first, when not empty
 
     CViewChanges& operator|=(const CViewChanges& later);
     bool Any() const;

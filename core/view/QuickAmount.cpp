@@ -10,19 +10,28 @@ namespace {
 
 constexpr const char* kSection = "Mouse Option";
 
-const char* KeyOf(int button) { return button == kRightButton ? "Right" : "Left"; }
-int DefaultOf(int button) { return button == kRightButton ? kMouseOunce : kMouseServing; }
-int ValidKind(int kind) { return kind >= kMouseOff && kind <= kMouseGram ? kind : kMouseOff; }
+const char* KeyOf(int button) {
+    return button == kRightButton ? "Right" : "Left";
+}
+int DefaultOf(int button) {
+    return button == kRightButton ? kMouseOunce : kMouseServing;
+}
+int ValidKind(int kind) {
+    return kind >= kMouseOff && kind <= kMouseGram ? kind : kMouseOff;
+}
 
 } // namespace
 
 const std::array<float, SERVING_FACTOR_COUNT> ServingFactors = {0.1f, 0.2f, 0.25f, 0.33f, 0.5f, 0.75f,
                                                                 1.0f, 1.5f, 2.0f,  3.0f,  4.0f, 5.0f};
-const std::array<const char*, SERVING_FACTOR_COUNT> ServingFactorTexts = {".1", ".2", ".25", ".33", ".5", ".75",
-                                                                          "1",  "1.5", "2",  "3",   "4",  "5"};
-const std::array<std::uint16_t, GRAM_AMOUNT_COUNT> GramAmounts = {10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
+const std::array<const char*, SERVING_FACTOR_COUNT> ServingFactorTexts = {
+    ".1", ".2", ".25", ".33", ".5", ".75", "1", "1.5", "2", "3", "4", "5"};
+const std::array<std::uint16_t, GRAM_AMOUNT_COUNT> GramAmounts = {10,  25,  50,  75,  100,
+                                                                  150, 200, 250, 300, 500};
 
-void CMouseOptions::SetKind(int button, int kind) { m_kind[button == kRightButton ? 1 : 0] = ValidKind(kind); }
+void CMouseOptions::SetKind(int button, int kind) {
+    m_kind[button == kRightButton ? 1 : 0] = ValidKind(kind);
+}
 
 void CMouseOptions::Load(const CSettingsStore& settings) {
     SetKind(kLeftButton, ReadMouseOption(settings, kLeftButton));
@@ -47,7 +56,8 @@ std::vector<CAmountMenuItem> AmountMenuItems(int kind) {
         break;
     case kMouseServing:
         for (int i = 0; i < SERVING_FACTOR_COUNT; ++i)
-            items.push_back({ServingFactorTexts[static_cast<std::size_t>(i)], ID_SERVING_FIRST + static_cast<unsigned>(i)});
+            items.push_back({ServingFactorTexts[static_cast<std::size_t>(i)],
+                             ID_SERVING_FIRST + static_cast<unsigned>(i)});
         items.push_back({LoadString(20052), 0});
         break;
     default:
@@ -84,7 +94,9 @@ CMouseOptionDialogModel::CMouseOptionDialogModel(CSettingsStore& settings) : m_s
     m_kind = {ReadMouseOption(settings, kLeftButton), ReadMouseOption(settings, kRightButton)};
 }
 
-void CMouseOptionDialogModel::SetKind(int button, int kind) { m_kind[button == kRightButton ? 1 : 0] = ValidKind(kind); }
+void CMouseOptionDialogModel::SetKind(int button, int kind) {
+    m_kind[button == kRightButton ? 1 : 0] = ValidKind(kind);
+}
 
 bool CMouseOptionDialogModel::Ok(CMouseOptions& options) {
     bool stored = m_settings.WriteSettingInt(kSection, "Left", m_kind[0]);

@@ -31,12 +31,12 @@ TEST(CliMenu, WritesTheDesktopMenuForTheSameSeed) {
     TempDir dir;
     for (auto [seed, calories] : {std::pair{"42", 0}, std::pair{"65535", 2400}, std::pair{"0", 800}}) {
         auto out = dir / "menu.qd";
-        CliResult r = RunCli({"menu", "--calories", std::to_string(calories), "--seed", seed, "-o", out.string(),
-                              "--json"});
+        CliResult r = RunCli(
+            {"menu", "--calories", std::to_string(calories), "--seed", seed, "-o", out.string(), "--json"});
         ASSERT_EQ(r.exitCode, 0) << r.out;
         CMenuResult expected;
-        CDay day = DesktopMenu(static_cast<std::uint16_t>(std::stoi(seed)), static_cast<std::uint16_t>(calories),
-                               expected);
+        CDay day = DesktopMenu(static_cast<std::uint16_t>(std::stoi(seed)),
+                               static_cast<std::uint16_t>(calories), expected);
         EXPECT_EQ(LoadDietFile(out), day) << "seed " << seed;
         EXPECT_EQ(r.out, "{\"target\":" + std::to_string(expected.target) +
                              ",\"level\":" + std::to_string(expected.level) +

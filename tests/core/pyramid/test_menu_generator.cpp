@@ -34,11 +34,12 @@ std::set<std::uint16_t> AllowedFoods(int meal) {
     static const std::vector<int> lists[MEAL_COUNT] = {
         {33, 25, 71, 1, 76, 31, 15, 66, 125, 17, 27, 8, 0, 45, 23, 55, 7, 42, 9, 106, 109, 24},
         {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44, 126},
-        {94, 95, 50, 49, 51, 5, 20, 38, 39, 11, 10, 61, 58, 82, 48, 89, 65, 105, 102, 8, 30, 92, 119,
-         41, 88, 81, 7, 70, 13, 53, 52, 66, 109, 24, 101, 123, 117, 44, 67, 35},
+        {94, 95, 50,  49, 51, 5,  20, 38, 39, 11, 10, 61, 58,  82, 48,  89,  65,  105, 102, 8,
+         30, 92, 119, 41, 88, 81, 7,  70, 13, 53, 52, 66, 109, 24, 101, 123, 117, 44,  67,  35},
         {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44, 126},
-        {5, 36, 57, 60, 20, 6, 4, 122, 56, 85, 100, 113, 84, 19, 32, 99, 98, 114, 111, 59, 90, 77, 104,
-         91, 102, 30, 115, 110, 72, 86, 112, 41, 7, 88, 81, 70, 13, 45, 52, 109, 24, 101, 123, 117, 44, 67, 35},
+        {5,  36,  57,  60, 20, 6,  4,   122, 56,  85,  100, 113, 84, 19, 32,  99,
+         98, 114, 111, 59, 90, 77, 104, 91,  102, 30,  115, 110, 72, 86, 112, 41,
+         7,  88,  81,  70, 13, 45, 52,  109, 24,  101, 123, 117, 44, 67, 35},
         {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44},
     };
     std::set<std::uint16_t> foods;
@@ -85,13 +86,15 @@ TEST(MenuGenerator, EveryRunKeepsTheRulesInvariants) {
             EXPECT_FALSE(w.day.Meal(kLunch).empty());
             EXPECT_FALSE(w.day.Meal(kDinner).empty());
 
-            EXPECT_TRUE(r.selectedMeal == kBreakfast || r.selectedMeal == kLunch || r.selectedMeal == kDinner);
+            EXPECT_TRUE(r.selectedMeal == kBreakfast || r.selectedMeal == kLunch ||
+                        r.selectedMeal == kDinner);
             EXPECT_EQ(w.view.CurrentMeal(), r.selectedMeal);
             EXPECT_EQ(w.view.MealListRows().size(), w.day.Meal(r.selectedMeal).size());
             EXPECT_EQ(w.view.DayTotal(), GetDayNutrients(w.day));
             for (int m = 0; m < MEAL_COUNT; ++m)
                 EXPECT_EQ(w.view.MealTotal(m), GetMealNutrients(w.day.Meal(m)));
-            EXPECT_TRUE(r.changes.modified && r.changes.mealListRows && r.changes.dayColumn && r.changes.goalColumn);
+            EXPECT_TRUE(r.changes.modified && r.changes.mealListRows && r.changes.dayColumn &&
+                        r.changes.goalColumn);
             EXPECT_EQ(r.changes.focus, ViewFocus::kMealBox);
         }
     }
@@ -126,14 +129,26 @@ TEST(MenuGenerator, PinnedMenus) {
         std::array<CMeal, MEAL_COUNT> meals;
     };
     const Case cases[] = {
-        {42, 0, 1575, 1, 4,
+        {42,
+         0,
+         1575,
+         1,
+         4,
          {CMeal{{435, 34}, {0, 195}, {326, 48}, {617, 134}}, CMeal{{503, 21}},
           CMeal{{299, 212}, {350, 32}, {485, 122}, {617, 134}, {7, 160}}, CMeal{{0, 195}},
           CMeal{{79, 64}, {423, 124}, {536, 41}, {454, 113}, {613, 178}}, CMeal{{519, 59}}}},
-        {0, 800, 800, 0, 2,
+        {0,
+         800,
+         800,
+         0,
+         2,
          {CMeal{{321, 35}, {28, 14}, {469, 44}, {615, 119}}, CMeal{}, CMeal{{281, 96}, {619, 119}},
           CMeal{{478, 95}}, CMeal{{116, 44}, {415, 70}, {270, 128}, {469, 44}, {618, 119}}, CMeal{{0, 155}}}},
-        {65535, 2400, 2400, 3, 4,
+        {65535,
+         2400,
+         2400,
+         3,
+         4,
          {CMeal{{320, 69}, {26, 28}, {454, 151}, {620, 237}}, CMeal{{519, 78}},
           CMeal{{50, 220}, {335, 52}, {485, 163}, {623, 368}, {7, 30}}, CMeal{{26, 28}},
           CMeal{{207, 100}, {298, 146}, {270, 255}, {42, 142}, {629, 370}}, CMeal{{0, 244}}}},
@@ -145,7 +160,8 @@ TEST(MenuGenerator, PinnedMenus) {
         EXPECT_EQ(r.level, k.level) << k.seed;
         EXPECT_EQ(r.selectedMeal, k.selectedMeal) << k.seed;
         for (int m = 0; m < MEAL_COUNT; ++m)
-            EXPECT_EQ(w.day.Meal(m), k.meals[static_cast<std::size_t>(m)]) << "seed " << k.seed << " meal " << m;
+            EXPECT_EQ(w.day.Meal(m), k.meals[static_cast<std::size_t>(m)])
+                << "seed " << k.seed << " meal " << m;
     }
 }
 
@@ -169,7 +185,8 @@ TEST(MenuGenerator, APickIsCutOnlyWhenItPassesTheTargetWithMoreThan20Calories) {
             EXPECT_EQ(MenuPortion(food, level, 100000), portion);
             if (energy > 20) {
                 std::int32_t remaining = energy / 2;
-                auto cut = static_cast<std::uint16_t>(std::max<std::int64_t>(1, std::int64_t{portion} * remaining / energy));
+                auto cut = static_cast<std::uint16_t>(
+                    std::max<std::int64_t>(1, std::int64_t{portion} * remaining / energy));
                 EXPECT_EQ(MenuPortion(food, level, remaining), cut) << food;
                 ++checked;
             } else {
@@ -188,16 +205,16 @@ TEST(MenuGenerator, MostLackingGroupRulesInOrder) {
         int group;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 0, 0}, 0, 5},       // an empty day lacks bread first
-        {{0, 1, 1, 1, 1, 2}, 0, 5},       // half the bread reaches another group
-        {{0, 1, 1, 1, 0, 6}, 0, 3},       // vegetable no more than milk
-        {{0, 1, 1, 2, 1, 6}, 0, 4},       // fruit no more than meat
-        {{0, 1, 0.5f, 2, 1, 6}, 80, 1},   // 80 g of fat is two fats servings: milk 1 <= 2 / 2
-        {{2, 2, 1, 3, 2, 8}, 0, 2},       // meat 1 <= fats 2 / 2
-        {{0, 2, 1, 3, 1.5f, 8}, 0, 4},    // bread half 4 >= twice the fruit
-        {{0, 1, 1, 3, 3, 8}, 0, 1},       // vegetable 3 >= twice the milk
-        {{0, 2, 1, 3, 4, 12}, 0, 3},      // bread half 6 >= twice the vegetable
-        {{0, 2, 1, 3.5f, 4, 12}, 0, 5},   // no rule holds
+        {{0, 0, 0, 0, 0, 0}, 0, 5},     // an empty day lacks bread first
+        {{0, 1, 1, 1, 1, 2}, 0, 5},     // half the bread reaches another group
+        {{0, 1, 1, 1, 0, 6}, 0, 3},     // vegetable no more than milk
+        {{0, 1, 1, 2, 1, 6}, 0, 4},     // fruit no more than meat
+        {{0, 1, 0.5f, 2, 1, 6}, 80, 1}, // 80 g of fat is two fats servings: milk 1 <= 2 / 2
+        {{2, 2, 1, 3, 2, 8}, 0, 2},     // meat 1 <= fats 2 / 2
+        {{0, 2, 1, 3, 1.5f, 8}, 0, 4},  // bread half 4 >= twice the fruit
+        {{0, 1, 1, 3, 3, 8}, 0, 1},     // vegetable 3 >= twice the milk
+        {{0, 2, 1, 3, 4, 12}, 0, 3},    // bread half 6 >= twice the vegetable
+        {{0, 2, 1, 3.5f, 4, 12}, 0, 5}, // no rule holds
     };
     for (const Case& k : cases) {
         CServingVector s;

@@ -26,6 +26,8 @@ inline void ExpectTotalsMatchDay(const CDietViewLogic& view) {
     ASSERT_EQ(view.DayTotal(), GetDayNutrients(view.Day()));
 }
 
-inline CMeal Entries(std::initializer_list<CFood> foods) { return CMeal(foods); }
+inline CMeal Entries(std::initializer_list<CFood> foods) {
+    return CMeal(foods);
+}
 
 } // namespace zel::test

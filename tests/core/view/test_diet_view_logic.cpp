@@ -80,7 +80,8 @@ TEST_F(DietViewLogic, TypedAmountsTakeTheLeadingNumberOfFourCharacters) {
         CViewChanges c = view.ApplyAmount(k.text);
         EXPECT_EQ(d.Meal(kBreakfast)[0].amount, k.grams) << k.text;
         EXPECT_EQ(view.AmountText(), std::to_string(k.grams) + "g");
-        EXPECT_TRUE(c.modified && c.foodColumn && c.mealColumn && c.dayColumn && c.goalColumn && c.equivalence);
+        EXPECT_TRUE(c.modified && c.foodColumn && c.mealColumn && c.dayColumn && c.goalColumn &&
+                    c.equivalence);
         EXPECT_FALSE(c.fatIndicator) << "the fat pictures stay as they are";
         EXPECT_EQ(view.FoodValues(), GetFoodNutrients(kMilk, k.grams));
         ExpectTotalsMatchDay(view);
@@ -135,7 +136,8 @@ TEST_F(DietViewLogic, ADayOpensWithBreakfastCurrentAndAllMealsInTheDayTotal) {
     CViewChanges c = view.SelectMeal(kDinner);
     EXPECT_TRUE(c.mealBox && c.mealListRows && c.mealColumn && c.foodColumn);
     EXPECT_FALSE(c.dayColumn || c.modified);
-    EXPECT_EQ(view.MealListRows(), (std::vector<std::string>{GetFoodName(kApplePie), GetFoodName(kChocolateMilk)}));
+    EXPECT_EQ(view.MealListRows(),
+              (std::vector<std::string>{GetFoodName(kApplePie), GetFoodName(kChocolateMilk)}));
     EXPECT_EQ(view.SelectedMealRow(), -1);
 }
 
@@ -214,7 +216,8 @@ TEST_F(DietViewLogic, TheFatIndicatorFollowsTheWarningLevel) {
 // Random edit sequences: whatever the order of operations, the running totals stay those of the
 // day, the meal list mirrors the current meal, and the Food column's values are the selected entry's.
 TEST_F(DietViewLogic, RunningTotalsAlwaysEqualAFreshSumOfTheDay) {
-    const std::uint16_t foods[] = {kMilk, kDryMilk, kChocolateMilk, 246, 300, kApplePie, kCookie, 642, 5, 640};
+    const std::uint16_t foods[] = {kMilk, kDryMilk, kChocolateMilk, 246, 300, kApplePie, kCookie, 642,
+                                   5,     640};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -224,17 +227,40 @@ TEST_F(DietViewLogic, RunningTotalsAlwaysEqualAFreshSumOfTheDay) {
         for (int step = 0; step < 200; ++step) {
             int rows = static_cast<int>(view.MealListRows().size());
             switch (pick(12)) {
-            case 0: view.SelectMeal(pick(MEAL_COUNT)); break;
-            case 1: view.SelectMealEntry(rows ? pick(rows) : -1); break;
-            case 2: view.SelectGroup(pick(FOOD_LIST_GROUP_COUNT)); view.SelectFoodRow(pick(5)); break;
-            case 3: view.AddFoodToMeal(CDietViewLogic::kFromFoodList, 0); break;
-            case 4: view.AddFoodToMeal(foods[pick(10)], static_cast<std::uint16_t>(pick(400))); break;
-            case 5: view.DeleteMealEntry(); break;
-            case 6: view.ApplyAmount(std::to_string(pick(12000) - 100)); break;
-            case 7: view.ApplyQuickAmount(ID_SERVING_FIRST + static_cast<unsigned>(pick(SERVING_FACTOR_COUNT))); break;
-            case 8: pick(8) ? view.CopyMeal() : view.ClearCurrentMeal(); break;
-            case 9: view.PasteMeal(); break;
-            case 10: pick(2) ? view.CutMeal() : view.ClearMeal(); break;
+            case 0:
+                view.SelectMeal(pick(MEAL_COUNT));
+                break;
+            case 1:
+                view.SelectMealEntry(rows ? pick(rows) : -1);
+                break;
+            case 2:
+                view.SelectGroup(pick(FOOD_LIST_GROUP_COUNT));
+                view.SelectFoodRow(pick(5));
+                break;
+            case 3:
+                view.AddFoodToMeal(CDietViewLogic::kFromFoodList, 0);
+                break;
+            case 4:
+                view.AddFoodToMeal(foods[pick(10)], static_cast<std::uint16_t>(pick(400)));
+                break;
+            case 5:
+                view.DeleteMealEntry();
+                break;
+            case 6:
+                view.ApplyAmount(std::to_string(pick(12000) - 100));
+                break;
+            case 7:
+                view.ApplyQuickAmount(ID_SERVING_FIRST + static_cast<unsigned>(pick(SERVING_FACTOR_COUNT)));
+                break;
+            case 8:
+                pick(8) ? view.CopyMeal() : view.ClearCurrentMeal();
+                break;
+            case 9:
+                view.PasteMeal();
+                break;
+            case 10:
+                pick(2) ? view.CutMeal() : view.ClearMeal();
+                break;
             default:
                 if (pick(10) == 0)
                     view.ClearDay();
@@ -246,7 +272,8 @@ TEST_F(DietViewLogic, RunningTotalsAlwaysEqualAFreshSumOfTheDay) {
             for (std::size_t i = 0; i < meal.size(); ++i)
                 ASSERT_EQ(FoodIdFromText(view.MealListRows()[i]), meal[i].foodId);
             if (view.SelectedMealRow() >= 0) {
-                ASSERT_EQ(view.FoodValues(), GetFoodNutrients(meal[static_cast<std::size_t>(view.SelectedMealRow())]));
+                ASSERT_EQ(view.FoodValues(),
+                          GetFoodNutrients(meal[static_cast<std::size_t>(view.SelectedMealRow())]));
             }
         }
     }

@@ -20,11 +20,11 @@ TEST(QuickAmount, ChoicesBecomeGrams) {
         std::uint16_t grams;
     };
     const Case cases[] = {
-        {ServingId(".33"), 0, 80},   {ServingId("5"), 0, 1220},  {ServingId("1"), 0, 244},
-        {ServingId(".1"), 400, 1},   // 0.1 of a 5 g cookie truncates to 0 and becomes 1 g
-        {ServingId(".2"), 400, 1},   {ServingId(".5"), 400, 2},
-        {ID_OUNCE_BASE + 1, 0, 28},  {ID_OUNCE_BASE + 3, 0, 85}, {ID_OUNCE_BASE + 8, 0, 226},
-        {ID_GRAM_FIRST, 0, 10},      {ID_GRAM_FIRST + 9, 0, 500},
+        {ServingId(".33"), 0, 80},   {ServingId("5"), 0, 1220},   {ServingId("1"), 0, 244},
+        {ServingId(".1"), 400, 1}, // 0.1 of a 5 g cookie truncates to 0 and becomes 1 g
+        {ServingId(".2"), 400, 1},   {ServingId(".5"), 400, 2},   {ID_OUNCE_BASE + 1, 0, 28},
+        {ID_OUNCE_BASE + 3, 0, 85},  {ID_OUNCE_BASE + 8, 0, 226}, {ID_GRAM_FIRST, 0, 10},
+        {ID_GRAM_FIRST + 9, 0, 500},
     };
     for (const Case& k : cases)
         EXPECT_EQ(QuickAmountGrams(k.id, k.food), std::optional<std::uint16_t>(k.grams)) << k.id;
@@ -97,7 +97,8 @@ TEST(QuickAmount, ButtonsReadTheirOptionsWhenAViewStarts) {
     EXPECT_EQ(world.settings.GetSettingInt("Mouse Option", "Right", 2), 3);
 
     world.settings.WriteSettingInt("Mouse Option", "Left", 7);
-    EXPECT_EQ(CMouseOptionDialogModel(world.settings).Kind(kLeftButton), kMouseOff) << "an unknown kind is Off";
+    EXPECT_EQ(CMouseOptionDialogModel(world.settings).Kind(kLeftButton), kMouseOff)
+        << "an unknown kind is Off";
 }
 
 } // namespace
