@@ -3,6 +3,7 @@
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/fooddb/FoodLookup.h"
+#include "core/pyramid/PyramidAnalysis.h"
 
 #include <algorithm>
 #include <array>
@@ -468,8 +469,7 @@ bool FruitLacking(const CDietViewLogic& view) {
 }
 
 int MostLackingGroup(CServingVector s, std::int32_t fatGrams) {
-    // Fat grams count as fats-and-sweets servings at 40 g each, kept in single precision.
-    s[kFatsSweets] = static_cast<float>(static_cast<double>(s[kFatsSweets]) + fatGrams / 40.0);
+    s = CorrectForFat(s, fatGrams);
     const float milk = s[kMilkGroup], meat = s[kMeatGroup], vegetable = s[kVegetableGroup];
     const float fruit = s[kFruitGroup], fats = s[kFatsSweets];
     const float h = s[kBreadGroup] / 2;
