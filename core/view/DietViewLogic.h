@@ -9,6 +9,13 @@
 // are then read from the accessors. Running totals are adjusted by exactly the vector of each
 // entry added, re-weighed or removed, so they always equal a fresh GetMealNutrients /
 // GetDayNutrients of the day.
+//
+// Driving it from a window: meal box selection -> SelectMeal; group box -> SelectGroup; meal
+// list selection -> SelectMealEntry; food list selection -> SelectFoodRow; double click and
+// "I &Eat" -> AddFoodToMeal(kFromFoodList, 0); "&Delete" -> DeleteMealEntry; "Amt. O&K" ->
+// ApplyAmount(field text); order buttons -> SetGroupOrder; popup amounts -> ApplyQuickAmount;
+// Edit menu -> CutMeal/CopyMeal/PasteMeal/ClearMeal with the Can... rules. Show a returned
+// message first, then redraw what the flags name.
 #include "core/common/NutrientVector.h"
 #include "core/diet/Day.h"
 #include "core/view/QuickAmount.h"
