@@ -1,0 +1,28 @@
+#pragma once
+// What one event of a dialog model changed, for the dialog to rewrite: the ids of the controls
+// whose text, value, items or enabling is new, a message box to show first, and where the focus
+// goes. The dialog then reads the new values from the model's accessors.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+struct CDialogUpdate {
+    std::vector<int> controls; // each id once, in the order they changed
+    std::string message;       // shown in a message box before anything else, when not empty
+    int focus = 0;             // control to put the focus on; 0 leaves it
+    bool selectAll = false;    // select all text of the focus control
+
+    void Mark(int id) {
+        if (!Has(id))
+            controls.push_back(id);
+    }
+    bool Has(int id) const { return std::find(controls.begin(), controls.end(), id) != controls.end(); }
+    bool Empty() const { return controls.empty() && message.empty() && focus == 0; }
+};
+
+// The two arrows of a spin button.
+enum class SpinDirection { kUp, kDown };
+
+} // namespace zel
