@@ -62,8 +62,7 @@ void CArchiveWriter::WriteWordArray(std::span<const std::uint16_t> values) {
 }
 
 void CArchiveWriter::WriteObjectHeader(const ArchiveClass& cls) {
-    auto known =
-        std::find_if(m_classes.begin(), m_classes.end(), [&](const auto& c) { return c.first == cls.name; });
+    auto known = m_classes.find(cls.name);
     if (known != m_classes.end()) {
         std::uint32_t classIndex = known->second;
         NextMapIndex();
@@ -75,7 +74,7 @@ void CArchiveWriter::WriteObjectHeader(const ArchiveClass& cls) {
                         "class name " + Printable(cls.name) + " is too long");
     std::uint32_t classIndex = NextMapIndex();
     NextMapIndex();
-    m_classes.emplace_back(std::string(cls.name), classIndex);
+    m_classes.emplace(std::string(cls.name), classIndex);
     WriteWord(ARCHIVE_NEW_CLASS_TAG);
     WriteWord(cls.schema);
     WriteWord(static_cast<std::uint16_t>(cls.name.size()));
@@ -167,14 +166,13 @@ std::size_t CArchiveReader::ReadObjectHeader(std::span<const ArchiveClass> accep
             Fail(FileErrorKind::BadSchema,
                  "unsupported schema " + std::to_string(schema) + " of class " + name);
         std::uint32_t classIndex = NextMapIndex();
-        m_classes.emplace_back(classIndex, std::move(name));
+        m_classes.emplace(classIndex, std::move(name));
         NextMapIndex();
         return at;
     }
     if (tag & ARCHIVE_CLASS_TAG) {
         std::uint32_t classIndex = tag & ~ARCHIVE_CLASS_TAG;
-        auto known = std::find_if(m_classes.begin(), m_classes.end(),
-                                  [&](const auto& c) { return c.first == classIndex; });
+        auto known = m_classes.find(classIndex);
         if (known == m_classes.end()) {
             m_offset = tagOffset;
             Fail(FileErrorKind::BadIndex,

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ private:
 
     std::string m_fileName;
     std::vector<std::uint8_t> m_bytes;
-    std::vector<std::pair<std::string, std::uint32_t>> m_classes; // name, map index
+    std::map<std::string, std::uint32_t, std::less<>> m_classes; // name -> map index
     std::uint32_t m_mapCount = 0;
 };
 
@@ -98,7 +99,8 @@ private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_offset = 0;
     std::string m_fileName;
-    std::vector<std::pair<std::uint32_t, std::string>> m_classes; // map index, class name
+    // A hostile file may describe a class many times over, so lookups must stay cheap.
+    std::map<std::uint32_t, std::string> m_classes; // map index -> class name
     std::uint32_t m_mapCount = 0;
 };
 
