@@ -59,8 +59,9 @@ bool ReadUsePersonalPreference(const CSettingsStore& settings);
 // Toggles UsePersonalPreference and stores it as "Use PDA".
 void ToggleUsePersonalPreference(CSettingsStore& settings, CAnalysisGoals& goals);
 
-// What a diet view does when it is initialised, in this order: reads UsePersonalPreference,
-// loads the preferences (asking as above), computes the requirements (asking as above).
+// What a diet view does when it is set up, in this order: reads FatWarningPercent and
+// UsePersonalPreference, loads the preferences (asking as above), computes the requirements
+// (asking as above; no goals when the user cancels).
 void InitialiseGoals(CSettingsStore& settings, CAnalysisGoals& goals, IAskUser& ask);
 // Before the goal column is drawn: when RequirementsChanged is set, recomputes RequirementVector
 // (asking as ComputeRequirements does) and clears the flag. True when it recomputed.
