@@ -1,0 +1,283 @@
+#include "gui/analysis/AnalysisPanel.h"
+
+#include "core/analysis/Analysis.h"
+#include "core/common/StringTable.h"
+#include "gui/controls/ColorValue.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zel {
+
+const QColor AnalysisPanel::kBackground(192, 192, 192);
+const QColor AnalysisPanel::kShadow(128, 128, 128);
+const QColor AnalysisPanel::kHeaderText(216, 35, 112);
+const QColor AnalysisPanel::kShareBar(128, 128, 128);
+
+namespace {
+
+constexpr int kColumns = 6;
+constexpr int kRows = NUTRIENT_COUNT;
+constexpr unsigned kHeaderStrings = 770; // "Nutrient" .. "Unit"
+constexpr unsigned kUnitsString = 20052;
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+
+QColor RowTextColour(int row) { return (row == 1 || row == 3) ? kBlue : kBlack; }
+
+QString Text(unsigned id) { return QString::fromStdString(LoadString(id)); }
+
+QString NumberOrNa(std::int32_t v) { return v < 0 ? QStringLiteral("NA ") : QString::number(v); }
+
+QColor ColourOf(GoalClass c) { return ColorFromValue(static_cast<std::int32_t>(GoalClassRgb(c))); }
+
+// A rectangle outline on the pixels of `r` itself (GDI's Rectangle with a one-pixel pen).
+void Outline(QPainter& p, const QRect& r, const QColor& c) {
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
+} // namespace
+
+AnalysisPanelGeometry AnalysisPanelGeometry::Compute(const QFontMetrics& metrics, const QRect& client) {
+    AnalysisPanelGeometry g;
+    g.H = std::max(2, metrics.height() + std::max(0, metrics.leading()));
+    g.h = g.H / 2;
+    g.columnWidth = std::max(0, (client.width() - 7 * g.h) / 6);
+    const int bottom = client.top() + client.height() - g.h;
+    g.panel = QRect(client.left(), bottom - 7 * g.H, client.width(), 7 * g.H);
+    for (int c = 0; c < kColumns; ++c)
+        g.columnLeft[static_cast<std::size_t>(c)] = client.left() + g.h + c * (g.columnWidth + g.h);
+    return g;
+}
+
+QRect AnalysisPanelGeometry::rowRect(int column, int row) const {
+    return QRect(columnLeft[static_cast<std::size_t>(column)], panel.top() + H + h + row * H, columnWidth, H);
+}
+
+QRect AnalysisPanelGeometry::cellRect(int column, int row) const {
+    const QRect r = rowRect(column, row);
+    switch (column) {
+    case 0:
+        return QRect(r.left() + h, r.top(), std::max(0, r.width() - h - h / 4), r.height());
+    case 4:
+        return QRect(r.left() + h, r.top() + 1, std::max(0, r.width() - 2 * h), r.height() - 2);
+    default:
+        return QRect(r.left() + h, r.top(), std::max(0, r.width() - 2 * h), r.height());
+    }
+}
+
+QRect AnalysisPanelGeometry::bodyRect(int column) const {
+    const int top = panel.top() + H + h / 2;
+    return QRect(columnLeft[static_cast<std::size_t>(column)], top, columnWidth, panel.bottom() + 1 - top);
+}
+
+QRect AnalysisPanelGeometry::headerRect(int column) const {
+    return QRect(columnLeft[static_cast<std::size_t>(column)], panel.top() + h / 2, columnWidth, H);
+}
+
+AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void AnalysisPanel::setGoals(const CAnalysisGoals* goals) {
+    m_goals = goals;
+    updateColumn(4);
+}
+
+void AnalysisPanel::setFatWarningPercent(int percent) {
+    m_fatWarningPercent = std::clamp(percent, 0, 0xFFFF);
+    update();
+}
+
+void AnalysisPanel::setFoodColumn(const CNutrientVector& values, const std::string& servingText) {
+    m_food = values;
+    m_foodServingText = servingText;
+    updateColumn(1);
+}
+
+void AnalysisPanel::clearFoodColumn() {
+    m_food.reset();
+    m_foodServingText.clear();
+    updateColumn(1);
+}
+
+void AnalysisPanel::setMealTotal(const CNutrientVector& total) {
+    m_meal = total;
+    updateColumn(2);
+}
+
+void AnalysisPanel::setDayTotal(const CNutrientVector& total) {
+    m_day = total;
+    updateColumn(3);
+    updateColumn(4);
+}
+
+void AnalysisPanel::redrawGoalColumn() { updateColumn(4); }
+
+void AnalysisPanel::updateColumn(int column) {
+    const AnalysisPanelGeometry g = geometryFor(rect());
+    update(g.bodyRect(column).adjusted(0, 0, 1, 1));
+}
+
+int AnalysisPanel::panelHeight(const QFontMetrics& metrics) {
+    const AnalysisPanelGeometry g = AnalysisPanelGeometry::Compute(metrics, QRect(0, 0, 0, 0));
+    return 7 * g.H + g.h;
+}
+
+QSize AnalysisPanel::sizeHint() const {
+    return QSize(fontMetrics().averageCharWidth() * 90, panelHeight(fontMetrics()));
+}
+
+QSize AnalysisPanel::minimumSizeHint() const {
+    return QSize(fontMetrics().averageCharWidth() * 40, panelHeight(fontMetrics()));
+}
+
+AnalysisPanelGeometry AnalysisPanel::geometryFor(const QRect& client) const {
+    return AnalysisPanelGeometry::Compute(fontMetrics(), client);
+}
+
+void AnalysisPanel::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    // Outside the panel the view's own background shows.
+    p.fillRect(rect(), palette().window());
+    paintPanel(p, rect());
+}
+
+void AnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
+    const AnalysisPanelGeometry g = geometryFor(client);
+    p.save();
+    p.setFont(font());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(g.panel, kBackground);
+    Outline(p, g.panel, kShadow);
+    paintFrames(p, g);
+    if (m_food)
+        paintValueColumn(p, g, 1, *m_food, &m_foodServingText);
+    paintValueColumn(p, g, 2, m_meal, nullptr);
+    paintValueColumn(p, g, 3, m_day, nullptr);
+    paintLabels(p, g);
+    paintGoalColumn(p, g);
+    p.restore();
+}
+
+void AnalysisPanel::paintFrames(QPainter& p, const AnalysisPanelGeometry& g) const {
+    for (int c = 0; c < kColumns; ++c) {
+        // Engraved: dark outline, then the same outline one pixel right and down in white.
+        const QRect body = g.bodyRect(c);
+        Outline(p, body, kShadow);
+        Outline(p, body.translated(1, 1), kWhite);
+        // Raised header: white top and left, dark grey bottom and right.
+        const QRect head = g.headerRect(c);
+        p.fillRect(head, kBackground);
+        p.fillRect(QRect(head.left(), head.top(), head.width(), 1), kWhite);
+        p.fillRect(QRect(head.left(), head.top(), 1, head.height()), kWhite);
+        p.fillRect(QRect(head.left(), head.bottom(), head.width(), 1), kShadow);
+        p.fillRect(QRect(head.right(), head.top(), 1, head.height()), kShadow);
+        p.setPen(kHeaderText);
+        p.drawText(head.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QStringLiteral("  ") + Text(kHeaderStrings + static_cast<unsigned>(c)));
+    }
+}
+
+void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g, int column, const CNutrientVector& v,
+                                     const std::string* servingText) const {
+    for (int row = 0; row < kRows; ++row)
+        p.fillRect(g.cellRect(column, row), kBackground);
+
+    // Energy shares of protein, carbohydrate and fat: 100 % is 66 % of the cell.
+    const std::uint16_t shares[3] = {ProteinCaloriePercent(v), CarbohydrateCaloriePercent(v), FatCaloriePercent(v)};
+    const bool fatWarning = IsFatWarning(v, static_cast<std::uint16_t>(m_fatWarningPercent));
+    for (int k = 0; k < 3; ++k) {
+        const QRect cell = g.cellRect(column, kProtein + k);
+        const int length = static_cast<int>(cell.width() * 0.66 * shares[k] / 100);
+        const QColor colour = (k == 2 && fatWarning) ? kWhite : kShareBar;
+        if (length > 0 && cell.height() > 4)
+            p.fillRect(QRect(cell.left(), cell.top() + 2, length, cell.height() - 4), colour);
+    }
+    // Scale: ten light grey tenths over the three bar cells; any rest of the 66 % beyond the tenth
+    // mark is filled light grey as well, so the marks and the bars end together.
+    const QRect first = g.cellRect(column, kProtein);
+    const QRect bars = first.united(g.cellRect(column, kFat));
+    const int full = static_cast<int>(first.width() * 0.66);
+    const int d = full / 10;
+    for (int k = 1; k <= 10; ++k)
+        p.fillRect(QRect(bars.left() + k * d - 1, bars.top(), 1, bars.height()), kBackground);
+    for (int x = bars.left() + 10 * d; x < bars.left() + full; ++x)
+        p.fillRect(QRect(x, bars.top(), 1, bars.height()), kBackground);
+
+    const int firstRow = servingText ? 1 : 0;
+    if (servingText) {
+        p.setPen(kBlack);
+        p.drawText(g.cellRect(column, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QString::fromStdString(*servingText));
+    }
+    for (int row = firstRow; row < kRows; ++row) {
+        p.setPen(RowTextColour(row));
+        p.drawText(g.cellRect(column, row), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, NumberOrNa(v[row]));
+    }
+}
+
+void AnalysisPanel::paintLabels(QPainter& p, const AnalysisPanelGeometry& g) const {
+    const QFontMetrics fm = p.fontMetrics();
+    for (int row = 0; row < kRows; ++row) {
+        const QRect label = g.cellRect(0, row);
+        const auto i = static_cast<unsigned>(row);
+        // The longest of the full name, the short name and the three-letter label that fits.
+        QString name = Text(IDS_NUTRIENT_LABEL + i);
+        for (unsigned base : {IDS_NUTRIENT_NAME, IDS_NUTRIENT_SHORT}) {
+            const QString candidate = Text(base + i);
+            if (fm.horizontalAdvance(candidate) <= label.width()) {
+                name = candidate;
+                break;
+            }
+        }
+        p.setPen(RowTextColour(row));
+        p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        p.drawText(g.cellRect(5, row), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   Text(IDS_NUTRIENT_UNIT_WORD + i));
+    }
+}
+
+void AnalysisPanel::paintGoalColumn(QPainter& p, const AnalysisPanelGeometry& g) const {
+    const QRect label = g.cellRect(4, 0);
+    p.fillRect(label, kBackground);
+    const bool personal = m_goals && m_goals->UsePersonalPreference;
+    p.setPen(kHeaderText);
+    p.drawText(label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+               personal ? QStringLiteral("Personal") : QStringLiteral("RDA"));
+    for (int row = kEnergy; row <= kFat; ++row) {
+        const QRect cell = g.cellRect(4, row);
+        p.fillRect(cell, kBackground);
+        if (!m_goals)
+            continue;
+        const std::optional<std::int32_t> percent = PercentOfGoal(*m_goals, m_day[row], row);
+        if (!percent)
+            continue;
+        // The cell stands for 300 %; the bar stops at 200 %.
+        const int length = std::max(0, cell.width() * std::min(*percent, 200) / 300);
+        if (length > 0) {
+            const QRect bar(cell.left(), cell.top(), length, cell.height());
+            p.fillRect(bar, ColourOf(GoalColour(*m_goals, m_day[row], row)));
+            Outline(p, bar, kShadow);
+            p.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1), kWhite);
+            p.fillRect(QRect(bar.right(), bar.top(), 1, bar.height()), kWhite);
+        }
+        p.setPen(RowTextColour(row));
+        p.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QString::number(*percent) + QLatin1Char('%'));
+    }
+}
+
+} // namespace zel
