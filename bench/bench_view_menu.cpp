@@ -1,4 +1,5 @@
 // The menu generator from seed to finished day, and one eat with its bookkeeping.
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/fooddb/AttributeDatabase.h"
@@ -14,8 +15,9 @@ struct Window {
     zel::CFoodAttributeDatabase attributes;
     zel::CMealClipboard clipboard;
     zel::CMouseOptions mouseOptions;
+    zel::CAnalysisGoals goals;
     zel::CDay day;
-    zel::CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions}};
+    zel::CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions, goals}};
 };
 
 void BM_GenerateMenu(benchmark::State& state) {

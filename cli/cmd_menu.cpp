@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
 
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
@@ -35,8 +36,9 @@ int Menu(const std::vector<std::string>& words) {
     CFoodAttributeDatabase attributes;
     CMealClipboard clipboard;
     CMouseOptions mouseOptions;
+    CAnalysisGoals goals;
     CDay day;
-    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions});
+    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
     CRandom rng(seeded ? static_cast<std::uint16_t>(seed) : StartupSeed());
     CMenuResult result = GenerateMenu(view, rng, static_cast<std::uint16_t>(calories));
 

@@ -1,5 +1,8 @@
 #include "core/view/DietViewLogic.h"
 
+#include "core/analysis/Analysis.h"
+#include "core/analysis/Requirements.h"
+#include "core/common/Numbers.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
 #include "core/fooddb/AttributeDatabase.h"
@@ -8,7 +11,6 @@
 #include "core/view/MealClipboard.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace zel {
@@ -28,29 +30,6 @@ constexpr std::uint16_t kFallbackAmount = 100;
 std::uint16_t ClampAmount(std::int32_t grams) {
     return static_cast<std::uint16_t>(
         std::clamp<std::int32_t>(grams, 1, std::numeric_limits<std::uint16_t>::max()));
-}
-
-// Interim copies until the shared analysis helpers land.
-std::uint16_t FatCaloriePercent(const CNutrientVector& v) {
-    if (v[kFat] == 0)
-        return 0;
-    if (v[kProtein] == 0 && v[kCarbohydrate] == 0)
-        return 100;
-    if (v[kEnergy] == 0)
-        return 99;
-    std::int32_t q = v[kFat] * 930 / v[kEnergy];
-    return static_cast<std::uint16_t>(q >= 100 ? 99 : q);
-}
-bool IsFatWarning(const CNutrientVector& v, int percent) {
-    return FatCaloriePercent(v) >= static_cast<unsigned>(percent);
-}
-std::string FormatServingCount(double value) {
-    double rounded = static_cast<double>(static_cast<long long>(value * 10.0 + 0.5)) / 10.0;
-    if (rounded >= 10.0)
-        return std::to_string(static_cast<long long>(value));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", rounded);
-    return buf;
 }
 
 } // namespace
@@ -85,8 +64,7 @@ bool CViewChanges::Any() const {
 }
 
 CDietViewLogic::CDietViewLogic(CDay& day, const CViewServices& services) : m_day(day), m_services(services) {
-    m_fatWarningPercent =
-        static_cast<std::uint16_t>(services.settings.GetSettingInt("Options", "Fat Warning Percent", 30));
+    services.goals.FatWarningPercent = ReadFatWarningPercent(services.settings);
     services.mouseOptions.Load(services.settings);
     FillGroupBox();
     FillFoodList();
@@ -115,6 +93,14 @@ const CNutrientVector& CDietViewLogic::MealTotal(int meal) const {
     return m_mealTotals[static_cast<std::size_t>(std::clamp(meal, 0, MEAL_COUNT - 1))];
 }
 
+int CDietViewLogic::FatWarningPercent() const {
+    return m_services.goals.FatWarningPercent;
+}
+
+void CDietViewLogic::SetFatWarningPercent(int percent) {
+    m_services.goals.FatWarningPercent = static_cast<std::uint16_t>(percent);
+}
+
 std::string CDietViewLogic::GramsText(std::int32_t grams) {
     return std::to_string(grams) + "g";
 }
@@ -130,7 +116,8 @@ CViewChanges CDietViewLogic::ClearFoodColumn() {
 }
 
 CViewChanges CDietViewLogic::ShowFatIndicator(const CNutrientVector& v) {
-    m_fatIndicator = IsFatWarning(v, m_fatWarningPercent) ? FatIndicator::kWarning : FatIndicator::kNormal;
+    m_fatIndicator =
+        IsFatWarning(v, m_services.goals.FatWarningPercent) ? FatIndicator::kWarning : FatIndicator::kNormal;
     CViewChanges c;
     c.fatIndicator = true;
     return c;

@@ -28,6 +28,7 @@
 
 namespace zel {
 
+class CAnalysisGoals;
 class CFoodAttributeDatabase;
 class CMealClipboard;
 class CSettingsStore;
@@ -38,6 +39,8 @@ struct CViewServices {
     CFoodAttributeDatabase& attributes;
     CSettingsStore& settings;
     CMouseOptions& mouseOptions;
+    // The fat warning level; each new window reads it from the settings.
+    CAnalysisGoals& goals;
 };
 
 enum class FatIndicator { kHidden, kNormal, kWarning };
@@ -103,8 +106,9 @@ public:
     FatIndicator FatIndicatorState() const { return m_fatIndicator; }
     const std::string& AmountText() const { return m_amountText; }
     std::int32_t EquivalenceCalories() const { return m_equivalence; }
-    int FatWarningPercent() const { return m_fatWarningPercent; }
-    void SetFatWarningPercent(int percent) { m_fatWarningPercent = percent; }
+    // The program-wide level in the goals; setting it changes it for every window.
+    int FatWarningPercent() const;
+    void SetFatWarningPercent(int percent);
 
     // ---- meal box and meal list
     // Makes meal 0..5 current and lists it (the meal box selection change).
@@ -182,7 +186,6 @@ private:
     FatIndicator m_fatIndicator = FatIndicator::kHidden;
     std::string m_amountText;
     std::int32_t m_equivalence = -1;
-    int m_fatWarningPercent = 30;
 };
 
 } // namespace zel

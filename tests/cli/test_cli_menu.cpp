@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/diet/DietFile.h"
@@ -20,8 +21,9 @@ CDay DesktopMenu(std::uint16_t seed, std::uint16_t calories, CMenuResult& result
     CFoodAttributeDatabase attributes;
     CMealClipboard clipboard;
     CMouseOptions mouseOptions;
+    CAnalysisGoals goals;
     CDay day;
-    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions});
+    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
     CRandom rng(seed);
     result = GenerateMenu(view, rng, calories);
     return day;

@@ -1,3 +1,4 @@
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/diet/DietFile.h"
@@ -20,8 +21,9 @@ struct MenuWorld {
     CFoodAttributeDatabase attributes;
     CMealClipboard clipboard;
     CMouseOptions mouseOptions;
+    CAnalysisGoals goals;
     CDay day;
-    CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions}};
+    CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions, goals}};
 
     CMenuResult Generate(std::uint16_t seed, std::uint16_t target) {
         CRandom rng(seed);

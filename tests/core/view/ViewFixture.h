@@ -1,5 +1,6 @@
 #pragma once
 // The program-wide objects a diet window needs, fresh for each test.
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Settings.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/view/DietViewLogic.h"
@@ -16,7 +17,8 @@ struct ViewWorld {
     CFoodAttributeDatabase attributes;
     CMealClipboard clipboard;
     CMouseOptions mouseOptions;
-    CViewServices Services() { return {clipboard, attributes, settings, mouseOptions}; }
+    CAnalysisGoals goals;
+    CViewServices Services() { return {clipboard, attributes, settings, mouseOptions, goals}; }
 };
 
 // Fails the test unless every running total equals a fresh sum of the day.

@@ -205,10 +205,11 @@ TEST_F(DietViewLogic, EveryFoodListFillLeavesTheSortedState) {
 TEST_F(DietViewLogic, TheFatIndicatorFollowsTheWarningLevel) {
     world.settings.WriteSettingInt("Options", "Fat Warning Percent", 50);
     CDietViewLogic view(day, world.Services());
+    EXPECT_EQ(world.goals.FatWarningPercent, 50) << "every new window reads the level";
     EXPECT_EQ(view.FatWarningPercent(), 50);
     view.AddFoodToMeal(CDietViewLogic::kFromFoodList, 0);
     EXPECT_EQ(view.FatIndicatorState(), FatIndicator::kNormal) << "49% is below 50%";
-    view.SetFatWarningPercent(49);
+    world.goals.FatWarningPercent = 49; // the fat warning dialog, for every window
     view.ShowMealEntry();
     EXPECT_EQ(view.FatIndicatorState(), FatIndicator::kWarning) << "a share equal to the level warns";
 }
