@@ -43,6 +43,7 @@ struct GraphData {
     std::vector<std::string> labels;  // "LabelText", in order
     std::vector<std::string> legends; // "LegendText", in order
     std::vector<float> values;        // "GraphData", in order
+    std::vector<int> pointColours;    // "ColorData" palette index of each point, when set
 };
 
 // Meal graph: list 182 of the five nutrient names and graph 181, one nutrient across the six meals.
@@ -81,6 +82,8 @@ std::string FoodItemSource();
 struct EnergyShareGraphs {
     static constexpr int kLeftGraph = 184;
     static constexpr int kRightGraph = 183;
+    static constexpr int kRightFontUse = 2;    // "FontUse" of the right graph
+    static constexpr int kRightFontSize = 200; // "FontSize" of the right graph
     GraphData left;
     GraphData right;
 };

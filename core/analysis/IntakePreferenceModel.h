@@ -55,13 +55,13 @@ public:
     static std::string OutOfRangeMessage(); // "Please enter an integer between 0 and 9999."
 
 private:
-    std::string& Text(int id);
+    // 0..3 the "from" edits, 4..7 the "to" edits, -1 no edit of this dialog.
+    static int Slot(int id);
 
     CSettingsStore& m_settings;
     IAskUser& m_ask;
     PreferenceRanges m_suggested;
-    std::array<std::string, kLineCount> m_from;
-    std::array<std::string, kLineCount> m_to;
+    std::array<std::string, 2 * kLineCount> m_text;
 };
 
 } // namespace zel
