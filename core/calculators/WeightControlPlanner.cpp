@@ -184,6 +184,15 @@ CDialogUpdate CWeightControlPlannerModel::RemoveFromPlan(int planRow) {
     return update;
 }
 
+CDialogUpdate CWeightControlPlannerModel::Spin(int spinId, SpinDirection direction) {
+    switch (spinId) {
+    case kWeightSpin: return SpinWeight(direction);
+    case kActivitySpin: return SpinActivity(direction);
+    case kDaysSpin: return SpinDays(direction);
+    default: return {};
+    }
+}
+
 CDialogUpdate CWeightControlPlannerModel::SpinWeight(SpinDirection direction) {
     CDialogUpdate update;
     if (direction == SpinDirection::kDown) {

@@ -116,6 +116,8 @@ public:
     CDialogUpdate AddFileToPlan(const std::string& fileName);
     // "&Remove from Plan": row -1 does nothing.
     CDialogUpdate RemoveFromPlan(int planRow);
+    // A spin event of 154, 155 or 134; any other id changes nothing.
+    CDialogUpdate Spin(int spinId, SpinDirection direction);
     CDialogUpdate SpinWeight(SpinDirection direction);
     CDialogUpdate SpinActivity(SpinDirection direction);
     CDialogUpdate SpinDays(SpinDirection direction);

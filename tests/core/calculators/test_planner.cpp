@@ -173,9 +173,10 @@ TEST(WeightControlPlanner, SpinButtons) {
     EXPECT_EQ(m.Text(kMaintain), "7182");
     EXPECT_TRUE(weight.Has(kMaintain) && weight.Has(kPerWeek) && weight.Has(kTargetWeight));
 
-    CDialogUpdate activity = m.SpinActivity(SpinDirection::kDown);
+    CDialogUpdate activity = m.Spin(kActivitySpin, SpinDirection::kDown);
     EXPECT_EQ(m.Text(kActivity), "9");
     EXPECT_TRUE(activity.Has(kMaintain) && activity.Has(kDirection));
+    EXPECT_TRUE(m.Spin(kActivity, SpinDirection::kDown).Empty()) << "146 is the text, not the spin button";
 
     PlannerWorld low;
     low.Store(100, 1, 7);
