@@ -3,6 +3,7 @@
 #include "core/analysis/Analysis.h"
 #include "core/calculators/Calculators.h"
 #include "core/calculators/DietFileList.h"
+#include "core/calculators/SpinSteps.h"
 #include "core/common/Numbers.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
@@ -26,12 +27,6 @@ constexpr std::uint16_t kMinActivity = 1, kMaxActivity = 10;
 constexpr std::uint16_t kMinDays = 7, kMaxDays = 365;
 // Calories that count as one pound of body weight.
 constexpr int kCaloriesPerPound = 3200;
-
-std::uint16_t Clamp(std::int16_t stored, std::uint16_t low, std::uint16_t high) {
-    // The members are unsigned: a negative stored value is a large one and meets the upper limit.
-    auto v = static_cast<std::uint16_t>(stored);
-    return v < low ? low : v > high ? high : v;
-}
 
 // A loss beyond the current weight projects no weight at all.
 std::string TargetWeightText(double target) { return target < 0 ? "NA " : FormatTenths(target); }
@@ -63,12 +58,12 @@ void CWeightControlPlannerModel::Start(const CPlannerInputs& inputs) {
     m_dietFiles = ListDietFiles(m_folder.empty() ? std::filesystem::path(".") : m_folder);
     m_nDailyBalance = 0;
     m_nMaintain = 0;
-    m_nWeight = Clamp(inputs.weight, kMinWeight, kMaxWeight);
+    m_nWeight = LimitStored(inputs.weight, kMinWeight, kMaxWeight);
     SetText(ignored, kWeightText, FormatUnsigned(m_nWeight));
-    m_nActivity = Clamp(inputs.activity, kMinActivity, kMaxActivity);
+    m_nActivity = LimitStored(inputs.activity, kMinActivity, kMaxActivity);
     SetText(ignored, kActivity, FormatUnsigned(m_nActivity));
     UpdateMaintain(ignored);
-    m_nDays = Clamp(inputs.days, kMinDays, kMaxDays);
+    m_nDays = LimitStored(inputs.days, kMinDays, kMaxDays);
     SetText(ignored, kDays, FormatUnsigned(m_nDays));
     m_texts[kDirection] = "";
     ClearProjection(ignored);
@@ -195,19 +190,8 @@ CDialogUpdate CWeightControlPlannerModel::Spin(int spinId, SpinDirection directi
 
 CDialogUpdate CWeightControlPlannerModel::SpinWeight(SpinDirection direction) {
     CDialogUpdate update;
-    if (direction == SpinDirection::kDown) {
-        if (m_nWeight <= kMinWeight) {
-            m_nWeight = kMinWeight;
-            return update;
-        }
-        --m_nWeight;
-    } else {
-        if (m_nWeight >= kMaxWeight) {
-            m_nWeight = kMaxWeight;
-            return update;
-        }
-        ++m_nWeight;
-    }
+    if (!SpinStep(m_nWeight, direction, kMinWeight, kMaxWeight))
+        return update;
     SetText(update, kWeightText, FormatUnsigned(m_nWeight));
     UpdateMaintain(update);
     UpdateProjection(update);
@@ -216,19 +200,8 @@ CDialogUpdate CWeightControlPlannerModel::SpinWeight(SpinDirection direction) {
 
 CDialogUpdate CWeightControlPlannerModel::SpinActivity(SpinDirection direction) {
     CDialogUpdate update;
-    if (direction == SpinDirection::kDown) {
-        if (m_nActivity < 2) {
-            m_nActivity = kMinActivity;
-            return update;
-        }
-        --m_nActivity;
-    } else {
-        if (m_nActivity > 9) {
-            m_nActivity = kMaxActivity;
-            return update;
-        }
-        ++m_nActivity;
-    }
+    if (!SpinStep(m_nActivity, direction, kMinActivity, kMaxActivity))
+        return update;
     SetText(update, kActivity, FormatUnsigned(m_nActivity));
     UpdateMaintain(update);
     UpdateProjection(update);
@@ -237,19 +210,8 @@ CDialogUpdate CWeightControlPlannerModel::SpinActivity(SpinDirection direction) 
 
 CDialogUpdate CWeightControlPlannerModel::SpinDays(SpinDirection direction) {
     CDialogUpdate update;
-    if (direction == SpinDirection::kDown) {
-        if (m_nDays < 8) {
-            m_nDays = kMinDays;
-            return update;
-        }
-        --m_nDays;
-    } else {
-        if (m_nDays > 364) {
-            m_nDays = kMaxDays;
-            return update;
-        }
-        ++m_nDays;
-    }
+    if (!SpinStep(m_nDays, direction, kMinDays, kMaxDays))
+        return update;
     SetText(update, kDays, FormatUnsigned(m_nDays));
     // Without a plan there is nothing to project; the target weight stays empty.
     if (m_nPlanDays != 0)
