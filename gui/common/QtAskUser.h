@@ -9,7 +9,8 @@ namespace zel {
 
 class QtAskUser : public IAskUser {
 public:
-    // Dialogs open over `parent`, or over the active window when it is null.
+    // Dialogs open over `parent`, or over the active window when it is null. The core flows that
+    // ask read what the dialogs stored from the settings afterwards.
     explicit QtAskUser(QWidget* parent = nullptr) : m_parent(parent) {}
 
     void ShowMessage(const std::string& text) override;

@@ -95,8 +95,10 @@ void Graph::setDataReset(int what) {
         m_thisSet = 1;
         m_thisPoint = 1;
     }
-    if (what == 2 || what == 9)
+    if (what == 2 || what == 9) {
         m_colours.clear();
+        m_colourValues.clear();
+    }
     if (what == 4 || what == 9) {
         m_labelTexts.clear();
         m_nextLabel = 0;
@@ -169,14 +171,31 @@ void Graph::setLegendText(const QString& text) {
 
 int Graph::colourIndex() const { return (m_numSets > 1 || m_thisSet > 1) ? m_thisSet : m_thisPoint; }
 
-int Graph::colorData() const { return ValueFromColor(seriesColor(colourIndex())); }
+int Graph::colorData() const {
+    const auto i = static_cast<std::size_t>(colourIndex() - 1);
+    return i < m_colourValues.size() && m_colours[i].isValid() ? m_colourValues[i] : -1;
+}
 
 void Graph::setColorData(int v) {
     const auto i = static_cast<std::size_t>(colourIndex() - 1);
-    if (m_colours.size() <= i)
+    if (m_colours.size() <= i) {
         m_colours.resize(i + 1);
-    m_colours[i] = ColorFromValue(v);
+        m_colourValues.resize(i + 1, -1);
+    }
+    m_colours[i] = colorFromData(v);
+    m_colourValues[i] = v;
     update();
+}
+
+QColor Graph::colorFromData(int value) {
+    static const QColor kSixteen[16] = {
+        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    };
+    if (value >= 0 && value < 16)
+        return kSixteen[value];
+    return ColorFromValue(value);
 }
 
 QColor Graph::seriesColor(int index) const {

@@ -8,7 +8,9 @@
 // from 1) choose where the next "GraphData" goes; every "GraphData" then moves on to the next point
 // (and past the last point to the first point of the next series). "LabelText" and "LegendText"
 // fill successive labels (per point) and legends (per series, or per point when there is one
-// series). "ColorData" colours the current series, or the current point of a single series.
+// series). "ColorData" colours the current series, or the current point of a single series: 0 to
+// 15 pick from the classic sixteen-colour palette (0 black, 2 green, 12 light red, 15 white ...),
+// larger values are red-green-blue values with red in the low byte.
 // "DataReset": 1 data, 2 colours, 4 labels, 5 legends, 9 everything. "DrawMode": 2 and 3 redraw,
 // 5 prints (through the printer chooser below).
 #include <QColor>
@@ -114,6 +116,8 @@ public:
     float value(int set, int point) const;
     // The colour a series (or the point of a single series) is drawn in.
     QColor seriesColor(int index) const;
+    // Colour of a ColorData value: 0 to 15 the sixteen-colour palette, else red in the low byte.
+    static QColor colorFromData(int value);
 
     // The whole chart into `rect` of any painter: the screen, an image or a printer page.
     // `colour` false draws in shades of grey.
@@ -152,6 +156,7 @@ private:
     std::vector<QString> m_legendTexts;
     int m_nextLegend = 0;
     std::vector<QColor> m_colours; // explicit ColorData by index; invalid where not set
+    std::vector<int> m_colourValues; // the values as written, for reading back
     int m_type = kBar;
     int m_style = kPlain;
     QString m_title;

@@ -119,9 +119,10 @@ private slots:
         g.setProperty("GraphData", 1.0f);
         g.setProperty("GraphData", 3.0f);
         g.setProperty("ThisPoint", 1);
-        g.setProperty("ColorData", 0x000000FF); // red
+        g.setProperty("ColorData", 12); // light red of the sixteen colours
         g.setProperty("ThisPoint", 2);
-        g.setProperty("ColorData", 0x00FF0000); // blue
+        g.setProperty("ColorData", 0x00FF0000); // blue, as a red-green-blue value
+        QCOMPARE(g.property("ColorData").toInt(), 0x00FF0000);
         const QImage image = Render(g, QSize(200, 200));
         // The first quarter is the upper right quarter of the circle.
         QCOMPARE(QColor(image.pixel(130, 70)), QColor(255, 0, 0));
@@ -159,7 +160,7 @@ private slots:
             g.setProperty("GraphType", type);
             g.setProperty("NumPoints", 4);
             g.setProperty("ThisSet", 1);
-            g.setProperty("ColorData", 0x0000FF00);
+            g.setProperty("ColorData", 10); // light green
             for (float v : {150.0f, 152.0f, 149.0f, 151.0f})
                 g.setProperty("GraphData", v);
             g.setProperty("YAxisStyle", 1);
