@@ -1,0 +1,49 @@
+#include "gui/app/AppContext.h"
+
+#include "core/common/AskUser.h"
+#include "core/common/FileError.h"
+
+#include <system_error>
+
+namespace zel {
+
+namespace {
+
+// The file is created at start-up so that later appends have a file to extend; a folder we may
+// not write to simply leaves the program without personal foods.
+CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
+    try {
+        return CPersonalFoodFile(path, true);
+    } catch (const FileError&) {
+        return CPersonalFoodFile(path, false);
+    }
+}
+
+} // namespace
+
+AppPaths AppPaths::Default() {
+    std::error_code ec;
+    std::filesystem::path cwd = std::filesystem::current_path(ec);
+    return AppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd};
+}
+
+AppContext::AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
+    : m_workingDirectory(paths.workingDirectory), m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)),
+      m_prompts(prompts), m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
+      m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()) {
+    m_attributes.Load(AttributeFilePath());
+}
+
+AppContext::~AppContext() {
+    m_clipboard.Clear();
+}
+
+CViewServices AppContext::ViewServices() {
+    return CViewServices{m_clipboard, m_attributes, m_settings, m_mouseOptions, m_goals};
+}
+
+void AppContext::SaveAttributes() const {
+    m_attributes.Save(AttributeFilePath());
+}
+
+} // namespace zel

@@ -1,0 +1,86 @@
+#pragma once
+// The program-wide objects of one run, owned in one place and handed to every window: the
+// settings store, the food attributes, the personal food file, the meal clipboard, the analysis
+// goals, the mouse options, the random generator of the menu generator, the menu calorie target and the
+// calorie amount of the caloric-equivalence line, plus the two ways of asking the user. A test builds its own
+// context over a temporary folder and scripted answers; nothing lingers between contexts.
+#include "core/analysis/AnalysisGoals.h"
+#include "core/common/Random.h"
+#include "core/common/Settings.h"
+#include "core/fooddb/AttributeDatabase.h"
+#include "core/fooddb/FoodLookup.h"
+#include "core/fooddb/PersonalFoods.h"
+#include "core/view/DietViewLogic.h"
+#include "core/view/MealClipboard.h"
+#include "core/view/QuickAmount.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace zel {
+
+class IAskUser;
+class IDocumentPrompts;
+
+struct AppPaths {
+    std::filesystem::path settingsFile;     // ZEL.INI
+    std::filesystem::path workingDirectory; // fad.dat, userfood.txt
+
+    // The user's ZEL.INI and the current directory.
+    static AppPaths Default();
+};
+
+// Makes the program's way of asking the user; its dialogs raise RequirementsChanged in the goals.
+using AskUserFactory = std::function<std::unique_ptr<IAskUser>(CAnalysisGoals& goals)>;
+
+class AppContext {
+public:
+    // Opens (creating it when missing) the personal food file and loads fad.dat.
+    AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    CSettingsStore& Settings() { return m_settings; }
+    CFoodAttributeDatabase& Attributes() { return m_attributes; }
+    const CPersonalFoodFile& PersonalFoods() const { return m_personalFoods; }
+    CMealClipboard& Clipboard() { return m_clipboard; }
+    CAnalysisGoals& Goals() { return m_goals; }
+    CMouseOptions& MouseOptions() { return m_mouseOptions; }
+    CRandom& Random() { return m_random; }
+    IAskUser& Ask() { return *m_ask; }
+    IDocumentPrompts& Prompts() { return m_prompts; }
+    const std::filesystem::path& WorkingDirectory() const { return m_workingDirectory; }
+    std::filesystem::path AttributeFilePath() const { return m_workingDirectory / "fad.dat"; }
+
+    // "Mascot calories", read by every new diet view and set by the calorie options.
+    std::uint16_t MenuCalorieTarget() const { return m_menuCalorieTarget; }
+    void SetMenuCalorieTarget(std::uint16_t calories) { m_menuCalorieTarget = calories; }
+    // The last calorie amount a view handed to the caloric-equivalence line; -1 for none.
+    std::int32_t EquivalenceCalories() const { return m_equivalenceCalories; }
+    void SetEquivalenceCalories(std::int32_t calories) { m_equivalenceCalories = calories; }
+
+    CViewServices ViewServices();
+
+    // Writes fad.dat back; throws FileError and leaves the old file on failure.
+    void SaveAttributes() const;
+
+private:
+    std::filesystem::path m_workingDirectory;
+    CSettingsStore m_settings;
+    CAnalysisGoals m_goals;
+    std::unique_ptr<IAskUser> m_ask;
+    IDocumentPrompts& m_prompts;
+    CFoodAttributeDatabase m_attributes;
+    CPersonalFoodFile m_personalFoods;
+    ScopedPersonalFoodFile m_personalFoodScope;
+    CMealClipboard m_clipboard;
+    CMouseOptions m_mouseOptions;
+    CRandom m_random;
+    std::uint16_t m_menuCalorieTarget = 0;
+    std::int32_t m_equivalenceCalories = -1;
+};
+
+} // namespace zel

@@ -1,0 +1,49 @@
+#include "gui/app/Application.h"
+
+#include "gui/app/AppContext.h"
+#include "gui/app/CommandLine.h"
+#include "gui/app/MainFrame.h"
+#include "gui/app/SingleInstance.h"
+#include "gui/app/StartupBanner.h"
+#include "gui/common/QtAskUser.h"
+#include "gui/document/DocumentPrompts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace zel {
+
+int RunApplication(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    StartupRequest request = ParseCommandLine(arguments);
+    // A file for a program that already runs opens there.
+    if (request.action == StartupAction::kOpenFile &&
+        SendToRunningInstance(QFileInfo(request.fileName).absoluteFilePath()))
+        return 0;
+
+    QtDocumentPrompts prompts;
+    AppContext context(
+        AppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); },
+        prompts);
+    CMainFrame frame(context);
+    CInstanceServer server;
+    QObject::connect(&server, &CInstanceServer::openRequested, &frame, [&frame](const QString& path) {
+        frame.OpenDocumentFile(path);
+        frame.activateWindow();
+        frame.raise();
+    });
+    server.listen();
+
+    frame.showMaximized();
+    if (!frame.isMinimized() && request.action == StartupAction::kNewDay)
+        (new CStartupBanner(&frame))->start();
+    frame.Start(request);
+    return app.exec();
+}
+
+} // namespace zel

@@ -1,0 +1,28 @@
+#pragma once
+// What every command looks like: its menu text, its status-bar prompt, its keys and, for the
+// toolbar, its short name. One table, so menus, accelerators and toolbar buttons never disagree.
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <span>
+
+namespace zel {
+
+struct CommandInfo {
+    int id;
+    const char* menuText; // with & mnemonic and, after a tab, the key name
+    const char* prompt;   // the status-bar prompt while the item or button is hovered
+    const char* toolTip;  // the toolbar button's name; nullptr for commands off the toolbar
+};
+
+std::span<const CommandInfo> AllCommands();
+// nullptr for a number that is no command.
+const CommandInfo* FindCommand(int id);
+
+// The accelerator table: the keys that reach a command in both menu states.
+QList<QKeySequence> CommandShortcuts(int id);
+// Every key of the accelerator table, including those whose commands nothing answers.
+QList<QKeySequence> AllAcceleratorKeys();
+
+} // namespace zel

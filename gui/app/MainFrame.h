@@ -1,0 +1,112 @@
+#pragma once
+// The main window: diet windows inside a multiple-document area, the menu bar (a short menu while
+// no diet window is open, the full one while any is), the toolbar, and the status bar with the
+// message line and the CAP, NUM and SCRL panes. Commands go to the active diet window first and
+// then to the frame; UpdateActions is the one place that enables, checks and retitles them.
+#include "gui/app/CommandLine.h"
+#include "gui/app/CommandTarget.h"
+#include "gui/app/KeyIndicators.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace zel {
+
+class AppContext;
+class CActionManager;
+class CDietWindow;
+class CDocManager;
+
+class CMainFrame : public QMainWindow, public ICommandTarget {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(AppContext& context, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The command line's request, once the frame is shown: a new day, nothing, or one file.
+    void Start(const StartupRequest& request);
+
+    CDietWindow* NewDocument();
+    // Opens a diet file as a new diet window, or activates the window that already shows it.
+    // nullptr when it could not be read (the user was told why).
+    CDietWindow* OpenDocumentFile(const QString& path);
+
+    CDietWindow* ActiveDietWindow() const;
+    std::vector<CDietWindow*> DietWindows() const;
+    CDocManager& DocManager() { return *m_docManager; }
+    CActionManager& Actions() { return *m_actions; }
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+
+    // Runs a command the way a menu item, a key or a toolbar button does.
+    void RunCommand(int id);
+    // Enables, checks and retitles every action for the active diet window.
+    void UpdateActions();
+
+    // True while the full menu (a diet window open) is shown.
+    bool ShowsDocumentMenu() const { return m_documentMenuShown; }
+    // The texts of the Window menu's list of diet windows, in order.
+    QStringList WindowListTexts() const;
+    // The message line of the status bar (the caloric-equivalence line).
+    QString MessageText() const;
+    // The text of status pane i: 1 CAP, 2 NUM, 3 SCRL.
+    QString IndicatorText(int pane) const;
+    QToolBar* ToolBar() const { return m_toolBar; }
+
+    bool HandlesCommand(int id) const override;
+    CommandState QueryCommand(int id) const override;
+    void OnCommand(int id) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct MenuItem;
+    QMenu* BuildMenu(const QString& title, const std::vector<MenuItem>& items);
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void ShowMenuFor(bool documentOpen);
+    CDietWindow* AddDietWindow(std::unique_ptr<class CZelDoc> doc);
+    void OnSubWindowActivated();
+    void UpdateTitle();
+    void UpdateEquivalenceLine();
+    void UpdateIndicators();
+    void ShowMenuStatus(std::uint16_t target);
+    void RefreshAllViews();
+    void FillWindowMenu();
+    void FillPersonalGroupMenus();
+    void OpenRecentFile(int index);
+    void ArrangeIcons();
+    bool CloseAllDocuments();
+    void SaveAtExit();
+    ICommandTarget* RouteCommand(int id) const;
+
+    AppContext& m_context;
+    std::unique_ptr<CDocManager> m_docManager;
+    CActionManager* m_actions = nullptr;
+    QMdiArea* m_mdiArea = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_messageLine = nullptr;
+    QLabel* m_indicators[3] = {nullptr, nullptr, nullptr};
+    std::optional<KeyLockState> m_lockState;
+    std::vector<QMenu*> m_frameMenus;    // shown while no diet window is open
+    std::vector<QMenu*> m_documentMenus; // shown while one is
+    QMenu* m_windowMenu = nullptr;
+    std::vector<QMenu*> m_groupMenus;
+    bool m_documentMenuShown = false;
+    bool m_savedAtExit = false;
+};
+
+} // namespace zel

@@ -1,0 +1,32 @@
+#pragma once
+// The toolbar's buttons: a long list for screens at least 600 pixels high and a shorter one (no
+// target-heart-rate button and nothing after the personal database button) for smaller screens.
+#include <QSize>
+
+#include <optional>
+#include <span>
+
+namespace zel {
+
+enum class ToolbarStyle { kButton = 0, kSeparator = 1 };
+
+struct ToolbarEntry {
+    int id; // 0 for a separator
+    ToolbarStyle style;
+    int image; // index into the toolbar picture strip (separators carry 6, never drawn)
+};
+
+inline constexpr int TOOLBAR_LONG_COUNT = 41;
+inline constexpr int TOOLBAR_SHORT_COUNT = 35;
+
+std::span<const ToolbarEntry> ToolbarTable(int screenHeight);
+
+struct ToolbarSizes {
+    QSize button;
+    QSize image;
+};
+// Screens higher than 600 pixels get 27 x 26 buttons with 16 x 15 pictures; others keep the
+// toolkit's own sizes (nullopt).
+std::optional<ToolbarSizes> ToolbarButtonSizes(int screenHeight);
+
+} // namespace zel

@@ -1,0 +1,46 @@
+#include "gui/document/DocumentPrompts.h"
+
+#include "core/common/StringTable.h"
+#include "gui/common/ModalRunner.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace zel {
+
+QString DietFileFilter() {
+    return QStringLiteral("Velmora (*.qd);;All Files (*.*)");
+}
+
+SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    RunModal(box);
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return SaveChoice::kYes;
+    case QMessageBox::No:
+        return SaveChoice::kNo;
+    default:
+        return SaveChoice::kCancel;
+    }
+}
+
+QString QtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, DietFileFilter());
+}
+
+QString QtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Save As"), suggested, DietFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("qd"));
+    dialog.selectFile(suggested);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace zel

@@ -1,0 +1,41 @@
+#include "gui/document/FileMessages.h"
+
+#include <QFileInfo>
+
+namespace zel {
+
+QString OpenFailureMessage(const FileError& error, const QString& path) {
+    switch (error.Kind()) {
+    case FileErrorKind::CannotOpen:
+        if (!QFileInfo::exists(path))
+            return QStringLiteral(
+                       "%1\nCannot find this file.\nPlease verify that the correct path and file name "
+                       "are given.")
+                .arg(path);
+        return QStringLiteral("Failed to open document.");
+    case FileErrorKind::EndOfFile:
+    case FileErrorKind::BadClass:
+    case FileErrorKind::BadSchema:
+    case FileErrorKind::BadIndex:
+    case FileErrorKind::BadFormat:
+        return QStringLiteral("Unexpected file format.");
+    case FileErrorKind::DiskFull:
+    case FileErrorKind::ReadOnly:
+    case FileErrorKind::WriteFailed:
+        break;
+    }
+    return QStringLiteral("Failed to open document.");
+}
+
+QString SaveFailureMessage(const FileError& error, const QString& path) {
+    switch (error.Kind()) {
+    case FileErrorKind::DiskFull:
+        return QStringLiteral("Destination disk drive is full.");
+    case FileErrorKind::ReadOnly:
+        return QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.").arg(path);
+    default:
+        return QStringLiteral("Failed to save document.");
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,15 @@
+#pragma once
+// The messages a user sees when a diet file cannot be opened or saved.
+#include "core/common/FileError.h"
+
+#include <QString>
+
+namespace zel {
+
+// "Unexpected file format." for content that is no day, the "Cannot find this file." text for a
+// missing file, otherwise "Failed to open document.".
+QString OpenFailureMessage(const FileError& error, const QString& path);
+// "Destination disk drive is full.", the read-only text, otherwise "Failed to save document.".
+QString SaveFailureMessage(const FileError& error, const QString& path);
+
+} // namespace zel

@@ -1,0 +1,106 @@
+#include "gui/view/FoodListBox.h"
+
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace zel {
+
+namespace {
+
+// Rows are drawn this far in from the left edge.
+constexpr int kTextIndent = 2;
+constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+} // namespace
+
+const QColor FoodRowDelegate::kRowColour(0, 0, 255);
+const QColor FoodRowDelegate::kSelectedColour(255, 0, 0);
+
+QString FoodRowDisplayText(const QString& rowText) {
+    const qsizetype semicolon = rowText.indexOf(QLatin1Char(';'));
+    if (semicolon < 1)
+        return rowText;
+    return QStringLiteral("- ") + rowText.mid(semicolon + 1);
+}
+
+FoodRowDelegate::FoodRowDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+void FoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const QString text = FoodRowDisplayText(index.data(Qt::DisplayRole).toString());
+    const QRect textRect = option.rect.adjusted(kTextIndent, 0, 0, 0);
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(kRowColour);
+    painter->drawText(textRect, kWrapFlags, text);
+    if (option.state & QStyle::State_Selected) {
+        painter->setPen(kSelectedColour);
+        painter->drawText(textRect, kWrapFlags, text);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(m_view);
+        focus.rect = option.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        m_view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_view);
+    }
+    painter->restore();
+}
+
+QSize FoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // Measured in the width the row is drawn in, so a wrapped row is never cut off.
+    const int width = std::max(1, m_view->viewport()->width() - kTextIndent);
+    const QString text = FoodRowDisplayText(index.data(Qt::DisplayRole).toString());
+    const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), kWrapFlags, text);
+    return {width + kTextIndent, std::max(bounds.height(), option.fontMetrics.height())};
+}
+
+CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new FoodRowDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(false);
+    setWordWrap(true);
+    setFrameShape(QFrame::Box);
+}
+
+void CFoodListBox::setRows(const std::vector<std::string>& rows, int selected) {
+    const QSignalBlocker blocker(this);
+    setUpdatesEnabled(false);
+    clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows)
+        texts.append(QString::fromStdString(row));
+    addItems(texts);
+    setSelectedRow(selected);
+    setUpdatesEnabled(true);
+}
+
+void CFoodListBox::setSelectedRow(int row) {
+    const QSignalBlocker blocker(this);
+    if (row < 0 || row >= count()) {
+        clearSelection();
+        setCurrentRow(-1, QItemSelectionModel::Clear);
+        return;
+    }
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(row));
+}
+
+int CFoodListBox::selectedRow() const {
+    const QList<QListWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.constFirst());
+}
+
+QStringList CFoodListBox::rowTexts() const {
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        texts.append(item(i)->text());
+    return texts;
+}
+
+} // namespace zel

@@ -1,0 +1,47 @@
+#pragma once
+// The two food lists of the diet window. Every row keeps its full text "id;Name [unit]" (tests and
+// the view read the food id back from it) and shows as a dash, a blank and the name with its unit,
+// word-wrapped, in blue; the selected row is drawn once more in red, the focused row gets a focus
+// rectangle, and no selection background is painted.
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+namespace zel {
+
+// "0;Milk [1 cup]" shows as "- Milk [1 cup]"; a text without a food number shows as it is.
+QString FoodRowDisplayText(const QString& rowText);
+
+class FoodRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit FoodRowDelegate(QListView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    static const QColor kRowColour;      // blue
+    static const QColor kSelectedColour; // red
+
+private:
+    QListView* m_view;
+};
+
+class CFoodListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit CFoodListBox(QWidget* parent = nullptr);
+
+    // Replaces all rows at once (one layout pass) and selects `selected` (-1: none), without
+    // reporting a selection change.
+    void setRows(const std::vector<std::string>& rows, int selected);
+    // Selects a row (-1: none) without reporting a selection change.
+    void setSelectedRow(int row);
+    // The selected row, -1 when none.
+    int selectedRow() const;
+    QStringList rowTexts() const;
+};
+
+} // namespace zel

@@ -1,0 +1,361 @@
+#include "gui/view/ZelView.h"
+
+#include "core/common/AskUser.h"
+#include "core/common/Settings.h"
+#include "core/common/StringTable.h"
+#include "core/view/QuickAmount.h"
+#include "gui/analysis/AnalysisPanel.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandTable.h"
+#include "gui/controls/ColorValue.h"
+#include "gui/document/ZelDoc.h"
+#include "gui/view/FoodListBox.h"
+#include "gui/view/PictureButton.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace zel {
+
+namespace {
+
+constexpr unsigned IDS_EAT = 20204;
+constexpr unsigned IDS_DELETE = 20205;
+constexpr unsigned IDS_AMOUNT_OK = 20206;
+
+QString Text(unsigned id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+} // namespace
+
+CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
+    : QWidget(parent), m_context(context), m_doc(doc) {
+    setObjectName(QStringLiteral("dietView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    m_logic = std::make_unique<CDietViewLogic>(m_doc.Day(), m_context.ViewServices());
+    CreateControls();
+    ConnectControls();
+    setFocusProxy(m_eatButton);
+    ApplyChanges(CDietViewLogic::Everything());
+}
+
+CZelView::~CZelView() = default;
+
+void CZelView::CreateControls() {
+    // Created in the order Tab moves through them.
+    m_mealBox = new QComboBox(this);
+    m_mealBox->setObjectName(QStringLiteral("mealBox"));
+    for (int meal = 0; meal < MEAL_COUNT; ++meal)
+        m_mealBox->addItem(Text(IDS_MEAL_NAME_BASE + static_cast<unsigned>(meal)));
+    m_groupBox = new QComboBox(this);
+    m_groupBox->setObjectName(QStringLiteral("groupBox"));
+    m_mealList = new CFoodListBox(this);
+    m_mealList->setObjectName(QStringLiteral("mealList"));
+    m_foodList = new CFoodListBox(this);
+    m_foodList->setObjectName(QStringLiteral("foodList"));
+    m_eatButton = new QPushButton(Text(IDS_EAT), this);
+    m_eatButton->setObjectName(QStringLiteral("eatButton"));
+    m_deleteButton = new QPushButton(Text(IDS_DELETE), this);
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_amountOkButton = new QPushButton(Text(IDS_AMOUNT_OK), this);
+    m_amountOkButton->setObjectName(QStringLiteral("amountOkButton"));
+    m_amountEdit = new QLineEdit(this);
+    m_amountEdit->setObjectName(QStringLiteral("amountEdit"));
+    m_searchEdit = new QLineEdit(this);
+    m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    m_searchEdit->hide();
+    m_searchButton = new QPushButton(QStringLiteral("&Search"), this);
+    m_searchButton->setObjectName(QStringLiteral("searchButton"));
+    m_searchButton->hide();
+    for (QPushButton* button : {m_eatButton, m_deleteButton, m_amountOkButton, m_searchButton}) {
+        // Enter presses the button that has the focus.
+        button->setAutoDefault(true);
+    }
+    for (QLineEdit* edit : {m_amountEdit, m_searchEdit})
+        edit->installEventFilter(this);
+
+    m_fatNormal = new CPictureButton(ViewPicture::kFatNormal, QString(), this);
+    m_fatWarning = new CPictureButton(ViewPicture::kFatWarning, QString(), this);
+    m_foodGraph = new CPictureButton(ViewPicture::kFoodGraph, QString(), this);
+    m_sortAscending = new CPictureButton(ViewPicture::kSortAscending, QString(), this);
+    m_sortDescending = new CPictureButton(ViewPicture::kSortDescending, QString(), this);
+    m_normalOrder = new CPictureButton(ViewPicture::kOrderNormalCurrent, QStringLiteral("&Normal"), this);
+    m_reverseOrder = new CPictureButton(ViewPicture::kOrderReverse, QStringLiteral("&Reverse"), this);
+    m_globalSearch = new CPictureButton(ViewPicture::kGlobalSearch, QStringLiteral("&Global"), this);
+    m_localSearch = new CPictureButton(ViewPicture::kLocalSearch, QStringLiteral("&Local"), this);
+    m_fatNormal->setObjectName(QStringLiteral("fatNormalPicture"));
+    m_fatWarning->setObjectName(QStringLiteral("fatWarningPicture"));
+    m_foodGraph->setObjectName(QStringLiteral("foodGraphPicture"));
+    m_normalOrder->setObjectName(QStringLiteral("normalOrderPicture"));
+    m_reverseOrder->setObjectName(QStringLiteral("reverseOrderPicture"));
+    for (CPictureButton* hidden : {m_fatNormal, m_fatWarning, m_foodGraph, m_globalSearch, m_localSearch})
+        hidden->hide();
+    // Sorting the food list comes with the search commands; until then the buttons only show.
+    m_sortAscending->setEnabled(false);
+    m_sortDescending->setEnabled(false);
+
+    m_panel = new AnalysisPanel(this);
+    m_panel->setObjectName(QStringLiteral("analysisPanel"));
+    m_panel->setFatWarningPercent(m_logic->FatWarningPercent());
+    m_panel->setGoals(&m_context.Goals());
+
+    m_mealBox->setWhatsThis(QStringLiteral("Choose the meal you are recording."));
+    m_groupBox->setWhatsThis(
+        QStringLiteral("Choose the food group whose foods the list on the right shows."));
+    m_mealList->setWhatsThis(QStringLiteral("The foods of the current meal. Select one to see its values."));
+    m_foodList->setWhatsThis(
+        QStringLiteral("The foods of the chosen group. Double-click a food to eat one serving."));
+    m_eatButton->setWhatsThis(QStringLiteral("Adds one serving of the selected food to the current meal."));
+    m_deleteButton->setWhatsThis(QStringLiteral("Removes the selected food from the current meal."));
+    m_amountOkButton->setWhatsThis(
+        QStringLiteral("Sets the amount of the selected meal entry to the grams typed above."));
+    m_amountEdit->setWhatsThis(QStringLiteral("The grams of the selected meal entry."));
+    m_panel->setWhatsThis(
+        QStringLiteral("The selected food, the current meal and the day: weight, energy, protein, "
+                       "carbohydrate and fat, with the day's percent of your goals."));
+}
+
+void CZelView::ConnectControls() {
+    connect(m_mealBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ApplyChanges(m_logic->SelectMeal(index)); });
+    connect(m_groupBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ApplyChanges(m_logic->SelectGroup(index)); });
+    connect(m_mealList, &QListWidget::itemSelectionChanged, this,
+            [this] { ApplyChanges(m_logic->SelectMealEntry(m_mealList->selectedRow())); });
+    connect(m_foodList, &QListWidget::itemSelectionChanged, this, [this] {
+        m_logic->SelectFoodRow(m_foodList->selectedRow());
+        emit commandStateChanged();
+    });
+    connect(m_foodList, &QListWidget::itemDoubleClicked, this,
+            [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
+    connect(m_eatButton, &QPushButton::clicked, this,
+            [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
+    connect(m_deleteButton, &QPushButton::clicked, this,
+            [this] { ApplyChanges(m_logic->DeleteMealEntry()); });
+    connect(m_amountOkButton, &QPushButton::clicked, this,
+            [this] { ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString())); });
+    connect(m_normalOrder, &QAbstractButton::clicked, this,
+            [this] { ApplyChanges(m_logic->SetGroupOrder(true)); });
+    connect(m_reverseOrder, &QAbstractButton::clicked, this,
+            [this] { ApplyChanges(m_logic->SetGroupOrder(false)); });
+    connect(m_fatNormal, &QAbstractButton::clicked, this, [this] { OnCommand(ID_FAT_WARNING); });
+    connect(m_fatWarning, &QAbstractButton::clicked, this, [this] { OnCommand(ID_FAT_WARNING); });
+    connect(m_foodGraph, &QAbstractButton::clicked, this, &CZelView::ShowFoodGraphs);
+}
+
+// ---- placement
+
+ViewMetrics CZelView::Metrics() const {
+    ViewMetrics m;
+    const QFontMetrics fm = fontMetrics();
+    m.lineHeight = fm.lineSpacing();
+    m.averageCharWidth = fm.averageCharWidth();
+    const int iconSide = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    m.icon = QSize(iconSide, iconSide);
+    m.screenHeight = screen() ? screen()->geometry().height() : 768;
+    m.minimumEditHeight = std::max(m_amountEdit->sizeHint().height(), m_mealBox->sizeHint().height());
+    QStyleOptionButton option;
+    option.initFrom(m_amountOkButton);
+    option.text = m_amountOkButton->text();
+    const QSize text(fm.horizontalAdvance(QStringLiteral("Amt. OK")), fm.height());
+    m.minimumButtonWidth =
+        style()->sizeFromContents(QStyle::CT_PushButton, &option, text, m_amountOkButton).width();
+    return m;
+}
+
+void CZelView::PlaceControls() {
+    m_layout = ViewLayout::Compute(Metrics(), size());
+    const ViewLayout& v = m_layout;
+    m_mealBox->setGeometry(v.mealBox);
+    m_mealBox->setMaxVisibleItems(v.mealDropLines);
+    m_groupBox->setGeometry(v.groupBox);
+    m_groupBox->setMaxVisibleItems(v.groupDropLines);
+    m_searchEdit->setGeometry(v.searchField);
+    m_mealList->setGeometry(v.mealList);
+    m_foodList->setGeometry(v.foodList);
+    m_deleteButton->setGeometry(v.deleteButton);
+    m_amountOkButton->setGeometry(v.amountOkButton);
+    m_amountEdit->setGeometry(v.amountField);
+    m_searchButton->setGeometry(v.searchButton);
+    m_eatButton->setGeometry(v.eatButton);
+    const auto place = [](CPictureButton* button, const QRect& r) {
+        button->setPictureSize(r.size());
+        button->move(r.topLeft());
+    };
+    place(m_fatNormal, v.fatPictures);
+    place(m_fatWarning, v.fatPictures);
+    place(m_foodGraph, v.foodGraph);
+    place(m_normalOrder, v.normalOrder);
+    place(m_reverseOrder, v.reverseOrder);
+    place(m_globalSearch, v.globalSearch);
+    place(m_localSearch, v.localSearch);
+    place(m_sortAscending, v.sortAscending);
+    place(m_sortDescending, v.sortDescending);
+    m_panel->setGeometry(v.panel);
+}
+
+void CZelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceControls();
+}
+
+// ---- painting and input
+
+QColor CZelView::BackgroundColour() const {
+    const CSettingsStore& settings = m_context.Settings();
+    const auto low = static_cast<std::uint16_t>(settings.GetSettingInt("Color", "View LW", -1));
+    const auto high = static_cast<std::uint16_t>(settings.GetSettingInt("Color", "View HW", 0));
+    return ColorFromValue(static_cast<std::int32_t>((static_cast<std::uint32_t>(high) << 16) | low));
+}
+
+void CZelView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), BackgroundColour());
+}
+
+void CZelView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        ShowAmountMenu(kLeftButton, event->globalPosition().toPoint());
+    else if (event->button() == Qt::RightButton)
+        ShowAmountMenu(kRightButton, event->globalPosition().toPoint());
+    else
+        QWidget::mousePressEvent(event);
+}
+
+QMenu* CZelView::ShowAmountMenu(int button, const QPoint& globalPos) {
+    const std::vector<CAmountMenuItem> items = m_logic->AmountMenu(button);
+    if (items.empty())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("amountMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CAmountMenuItem& item : items) {
+        QAction* action = menu->addAction(QString::fromStdString(item.text));
+        const unsigned id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            if (id != 0)
+                ApplyChanges(m_logic->ApplyQuickAmount(id));
+        });
+    }
+    // Centred on the pointer, with its top at the pointer.
+    menu->popup(globalPos - QPoint(menu->sizeHint().width() / 2, 0));
+    return menu;
+}
+
+bool CZelView::eventFilter(QObject* watched, QEvent* event) {
+    // The accelerators come before the edit fields' own keys, so Ctrl+C copies the meal even in
+    // the amount field, and the keys nothing answers (Ctrl+Z) do nothing there either.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        static const QList<QKeySequence> accelerators = AllAcceleratorKeys();
+        if (accelerators.contains(QKeySequence(key->keyCombination())))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- rendering the logic's state
+
+void CZelView::FillGroupBox() {
+    const QSignalBlocker blocker(m_groupBox);
+    m_groupBox->clear();
+    for (const std::string& item : m_logic->GroupBoxItems())
+        m_groupBox->addItem(QString::fromStdString(item));
+    m_groupBox->setCurrentIndex(m_logic->SelectedGroup());
+}
+
+void CZelView::UpdateOrderPictures() {
+    const bool normal = m_logic->NormalGroupOrder();
+    m_normalOrder->setPicture(normal ? ViewPicture::kOrderNormalCurrent : ViewPicture::kOrderNormal);
+    m_reverseOrder->setPicture(normal ? ViewPicture::kOrderReverse : ViewPicture::kOrderReverseCurrent);
+}
+
+void CZelView::UpdateFatPictures() {
+    const FatIndicator state = m_logic->FatIndicatorState();
+    m_fatNormal->setVisible(state == FatIndicator::kNormal);
+    m_fatWarning->setVisible(state == FatIndicator::kWarning);
+    m_foodGraph->setVisible(state != FatIndicator::kHidden);
+}
+
+void CZelView::SetFocusTo(ViewFocus focus) {
+    switch (focus) {
+    case ViewFocus::kEatButton:
+        m_eatButton->setFocus();
+        break;
+    case ViewFocus::kDeleteButton:
+        m_deleteButton->setFocus();
+        break;
+    case ViewFocus::kMealBox:
+        m_mealBox->setFocus();
+        break;
+    case ViewFocus::kNone:
+        break;
+    }
+}
+
+void CZelView::ApplyChanges(const CViewChanges& c) {
+    if (!c.message.empty())
+        m_context.Ask().ShowMessage(c.message);
+    if (c.modified)
+        m_doc.SetModifiedFlag(true);
+    const CDietViewLogic& logic = *m_logic;
+    if (c.mealBox) {
+        const QSignalBlocker blocker(m_mealBox);
+        m_mealBox->setCurrentIndex(logic.CurrentMeal());
+    }
+    if (c.mealListRows)
+        m_mealList->setRows(logic.MealListRows(), logic.SelectedMealRow());
+    else if (c.mealListSelection)
+        m_mealList->setSelectedRow(logic.SelectedMealRow());
+    if (c.groupBox)
+        FillGroupBox();
+    if (c.groupOrderButtons)
+        UpdateOrderPictures();
+    if (c.foodListRows)
+        m_foodList->setRows(logic.FoodListRows(), logic.SelectedFoodRow());
+    if (c.foodColumn) {
+        if (logic.FoodColumnShown())
+            m_panel->setFoodColumn(logic.FoodValues(), logic.FoodServingText());
+        else
+            m_panel->clearFoodColumn();
+    }
+    if (c.mealColumn)
+        m_panel->setMealTotal(logic.CurrentMealTotal());
+    if (c.dayColumn)
+        m_panel->setDayTotal(logic.DayTotal());
+    if (c.goalColumn)
+        RedrawGoalColumn();
+    if (c.fatIndicator)
+        UpdateFatPictures();
+    if (c.amountField)
+        m_amountEdit->setText(QString::fromStdString(logic.AmountText()));
+    if (c.equivalence) {
+        m_context.SetEquivalenceCalories(logic.EquivalenceCalories());
+        emit equivalenceChanged();
+    }
+    SetFocusTo(c.focus);
+    emit commandStateChanged();
+}
+
+void CZelView::SetFatWarningPercent(int percent) {
+    m_logic->SetFatWarningPercent(percent);
+    m_panel->setFatWarningPercent(percent);
+}
+
+void CZelView::RefreshSharedOptions() {
+    SetFatWarningPercent(m_context.Goals().FatWarningPercent);
+    RedrawGoalColumn();
+    update();
+}
+
+} // namespace zel

@@ -1,0 +1,126 @@
+#pragma once
+// The diet window's view: the meal box and meal list on the left, the group box and food list on
+// the right, the buttons and the amount field between them, the picture buttons and the analysis
+// panel across the bottom. Every decision is CDietViewLogic's; the view shows its state, turns
+// clicks and commands into its calls and redraws what each call reports as changed.
+#include "gui/app/CommandTarget.h"
+#include "gui/view/ViewLayout.h"
+
+#include "core/view/DietViewLogic.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace zel {
+
+class AnalysisPanel;
+class AppContext;
+class CFoodListBox;
+class CPictureButton;
+class CZelDoc;
+
+class CZelView : public QWidget, public ICommandTarget {
+    Q_OBJECT
+
+public:
+    CZelView(AppContext& context, CZelDoc& doc, QWidget* parent = nullptr);
+    ~CZelView() override;
+
+    // The rest of the initial update, once the window is on screen: the goals (asking for the
+    // caloric need and the intake preference when they were never given), the caloric
+    // expenditure while no current weight is stored, then the percent column and an empty
+    // caloric-equivalence line.
+    void OnInitialUpdate();
+
+    CDietViewLogic& Logic() { return *m_logic; }
+    const CDietViewLogic& Logic() const { return *m_logic; }
+    CZelDoc& Document() { return m_doc; }
+
+    // Redraws what an operation changed; shows its message first.
+    void ApplyChanges(const CViewChanges& changes);
+    // Repaints the percent column after the goals changed (recomputing them when due).
+    void RedrawGoalColumn();
+    // The program-wide fat warning level changed.
+    void SetFatWarningPercent(int percent);
+    // Another window changed what every view shows: the goals, the fat level, the colour.
+    void RefreshSharedOptions();
+
+    // The quick-amount popup of a mouse button at a screen position; nullptr when the button is
+    // Off. The menu deletes itself when closed.
+    QMenu* ShowAmountMenu(int button, const QPoint& globalPos);
+
+    // The view's colour from section "Color" ("View LW", "View HW"); yellow when never chosen.
+    QColor BackgroundColour() const;
+
+    const ViewLayout& Layout() const { return m_layout; }
+
+    bool HandlesCommand(int id) const override;
+    CommandState QueryCommand(int id) const override;
+    void OnCommand(int id) override;
+
+signals:
+    // The calorie amount of the caloric-equivalence line changed (AppContext holds it).
+    void equivalenceChanged();
+    // Something the menu and toolbar states depend on changed.
+    void commandStateChanged();
+    // The program-wide options that every view shows changed (goals, fat level, colour).
+    void sharedOptionsChanged();
+    // A menu is about to be generated for this target (0: random); the frame shows its status.
+    void menuGenerationStarting(std::uint16_t target);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    void PlaceControls();
+    ViewMetrics Metrics() const;
+    void FillGroupBox();
+    void UpdateOrderPictures();
+    void UpdateFatPictures();
+    void SetFocusTo(ViewFocus focus);
+    void ChooseScreenColour();
+    void ShowFoodGraphs();
+    void ShowFoodGroups();
+    void GenerateMenu();
+    void TogglePersonalPreference();
+
+    AppContext& m_context;
+    CZelDoc& m_doc;
+    std::unique_ptr<CDietViewLogic> m_logic;
+    ViewLayout m_layout;
+
+    QComboBox* m_mealBox = nullptr;
+    QComboBox* m_groupBox = nullptr;
+    CFoodListBox* m_mealList = nullptr;
+    CFoodListBox* m_foodList = nullptr;
+    QPushButton* m_eatButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_amountOkButton = nullptr;
+    QLineEdit* m_amountEdit = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    CPictureButton* m_fatNormal = nullptr;
+    CPictureButton* m_fatWarning = nullptr;
+    CPictureButton* m_foodGraph = nullptr;
+    CPictureButton* m_sortAscending = nullptr;
+    CPictureButton* m_sortDescending = nullptr;
+    CPictureButton* m_normalOrder = nullptr;
+    CPictureButton* m_reverseOrder = nullptr;
+    CPictureButton* m_globalSearch = nullptr;
+    CPictureButton* m_localSearch = nullptr;
+    AnalysisPanel* m_panel = nullptr;
+};
+
+} // namespace zel

@@ -1,0 +1,257 @@
+// The commands the diet view answers, their enabling rules, and the initial update's questions.
+#include "gui/view/ZelView.h"
+
+#include "core/analysis/Requirements.h"
+#include "core/common/AskUser.h"
+#include "core/common/Settings.h"
+#include "core/common/StringTable.h"
+#include "core/pyramid/MenuGenerator.h"
+#include "gui/analysis/AnalysisDialogs.h"
+#include "gui/analysis/AnalysisPanel.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/CommandIds.h"
+#include "gui/calculators/CalculatorDialogs.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/controls/ColorValue.h"
+#include "gui/view/FoodListBox.h"
+#include "gui/view/PictureButton.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace zel {
+
+namespace {
+
+constexpr unsigned IDS_CURRENT_DAY = 20001;
+constexpr unsigned IDS_FOOD_ITEM = 20002;
+constexpr int kCustomColourCount = 16;
+
+// The commands this view answers. Those whose feature has not been built yet are answered (so
+// the frame does not take them) but stay disabled.
+constexpr std::array<int, 29> kViewCommands = {
+    ID_FILE_PRINT,
+    ID_EDIT_CUT,
+    ID_EDIT_COPY,
+    ID_EDIT_PASTE,
+    ID_EDIT_CLEAR,
+    ID_CALORIC_ANALYSIS,
+    ID_NUTRIENT_ANALYSIS,
+    ID_CALORIC_NEED,
+    ID_PRINTER_FONT,
+    ID_SCREEN_COLOR,
+    ID_FAT_WARNING,
+    ID_INTAKE_PREFERENCE,
+    ID_SHOW_PERSONAL_PERCENT,
+    ID_REVERSE_GROUPS,
+    ID_ADD_PERSONAL_FOOD,
+    ID_SHOW_FOOD_GROUPS,
+    ID_SHOW_PERSONAL_FOODS,
+    ID_SEARCH_BY_NAME,
+    ID_HIDE_SELECTED,
+    ID_HIDE_MEAL_FOODS,
+    ID_HIDE_LISTED_FOODS,
+    ID_SHOW_HIDDEN,
+    ID_UNHIDE_SELECTED,
+    ID_CALORIE_OPTIONS,
+    ID_GENERATE_MENU,
+    ID_PYRAMID_ANALYSIS,
+    ID_APP_ABOUT,
+    ID_FIND_LOWEST,
+    ID_FIND_HIGHEST,
+};
+
+bool IsPersonalGroupCommand(int id) {
+    for (int first : {ID_GROUP_ADD_FOOD, ID_GROUP_ADD_MEAL, ID_GROUP_SHOW, ID_GROUP_DELETE_FOOD})
+        if (id >= first && id < first + PERSONAL_GROUP_COUNT)
+            return true;
+    return false;
+}
+
+bool HasSetting(const CSettingsStore& settings, const char* section, const char* key) {
+    static constexpr const char* kAbsent = "\x01";
+    return settings.GetSettingText(section, key, kAbsent) != kAbsent;
+}
+
+} // namespace
+
+void CZelView::OnInitialUpdate() {
+    CSettingsStore& settings = m_context.Settings();
+    CAnalysisGoals& goals = m_context.Goals();
+    InitialiseGoals(settings, goals, m_context.Ask());
+    SetFatWarningPercent(goals.FatWarningPercent);
+    m_panel->setGoals(&goals);
+    // The caloric-equivalence line needs a weight. A user who closes the dialog without OK is
+    // asked again by the next diet window rather than trapped in it.
+    if (!HasSetting(settings, "CalExp", "Current Weight") && m_context.Ask().AskCaloricExpenditure(settings))
+        goals.RequirementsChanged = true;
+    RedrawGoalColumn();
+    m_context.SetEquivalenceCalories(-1);
+    emit equivalenceChanged();
+}
+
+void CZelView::RedrawGoalColumn() {
+    RefreshRequirements(m_context.Settings(), m_context.Goals(), m_context.Ask());
+    m_panel->redrawGoalColumn();
+}
+
+bool CZelView::HandlesCommand(int id) const {
+    return std::find(kViewCommands.begin(), kViewCommands.end(), id) != kViewCommands.end() ||
+           IsPersonalGroupCommand(id);
+}
+
+CommandState CZelView::QueryCommand(int id) const {
+    CommandState state;
+    const CDietViewLogic& logic = *m_logic;
+    switch (id) {
+    case ID_EDIT_CUT:
+        state.enabled = logic.CanCutMeal();
+        break;
+    case ID_EDIT_COPY:
+        state.enabled = logic.CanCopyMeal();
+        break;
+    case ID_EDIT_CLEAR:
+        state.enabled = logic.CanClearMeal();
+        break;
+    case ID_EDIT_PASTE:
+        state.enabled = logic.CanPasteMeal();
+        break;
+    case ID_GENERATE_MENU:
+        state.enabled = true;
+        state.text = QString::fromStdString(GenerateMenuItemText(m_context.MenuCalorieTarget()));
+        break;
+    case ID_SHOW_PERSONAL_PERCENT:
+        state.enabled = true;
+        state.checked = m_context.Goals().UsePersonalPreference;
+        break;
+    case ID_CALORIC_ANALYSIS:
+    case ID_NUTRIENT_ANALYSIS:
+    case ID_CALORIC_NEED:
+    case ID_SCREEN_COLOR:
+    case ID_FAT_WARNING:
+    case ID_INTAKE_PREFERENCE:
+    case ID_REVERSE_GROUPS:
+    case ID_SHOW_FOOD_GROUPS:
+    case ID_APP_ABOUT:
+        state.enabled = true;
+        break;
+    default:
+        // Printing, search and sorting, personal foods and groups, hiding, the pyramid analysis
+        // and the calorie options are not part of this program yet.
+        break;
+    }
+    return state;
+}
+
+void CZelView::OnCommand(int id) {
+    if (!QueryCommand(id).enabled)
+        return;
+    CSettingsStore& settings = m_context.Settings();
+    CAnalysisGoals& goals = m_context.Goals();
+    switch (id) {
+    case ID_EDIT_CUT:
+        ApplyChanges(m_logic->CutMeal());
+        break;
+    case ID_EDIT_COPY:
+        ApplyChanges(m_logic->CopyMeal());
+        break;
+    case ID_EDIT_PASTE:
+        ApplyChanges(m_logic->PasteMeal());
+        break;
+    case ID_EDIT_CLEAR:
+        ApplyChanges(m_logic->ClearMeal());
+        break;
+    case ID_REVERSE_GROUPS:
+        ApplyChanges(m_logic->ToggleGroupOrder());
+        break;
+    case ID_SHOW_FOOD_GROUPS:
+        ShowFoodGroups();
+        break;
+    case ID_GENERATE_MENU:
+        GenerateMenu();
+        break;
+    case ID_SHOW_PERSONAL_PERCENT:
+        TogglePersonalPreference();
+        break;
+    case ID_SCREEN_COLOR:
+        ChooseScreenColour();
+        break;
+    case ID_CALORIC_ANALYSIS:
+        ShowEnergyShareGraphs(this, m_logic->DayTotal(), LoadString(IDS_CURRENT_DAY));
+        break;
+    case ID_NUTRIENT_ANALYSIS: {
+        std::array<CNutrientVector, MEAL_COUNT> totals;
+        for (int meal = 0; meal < MEAL_COUNT; ++meal)
+            totals[static_cast<std::size_t>(meal)] = m_logic->MealTotal(meal);
+        RunMealGraphDialog(this, settings, totals);
+        break;
+    }
+    case ID_CALORIC_NEED:
+        if (RunCaloricNeedDialog(this, settings)) {
+            goals.RequirementsChanged = true;
+            emit sharedOptionsChanged();
+        }
+        break;
+    case ID_INTAKE_PREFERENCE:
+        if (RunIntakePreferenceDialog(this, settings, goals, m_context.Ask()))
+            emit sharedOptionsChanged();
+        break;
+    case ID_FAT_WARNING:
+        if (RunFatWarningDialog(this, settings, goals))
+            emit sharedOptionsChanged();
+        break;
+    case ID_APP_ABOUT:
+        ShowAboutBox(this);
+        break;
+    default:
+        break;
+    }
+    emit commandStateChanged();
+}
+
+void CZelView::ShowFoodGroups() {
+    // Leave the search mode: the group box and the order buttons come back.
+    m_searchEdit->hide();
+    m_globalSearch->hide();
+    m_localSearch->hide();
+    m_groupBox->show();
+    m_normalOrder->show();
+    m_reverseOrder->show();
+    ApplyChanges(m_logic->FillFoodList());
+}
+
+void CZelView::ShowFoodGraphs() {
+    ShowEnergyShareGraphs(this, m_logic->FoodValues(), LoadString(IDS_FOOD_ITEM));
+}
+
+void CZelView::GenerateMenu() {
+    const std::uint16_t target = m_context.MenuCalorieTarget();
+    emit menuGenerationStarting(target);
+    ApplyChanges(zel::GenerateMenu(*m_logic, m_context.Random(), target).changes);
+}
+
+void CZelView::TogglePersonalPreference() {
+    ToggleUsePersonalPreference(m_context.Settings(), m_context.Goals());
+    emit sharedOptionsChanged();
+}
+
+void CZelView::ChooseScreenColour() {
+    QColorDialog dialog(Qt::black, this);
+    dialog.setObjectName(QStringLiteral("screenColourDialog"));
+    for (int i = 0; i < kCustomColourCount; ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    const auto value = static_cast<std::uint32_t>(ValueFromColor(dialog.currentColor()));
+    CSettingsStore& settings = m_context.Settings();
+    settings.WriteSettingInt("Color", "View HW", static_cast<int>(value >> 16));
+    settings.WriteSettingInt("Color", "View LW", static_cast<int>(value & 0xFFFFu));
+    emit sharedOptionsChanged();
+}
+
+} // namespace zel
