@@ -54,22 +54,28 @@ int ReadFavoriteActivity(const CSettingsStore& settings) {
     return IsActivity(favorite) ? favorite : -1;
 }
 
-std::int32_t MinutesToBurn(const CSettingsStore& settings, std::int32_t calories, int activity) {
-    int weight = ReadCurrentWeight(settings);
+std::int32_t MinutesToBurnAtWeight(int weight, std::int32_t calories, int activity) {
     std::int32_t divisor = Wrap32(static_cast<std::int64_t>(weight) * ActivityRate(activity));
     if (weight <= 0 || divisor == 0)
         return -1;
     return Wrap32(static_cast<std::int64_t>(calories) * 1100) / divisor;
 }
 
-std::string CaloricEquivalenceText(const CSettingsStore& settings, std::int32_t calories) {
-    if (calories == -1 || ReadCurrentWeight(settings) == -1)
+std::int32_t MinutesToBurn(const CSettingsStore& settings, std::int32_t calories, int activity) {
+    return MinutesToBurnAtWeight(ReadCurrentWeight(settings), calories, activity);
+}
+
+std::string CaloricEquivalenceText(std::int32_t calories, int weight, int favorite) {
+    if (calories == -1 || weight == -1)
         return {};
-    int favorite = ReadFavoriteActivity(settings);
-    if (favorite == -1)
+    if (!IsActivity(favorite))
         return LoadString(IDS_CHOOSE_FAVORITE);
-    return "Caloric equivalence: " + FormatLong(MinutesToBurn(settings, calories, favorite)) + " minutes of " +
+    return "Caloric equivalence: " + FormatLong(MinutesToBurnAtWeight(weight, calories, favorite)) + " minutes of " +
            ActivityName(favorite);
+}
+
+std::string CaloricEquivalenceText(const CSettingsStore& settings, std::int32_t calories) {
+    return CaloricEquivalenceText(calories, ReadCurrentWeight(settings), ReadFavoriteActivity(settings));
 }
 
 std::int16_t MaintenanceCalories(std::uint16_t activity, std::uint16_t weight) {

@@ -23,11 +23,16 @@ int ReadFavoriteActivity(const CSettingsStore& settings);
 // integers, truncated, with the stored current weight; -1 when no weight is stored, and -1 when
 // the stored weight is 0 or negative (a hand-edited file), which would divide by nothing.
 std::int32_t MinutesToBurn(const CSettingsStore& settings, std::int32_t calories, int activity);
+// The same for a weight given as ReadCurrentWeight gives it.
+std::int32_t MinutesToBurnAtWeight(int weight, std::int32_t calories, int activity);
 
 // The status-bar text for a calorie amount (-1: none): empty without an amount or a stored
 // weight, a request to choose a favourite without one, else "Caloric equivalence: N minutes of
 // <favourite>".
 std::string CaloricEquivalenceText(const CSettingsStore& settings, std::int32_t calories);
+// The same for a weight given as ReadCurrentWeight gives it (-1: none) and a favourite (none
+// outside 0 to 129).
+std::string CaloricEquivalenceText(std::int32_t calories, int weight, int favorite);
 
 // Calories a day that keep a weight: trunc(12 x k x weight / 10) with k = (activity - 1) x 6 / 9 + 9
 // in single precision.
