@@ -457,8 +457,19 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
     lo = std::floor(lo / stepValue) * stepValue;
     hi = std::ceil(hi / stepValue) * stepValue;
 
-    p.setFont(l.labelFont);
-    const QFontMetricsF fm(l.labelFont, p.device());
+    // A large label font shrinks until the point labels fit under their points.
+    QFont labelFont = l.labelFont;
+    if ((m_labels & kPointLabels) && points > 0) {
+        const QFontMetricsF wanted(labelFont, p.device());
+        double widest = 0.0;
+        for (int point = 1; point <= points && point <= static_cast<int>(m_labelTexts.size()); ++point)
+            widest = std::max(widest, wanted.horizontalAdvance(m_labelTexts[static_cast<std::size_t>(point - 1)]));
+        const double room = l.chart.width() * 0.65 / points;
+        if (widest > room && widest > 0.0)
+            labelFont.setPointSizeF(std::max(labelFont.pointSizeF() * room / widest, std::min(labelFont.pointSizeF(), 6.0)));
+    }
+    p.setFont(labelFont);
+    const QFontMetricsF fm(labelFont, p.device());
     QRectF plot = l.chart;
     if (m_labels & kValueLabels) {
         double widest = 0.0;
