@@ -2,6 +2,9 @@
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
 
+#include "core/analysis/Analysis.h"
+#include "core/analysis/Requirements.h"
+#include "core/common/Settings.h"
 #include "core/common/StringTable.h"
 #include "core/diet/DietFile.h"
 #include "core/fooddb/FoodLookup.h"
@@ -34,11 +37,13 @@ struct DayReport {
     std::string file;
     std::array<MealReport, MEAL_COUNT> meals;
     CNutrientVector total;
+    CAnalysisGoals goals; // as stored; no goals while the caloric-need inputs are missing
 };
 
-DayReport AnalyzeDay(std::string file, const CDay& day) {
+DayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& goals) {
     DayReport report;
     report.file = std::move(file);
+    report.goals = goals;
     for (int m = 0; m < MEAL_COUNT; ++m) {
         MealReport& meal = report.meals[static_cast<std::size_t>(m)];
         meal.index = m;
@@ -84,8 +89,41 @@ void WriteEntryJson(JsonWriter& w, const EntryReport& e) {
     w.EndObject();
 }
 
+// The energy shares [protein, carbohydrate, fat] of a total and its fat warning.
+void WriteSharesJson(JsonWriter& w, const CNutrientVector& v, const CAnalysisGoals& goals) {
+    w.Key("shares").BeginArray();
+    w.Int(ProteinCaloriePercent(v)).Int(CarbohydrateCaloriePercent(v)).Int(FatCaloriePercent(v));
+    w.EndArray();
+    w.Key("fat_warning").Bool(IsFatWarning(v, goals.FatWarningPercent));
+}
+
+// The day's goal column: null without goals.
+void WriteGoalsJson(JsonWriter& w, const CNutrientVector& day, const CAnalysisGoals& goals) {
+    w.Key("goals");
+    if (goals.RequirementVector == CNutrientVector{}) {
+        w.Null();
+        return;
+    }
+    w.BeginObject();
+    w.Key("reference").String(goals.UsePersonalPreference ? "Personal" : "RDA");
+    w.Key("requirement").IntArray(goals.RequirementVector, NUTRIENT_COUNT);
+    w.Key("percent").BeginArray();
+    for (int i = kEnergy; i <= kFat; ++i) {
+        if (auto p = PercentOfGoal(goals, day[i], i))
+            w.Int(*p);
+        else
+            w.Null();
+    }
+    w.EndArray();
+    w.Key("colour").BeginArray();
+    for (int i = kEnergy; i <= kFat; ++i)
+        w.String(GoalClassName(GoalColour(goals, day[i], i)));
+    w.EndArray();
+    w.EndObject();
+}
+
 // One element of "meals". Further per-meal values belong here, after "total".
-void WriteMealJson(JsonWriter& w, const MealReport& meal) {
+void WriteMealJson(JsonWriter& w, const MealReport& meal, const CAnalysisGoals& goals) {
     w.BeginObject();
     w.Key("name").String(meal.name);
     w.Key("entries").BeginArray();
@@ -93,6 +131,7 @@ void WriteMealJson(JsonWriter& w, const MealReport& meal) {
         WriteEntryJson(w, e);
     w.EndArray();
     w.Key("total").IntArray(meal.total, NUTRIENT_COUNT);
+    WriteSharesJson(w, meal.total, goals);
     w.EndObject();
 }
 
@@ -100,6 +139,8 @@ void WriteMealJson(JsonWriter& w, const MealReport& meal) {
 void WriteDayJson(JsonWriter& w, const DayReport& report) {
     w.BeginObject();
     w.Key("total").IntArray(report.total, NUTRIENT_COUNT);
+    WriteSharesJson(w, report.total, report.goals);
+    WriteGoalsJson(w, report.total, report.goals);
     w.EndObject();
 }
 
@@ -109,7 +150,7 @@ std::string ReportJson(const DayReport& report) {
     w.Key("file").String(report.file);
     w.Key("meals").BeginArray();
     for (const MealReport& meal : report.meals)
-        WriteMealJson(w, meal);
+        WriteMealJson(w, meal, report.goals);
     w.EndArray();
     w.Key("day");
     WriteDayJson(w, report);
@@ -175,13 +216,18 @@ int Analyze(const std::vector<std::string>& words) {
     ArgParser args(words);
     bool json = args.Flag("--json");
     bool csv = args.Flag("--csv");
+    std::string settingsPath;
+    if (!args.Option("--settings", settingsPath))
+        settingsPath = DefaultSettingsPath().string();
     auto rest = args.Positional();
     if (rest.size() != 1)
         throw UsageError{"analyze needs one diet file"};
     if (json && csv)
         throw UsageError{"choose one of --json and --csv"};
     UseWorkingDirectoryPersonalFoods();
-    DayReport report = AnalyzeDay(rest[0], LoadDietFile(rest[0]));
+    // The settings are only read: the command line never asks and never writes them.
+    const CSettingsStore settings{settingsPath};
+    DayReport report = AnalyzeDay(rest[0], LoadDietFile(rest[0]), ReadGoals(settings));
     if (json)
         std::cout << ReportJson(report) << "\n";
     else if (csv)
@@ -193,14 +239,23 @@ int Analyze(const std::vector<std::string>& words) {
 
 const CliRegistration kAnalyze{
     {"analyze", "entries, meal totals and the day total of a diet file",
-     "usage: zel-cli analyze DAY.qd [--json | --csv]\n\n"
+     "usage: zel-cli analyze DAY.qd [--json | --csv] [--settings FILE]\n\n"
      "Reads the diet file DAY.qd (personal foods from ./userfood.txt) and shows every entry\n"
      "with its amount, servings and nutrients, each meal's total and the day's total.\n"
      "Nutrients are [weight g, energy kcal, protein g, carbohydrate g, fat g].\n\n"
      "--json  {\"file\", \"meals\": [6 x {\"name\", \"entries\": [{\"id\", \"text\", \"amount\",\n"
-     "        \"servings\", \"nutrients\": [5]}], \"total\": [5]}], \"day\": {\"total\": [5]}}\n"
+     "        \"servings\", \"nutrients\": [5]}], \"total\": [5], \"shares\": [3],\n"
+     "        \"fat_warning\"}], \"day\": {\"total\": [5], \"shares\": [3], \"fat_warning\", \"goals\"}}\n"
+     "        shares: percent of the energy from [protein, carbohydrate, fat]; fat_warning: the\n"
+     "        fat share reaches \"Fat Warning Percent\". goals: null while the settings hold no\n"
+     "        caloric-need age or ideal weight, else {\"reference\": \"RDA\" or \"Personal\",\n"
+     "        \"requirement\": [5], \"percent\": [4 x number or null], \"colour\": [4 x\n"
+     "        \"yellow\", \"green\", \"magenta\" or \"red\"]} for energy, protein, carbohydrate\n"
+     "        and fat; without stored preferences the ranges are 1 to 9999.\n"
      "--csv   one row per entry: meal,id,name,unit,amount,servings,weight,energy,protein,\n"
-     "        carbohydrate,fat (with a header row)\n\n"
+     "        carbohydrate,fat (with a header row)\n"
+     "--settings FILE  the settings to read goals from (default: the user's ZEL.INI);\n"
+     "        they are only read, never written\n\n"
      "A missing, unreadable or damaged file is reported on one line, exit status 2.\n",
      Analyze}};
 

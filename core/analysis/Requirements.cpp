@@ -132,6 +132,17 @@ void ToggleUsePersonalPreference(CSettingsStore& settings, CAnalysisGoals& goals
     settings.WriteSettingInt(kOptions, kUsePersonal, goals.UsePersonalPreference ? 1 : 0);
 }
 
+CAnalysisGoals ReadGoals(const CSettingsStore& settings) {
+    CAnalysisGoals goals;
+    goals.FatWarningPercent = ReadFatWarningPercent(settings);
+    goals.UsePersonalPreference = ReadUsePersonalPreference(settings);
+    PreferenceRanges p = ReadIntakePreferences(settings).value_or(DefaultPreferenceRanges());
+    goals.PreferenceFrom = p.from;
+    goals.PreferenceTo = p.to;
+    goals.RequirementVector = ReadRequirements(settings).value_or(CNutrientVector{});
+    return goals;
+}
+
 void InitialiseGoals(CSettingsStore& settings, CAnalysisGoals& goals, IAskUser& ask) {
     goals.FatWarningPercent = ReadFatWarningPercent(settings);
     goals.UsePersonalPreference = ReadUsePersonalPreference(settings);

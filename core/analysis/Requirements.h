@@ -59,6 +59,11 @@ bool ReadUsePersonalPreference(const CSettingsStore& settings);
 // Toggles UsePersonalPreference and stores it as "Use PDA".
 void ToggleUsePersonalPreference(CSettingsStore& settings, CAnalysisGoals& goals);
 
+// All goal values as stored, never asking: no goals (a zero RequirementVector) while the
+// caloric-need inputs are missing, the default ranges while no preferences are stored. This is
+// what the command line analyses with; RequirementsChanged stays clear.
+CAnalysisGoals ReadGoals(const CSettingsStore& settings);
+
 // What a diet view does when it is set up, in this order: reads FatWarningPercent and
 // UsePersonalPreference, loads the preferences (asking as above), computes the requirements
 // (asking as above; no goals when the user cancels).

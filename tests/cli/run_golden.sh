@@ -24,6 +24,8 @@ read -r -a argv <<<"$args"
 scratch=$(mktemp -d) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/work"
+# The user's own settings never reach a case: the default settings file is an empty scratch one.
+export XDG_CONFIG_HOME="$scratch/config"
 cp -a "$fixtures/$dir/." "$scratch/work/"
 snapshot() { (cd "$scratch/work" && find . -printf '%p %s %T@\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 snapshot >"$scratch/before"
