@@ -60,7 +60,9 @@ public:
     void clearFoodColumn();
     void setMealTotal(const CNutrientVector& total);
     void setDayTotal(const CNutrientVector& total);
-    // Repaints the percent column, after the goals or the RDA/Personal choice changed.
+    // Repaints the percent column, after the goals or the RDA/Personal choice changed. Painting
+    // never asks the user anything, so the host runs RefreshRequirements (core/analysis) first
+    // when RequirementsChanged is set.
     void redrawGoalColumn();
 
     // The height the panel needs for a font: the panel itself plus its bottom margin.

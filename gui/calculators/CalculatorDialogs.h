@@ -3,10 +3,6 @@
 // settings when it opens and writes them only on OK; Cancel, Escape and the close box write
 // nothing. When a dialog below returns true the caller raises RequirementsChanged in the
 // program's goals, so the next drawing of the percent column recomputes them.
-#include <QString>
-
-#include <cstdint>
-
 class QWidget;
 
 namespace zel {
@@ -23,8 +19,5 @@ bool RunCaloricExpenditureDialog(QWidget* parent, CSettingsStore& settings);
 
 // The About box: name, icon, free memory, floating-point unit, free disk space.
 void ShowAboutBox(QWidget* parent);
-
-// The status bar's caloric-equivalence line for a calorie amount (-1: none), for command 32939.
-QString CaloricEquivalenceLine(const CSettingsStore& settings, std::int32_t calories);
 
 } // namespace zel

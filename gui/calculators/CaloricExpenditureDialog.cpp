@@ -159,8 +159,4 @@ bool RunCaloricExpenditureDialog(QWidget* parent, CSettingsStore& settings) {
     return true;
 }
 
-QString CaloricEquivalenceLine(const CSettingsStore& settings, std::int32_t calories) {
-    return QString::fromStdString(CaloricEquivalenceText(settings, calories));
-}
-
 } // namespace zel

@@ -1,5 +1,6 @@
 // The calculator dialogs and the About box driven through their widgets: opening values, a spin
 // rewrites exactly the texts its model names, OK stores, Cancel stores nothing.
+#include "core/calculators/Calculators.h"
 #include "core/common/Settings.h"
 #include "gui/calculators/AboutDialog.h"
 #include "gui/calculators/CalculatorDialogs.h"
@@ -179,8 +180,8 @@ private slots:
         QVERIFY(!RunCaloricExpenditureDialog(nullptr, settings));
         QCOMPARE(settings.GetSettingInt("CalExp", "Favorite Activity", -1), 119);
         QCOMPARE(settings.GetSettingInt("CalExp", "Activity", -1), -1);
-        QCOMPARE(CaloricEquivalenceLine(settings, 250),
-                 QStringLiteral("Caloric equivalence: 38 minutes of Walking, normal pace, asphalt road"));
+        QCOMPARE(CaloricEquivalenceText(settings, 250),
+                 std::string("Caloric equivalence: 38 minutes of Walking, normal pace, asphalt road"));
     }
 
     void aboutBoxReportsTheMachine() {
