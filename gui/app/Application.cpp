@@ -28,8 +28,7 @@ int RunApplication(int argc, char** argv) {
 
     QtDocumentPrompts prompts;
     AppContext context(
-        AppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); },
-        prompts);
+        AppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); }, prompts);
     CMainFrame frame(context);
     CInstanceServer server;
     QObject::connect(&server, &CInstanceServer::openRequested, &frame, [&frame](const QString& path) {

@@ -95,6 +95,10 @@ CMainFrame::CMainFrame(AppContext& context, QWidget* parent) : QMainWindow(paren
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     SaveAtExit();
+    // The diet windows go while the frame is still whole: hiding them reports activations.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    delete m_mdiArea;
+    m_mdiArea = nullptr;
 }
 
 // ---- menus, toolbar and status bar
@@ -319,12 +323,24 @@ void CMainFrame::ShowMenuStatus(std::uint16_t target) {
     QTimer::singleShot(0, this, &CMainFrame::UpdateIndicators);
 }
 
-void CMainFrame::UpdateTitle() {
+QString CMainFrame::FrameTitle() const {
     QString title = Text(IDS_MAIN_TITLE);
     if (CDietWindow* window = ActiveDietWindow())
         title += QStringLiteral(" - ") + window->Document().Title();
+    return title;
+}
+
+void CMainFrame::UpdateTitle() {
+    const QString title = FrameTitle();
     if (windowTitle() != title)
         setWindowTitle(title);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A maximised diet window writes its own title into the frame's; the frame's stays ours.
+    if (event->type() == QEvent::WindowTitleChange && m_mdiArea)
+        UpdateTitle();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -405,12 +421,16 @@ CDietWindow* CMainFrame::AddDietWindow(std::unique_ptr<CZelDoc> doc) {
 }
 
 CDietWindow* CMainFrame::ActiveDietWindow() const {
+    if (!m_mdiArea)
+        return nullptr;
     auto* window = qobject_cast<CDietWindow*>(m_mdiArea->currentSubWindow());
     return window && !window->IsClosed() ? window : nullptr;
 }
 
 std::vector<CDietWindow*> CMainFrame::DietWindows() const {
     std::vector<CDietWindow*> windows;
+    if (!m_mdiArea)
+        return windows;
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
         if (auto* window = qobject_cast<CDietWindow*>(sub); window && !window->IsClosed())
             windows.push_back(window);

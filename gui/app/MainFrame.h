@@ -66,6 +66,7 @@ public:
     void OnCommand(int id) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -80,6 +81,7 @@ private:
     void ShowMenuFor(bool documentOpen);
     CDietWindow* AddDietWindow(std::unique_ptr<class CZelDoc> doc);
     void OnSubWindowActivated();
+    QString FrameTitle() const;
     void UpdateTitle();
     void UpdateEquivalenceLine();
     void UpdateIndicators();

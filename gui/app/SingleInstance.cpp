@@ -72,15 +72,19 @@ CInstanceServer::CInstanceServer(QObject* parent) : QObject(parent), m_server(ne
 CInstanceServer::~CInstanceServer() = default;
 
 bool CInstanceServer::listen(const QString& socketName) {
+    // A private socket is made aside and renamed into place, which would take the name from a
+    // program that still runs; so look first whether one answers.
+    QLocalSocket probe;
+    probe.connectToServer(socketName);
+    if (probe.waitForConnected(kConnectTimeoutMs)) {
+        probe.abort();
+        return false;
+    }
     if (m_server->listen(socketName))
         return true;
     if (m_server->serverError() != QAbstractSocket::AddressInUseError)
         return false;
-    // A socket file is left over; remove it only when nobody answers on it.
-    QLocalSocket probe;
-    probe.connectToServer(socketName);
-    if (probe.waitForConnected(kConnectTimeoutMs))
-        return false;
+    // Nobody answered, so the socket file is a leftover of a program that ended.
     QLocalServer::removeServer(socketName);
     return m_server->listen(socketName);
 }

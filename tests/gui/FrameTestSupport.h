@@ -1,0 +1,151 @@
+#pragma once
+// A main frame over a temporary folder and a temporary ZEL.INI, with scripted answers for every
+// question the program asks, so the frame tests never touch the user's files or wait on a dialog.
+#include "core/common/AskUser.h"
+#include "core/common/Settings.h"
+#include "gui/app/ActionManager.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/MainFrame.h"
+#include "gui/document/DocumentPrompts.h"
+#include "gui/view/DietWindow.h"
+#include "gui/view/ZelView.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QStringList>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zel::test {
+
+// Answers as the real dialogs would after OK: each writes what its dialog stores, so the flows
+// that ask until a value exists see it.
+class ScriptedAsk : public IAskUser {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool AskCaloricNeed(CSettingsStore& settings) override {
+        questions.push_back("caloric need");
+        settings.WriteSettingInt("Caloric Need", "Age", 40);
+        settings.WriteSettingInt("Caloric Need", "Ideal Weight", 180);
+        settings.WriteSettingInt("Caloric Need", "Activity", 5);
+        return true;
+    }
+    bool AskIntakePreference(CSettingsStore& settings) override {
+        questions.push_back("intake preference");
+        for (int i = 1; i <= 4; ++i) {
+            settings.WriteSettingText("NIP", "F" + std::to_string(i), "1");
+            settings.WriteSettingText("NIP", "T" + std::to_string(i), "9999");
+        }
+        return true;
+    }
+    bool AskCaloricExpenditure(CSettingsStore& settings) override {
+        questions.push_back("caloric expenditure");
+        settings.WriteSettingInt("CalExp", "Current Weight", 180);
+        return true;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+};
+
+class ScriptedPrompts : public IDocumentPrompts {
+public:
+    SaveChoice AskSaveChanges(QWidget*, const QString& text) override {
+        questions << text;
+        if (saveChoices.empty()) {
+            QTest::qFail("an unexpected save question", __FILE__, __LINE__);
+            return SaveChoice::kCancel;
+        }
+        SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
+    }
+    QString ChooseOpenFile(QWidget*, const QString&) override { return openFile; }
+    QString ChooseSaveFile(QWidget*, const QString& suggested) override {
+        suggestedNames << suggested;
+        return saveFile;
+    }
+
+    std::deque<SaveChoice> saveChoices;
+    QStringList questions;
+    QStringList suggestedNames;
+    QString openFile;
+    QString saveFile;
+};
+
+// Settings a returning user has, so a new diet window asks nothing.
+inline void WriteReturningUserSettings(CSettingsStore& settings) {
+    ScriptedAsk ask;
+    ask.AskCaloricNeed(settings);
+    ask.AskIntakePreference(settings);
+    ask.AskCaloricExpenditure(settings);
+    settings.WriteSettingInt("CalExp", "Favorite Activity", 0);
+}
+
+class FrameFixture {
+public:
+    explicit FrameFixture(bool returningUser = true) {
+        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+        if (returningUser) {
+            CSettingsStore settings(SettingsPath());
+            WriteReturningUserSettings(settings);
+        }
+        Open();
+    }
+    ~FrameFixture() { Close(); }
+
+    // A fresh program run over the same folder and settings.
+    void Restart() {
+        Close();
+        Open();
+    }
+
+    std::filesystem::path SettingsPath() const { return dir / "ZEL.INI"; }
+    QString FilePath(const char* name) const { return QString::fromStdString((dir / name).string()); }
+    CSettingsStore& Settings() { return context->Settings(); }
+
+    // Deletes the windows that closed, as the event loop would.
+    static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    CDietWindow* NewDay() { return frame->NewDocument(); }
+    CZelView& View(CDietWindow* window) { return window->View(); }
+
+    TempDir dir;
+    ScriptedPrompts prompts;
+    ScriptedAsk* ask = nullptr;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<CMainFrame> frame;
+
+private:
+    void Open() {
+        context = std::make_unique<AppContext>(
+            AppPaths{SettingsPath(), dir.Path()},
+            [this](CAnalysisGoals&) {
+                auto scripted = std::make_unique<ScriptedAsk>();
+                ask = scripted.get();
+                return scripted;
+            },
+            prompts);
+        frame = std::make_unique<CMainFrame>(*context);
+        frame->resize(1000, 720);
+        frame->show();
+        frame->activateWindow();
+        QApplication::setActiveWindow(frame.get());
+    }
+    void Close() {
+        frame.reset();
+        FlushDeletes();
+        context.reset();
+    }
+};
+
+} // namespace zel::test

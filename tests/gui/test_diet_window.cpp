@@ -1,0 +1,253 @@
+// The diet window over a real frame: a day from a file, eating, amounts, the meal clipboard
+// between windows, keys and the background colour.
+#include "FrameTestSupport.h"
+
+#include "core/diet/DietFile.h"
+#include "core/view/MealClipboard.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/document/ZelDoc.h"
+#include "gui/view/FoodListBox.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+const CNutrientVector kOneCupOfMilk(244, 149, 8, 11, 8);
+
+template <typename T> T* Child(CZelView& view, const char* name) {
+    T* child = view.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+QStringList Rows(CZelView& view, const char* list) {
+    return Child<CFoodListBox>(view, list)->rowTexts();
+}
+
+QString CopyFixture(FrameFixture& f, const char* name) {
+    const QString target = f.FilePath(name);
+    std::filesystem::copy_file(std::filesystem::path(ZEL_FIXTURES_DIR) / "gui" / name, target.toStdString());
+    return target;
+}
+
+} // namespace
+
+class DietWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dayFromFileShowsBreakfastRowsAndTheTotalsOfAllMeals();
+    void eatingMilkFromTheFoodListAddsOneServing();
+    void amountsFromTheFieldAndFromTheMousePopup();
+    void deletingTheOnlyEntryEmptiesTheFoodColumn();
+    void mealCopiedInOneWindowPastesIntoAnother();
+    void enterPressesTheFocusedButtonAndAcceleratorsWinInTheAmountField();
+    void backgroundIsYellowUntilAColourIsChosen();
+    void firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot();
+};
+
+void DietWindowTest::dayFromFileShowsBreakfastRowsAndTheTotalsOfAllMeals() {
+    FrameFixture f;
+    const QString path = CopyFixture(f, "three-meals.qd");
+    CDietWindow* window = f.frame->OpenDocumentFile(path);
+    QVERIFY(window);
+    CZelView& view = f.View(window);
+    const CDay day = LoadDietFile(path.toStdString());
+
+    QCOMPARE(Child<QComboBox>(view, "mealBox")->currentIndex(), 0);
+    QCOMPARE(Rows(view, "mealList"), QStringList({"0;Milk [1 cup]", "2;Milk, dry, reconstituted [1 cup]"}));
+    QCOMPARE(view.Logic().CurrentMealTotal(), GetMealNutrients(day.Meal(kBreakfast)));
+    QCOMPARE(view.Logic().DayTotal(), GetDayNutrients(day));
+    QCOMPARE(window->Document().Title(), QStringLiteral("three-meals.qd"));
+    QVERIFY(!window->Document().IsModified());
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("Slimwell - three-meals.qd"));
+
+    Child<QComboBox>(view, "mealBox")->setCurrentIndex(kDinner);
+    QCOMPARE(Rows(view, "mealList").size(), 2);
+    QCOMPARE(Rows(view, "mealList").constFirst(), QString::fromStdString(GetFoodName(100)));
+    QCOMPARE(view.Logic().CurrentMealTotal(), GetMealNutrients(day.Meal(kDinner)));
+    QCOMPARE(view.Logic().DayTotal(), GetDayNutrients(day));
+
+    // Opening the same file again shows the window it is in.
+    QCOMPARE(f.frame->OpenDocumentFile(path), window);
+    QCOMPARE(f.frame->DietWindows().size(), std::size_t{1});
+}
+
+void DietWindowTest::eatingMilkFromTheFoodListAddsOneServing() {
+    FrameFixture f;
+    CDietWindow* window = f.NewDay();
+    CZelView& view = f.View(window);
+    auto* foods = Child<CFoodListBox>(view, "foodList");
+    QCOMPARE(foods->item(0)->text(), QStringLiteral("0;Milk [1 cup]"));
+    QCOMPARE(FoodRowDisplayText(foods->item(0)->text()), QStringLiteral("- Milk [1 cup]"));
+
+    foods->setCurrentRow(0);
+    QTest::mouseClick(Child<QPushButton>(view, "eatButton"), Qt::LeftButton);
+
+    QCOMPARE(Rows(view, "mealList"), QStringList{"0;Milk [1 cup]"});
+    QCOMPARE(Child<CFoodListBox>(view, "mealList")->selectedRow(), 0);
+    QCOMPARE(Child<QLineEdit>(view, "amountEdit")->text(), QStringLiteral("244g"));
+    QCOMPARE(view.Logic().FoodServingText(), std::string("1 unit "));
+    QCOMPARE(view.Logic().FoodValues(), kOneCupOfMilk);
+    QCOMPARE(view.Logic().CurrentMealTotal(), kOneCupOfMilk);
+    QCOMPARE(view.Logic().DayTotal(), kOneCupOfMilk);
+    QCOMPARE(window->Document().Day().Meal(kBreakfast), (CMeal{{0, 244}}));
+    QVERIFY(window->Document().IsModified());
+    QCOMPARE(f.frame->MessageText(),
+             QStringLiteral("Caloric equivalence: 13 minutes of Aerobic dance, intense"));
+
+    // A double click eats too.
+    const QRect row = foods->visualItemRect(foods->item(0));
+    QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(foods->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(Rows(view, "mealList").size(), 2);
+    CNutrientVector twoCups = kOneCupOfMilk;
+    twoCups += kOneCupOfMilk;
+    QCOMPARE(view.Logic().DayTotal(), twoCups);
+}
+
+void DietWindowTest::amountsFromTheFieldAndFromTheMousePopup() {
+    FrameFixture f;
+    CZelView& view = f.View(f.NewDay());
+    view.ApplyChanges(view.Logic().AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+    auto* amount = Child<QLineEdit>(view, "amountEdit");
+
+    amount->setText(QStringLiteral("12345"));
+    QTest::mouseClick(Child<QPushButton>(view, "amountOkButton"), Qt::LeftButton);
+    QCOMPARE(amount->text(), QStringLiteral("1234g"));
+    QCOMPARE(view.Logic().Day().Meal(kBreakfast).at(0).amount, 1234);
+
+    // The left button offers parts of a serving: ".5" of a 244 g cup is 122 g.
+    QMenu* menu = view.ShowAmountMenu(kLeftButton, view.mapToGlobal(QPoint(5, 5)));
+    QVERIFY(menu);
+    QAction* half = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral(".5"))
+            half = action;
+    QVERIFY(half);
+    half->trigger();
+    menu->close();
+    QCOMPARE(amount->text(), QStringLiteral("122g"));
+    QCOMPARE(view.Logic().Day().Meal(kBreakfast).at(0).amount, 122);
+    QCOMPARE(view.Logic().DayTotal(), GetDayNutrients(view.Logic().Day()));
+
+    // The right button offers ounces; "Off" offers nothing.
+    menu = view.ShowAmountMenu(kRightButton, view.mapToGlobal(QPoint(5, 5)));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("1 oz."));
+    menu->close();
+    f.context->MouseOptions().SetKind(kRightButton, kMouseOff);
+    QVERIFY(!view.ShowAmountMenu(kRightButton, view.mapToGlobal(QPoint(5, 5))));
+}
+
+void DietWindowTest::deletingTheOnlyEntryEmptiesTheFoodColumn() {
+    FrameFixture f;
+    CZelView& view = f.View(f.NewDay());
+    view.ApplyChanges(view.Logic().AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+    QVERIFY(view.findChild<QWidget*>(QStringLiteral("foodGraphPicture"))->isVisibleTo(&view));
+
+    Child<CFoodListBox>(view, "mealList")->setCurrentRow(0);
+    QTest::mouseClick(Child<QPushButton>(view, "deleteButton"), Qt::LeftButton);
+
+    QVERIFY(Rows(view, "mealList").isEmpty());
+    QCOMPARE(view.Logic().CurrentMealTotal(), CNutrientVector());
+    QVERIFY(!view.Logic().FoodColumnShown());
+    QVERIFY(Child<QLineEdit>(view, "amountEdit")->text().isEmpty());
+    for (const char* picture : {"fatNormalPicture", "fatWarningPicture", "foodGraphPicture"})
+        QVERIFY(!view.findChild<QWidget*>(QString::fromLatin1(picture))->isVisibleTo(&view));
+    QVERIFY(f.frame->MessageText().isEmpty());
+}
+
+void DietWindowTest::mealCopiedInOneWindowPastesIntoAnother() {
+    FrameFixture f;
+    CDietWindow* first = f.NewDay();
+    QAction* copy = f.frame->Actions().Action(ID_EDIT_COPY);
+    QAction* paste = f.frame->Actions().Action(ID_EDIT_PASTE);
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(!paste->isEnabled());
+
+    f.View(first).ApplyChanges(f.View(first).Logic().AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+    QVERIFY(copy->isEnabled());
+    first->Document().SetModifiedFlag(false);
+    f.frame->RunCommand(ID_EDIT_COPY);
+    QVERIFY(!first->Document().IsModified());
+    QCOMPARE(f.context->Clipboard().Meal(), (CMeal{{0, 244}}));
+
+    CDietWindow* second = f.NewDay();
+    QCOMPARE(f.frame->ActiveDietWindow(), second);
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(paste->isEnabled());
+    f.frame->RunCommand(ID_EDIT_PASTE);
+    f.frame->RunCommand(ID_EDIT_PASTE);
+    QCOMPARE(Rows(f.View(second), "mealList"), QStringList({"0;Milk [1 cup]", "0;Milk [1 cup]"}));
+    QVERIFY(second->Document().IsModified());
+    QCOMPARE(f.context->Clipboard().Meal(), (CMeal{{0, 244}}));
+    QCOMPARE(f.View(second).Logic().DayTotal(), GetDayNutrients(second->Document().Day()));
+}
+
+void DietWindowTest::enterPressesTheFocusedButtonAndAcceleratorsWinInTheAmountField() {
+    FrameFixture f;
+    CDietWindow* window = f.NewDay();
+    CZelView& view = f.View(window);
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    auto* eat = Child<QPushButton>(view, "eatButton");
+    QCOMPARE(QApplication::focusWidget(), eat);
+
+    QTest::keyClick(eat, Qt::Key_Return);
+    QCOMPARE(Rows(view, "mealList"), QStringList{"0;Milk [1 cup]"});
+
+    auto* amount = Child<QLineEdit>(view, "amountEdit");
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClick(amount, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.context->Clipboard().Meal(), (CMeal{{0, 244}}));
+
+    // Ctrl+Z has no command: the field keeps its text.
+    amount->setText(QStringLiteral("50"));
+    QTest::keyClick(amount, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(amount->text(), QStringLiteral("50"));
+}
+
+void DietWindowTest::backgroundIsYellowUntilAColourIsChosen() {
+    FrameFixture f;
+    CZelView& view = f.View(f.NewDay());
+    QCOMPARE(view.grab().toImage().pixelColor(1, 1), QColor(255, 255, 0));
+
+    ScopedDialogDrivers drivers;
+    drivers.push([](QDialog& dialog) {
+        auto& colours = static_cast<QColorDialog&>(dialog);
+        QCOMPARE(colours.currentColor(), QColor(Qt::black));
+        colours.setCurrentColor(QColor(0x12, 0x80, 0xC0));
+        colours.accept();
+    });
+    f.frame->RunCommand(ID_SCREEN_COLOR);
+    QCOMPARE(drivers.pending(), 0);
+    QCOMPARE(f.Settings().GetSettingInt("Color", "View HW", 0), 0xC0);
+    QCOMPARE(static_cast<std::uint16_t>(f.Settings().GetSettingInt("Color", "View LW", 0)), 0x8012);
+    QCOMPARE(view.grab().toImage().pixelColor(1, 1), QColor(0x12, 0x80, 0xC0));
+}
+
+void DietWindowTest::firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot() {
+    FrameFixture f(false);
+    f.NewDay();
+    QCOMPARE(f.ask->questions,
+             (std::vector<std::string>{"caloric need", "intake preference", "caloric expenditure"}));
+    QVERIFY(f.context->Goals().RequirementVector[kEnergy] > 0);
+    f.NewDay();
+    QCOMPARE(f.ask->questions.size(), std::size_t{3});
+}
+
+QTEST_MAIN(DietWindowTest)
+#include "test_diet_window.moc"

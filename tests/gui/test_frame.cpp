@@ -1,0 +1,244 @@
+// The frame: the command line, the two menus, the enabling rules of the commands, the toolbar
+// lists, status prompts, and diet files handed over by a second start of the program.
+#include "FrameTestSupport.h"
+
+#include "core/analysis/AnalysisGoals.h"
+#include "gui/app/CommandLine.h"
+#include "gui/app/CommandTable.h"
+#include "gui/app/SingleInstance.h"
+#include "gui/app/ToolbarTable.h"
+#include "gui/document/ZelDoc.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+QStringList MenuTitles(CMainFrame& frame) {
+    QStringList titles;
+    for (QAction* action : frame.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+bool Enabled(FrameFixture& f, int id) {
+    return f.frame->Actions().Action(id)->isEnabled();
+}
+
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void waitSwitchOpensNoWindowAndKeepsTheShortMenu();
+    void aFileThatIsNotThereOpensNothing();
+    void menusFollowTheDietWindows();
+    void enablingFollowsTheCurrentMealAndTheClipboard();
+    void checkAndTitleRules();
+    void promptsAndKeys();
+    void toolbarLists();
+    void openRequests_data();
+    void openRequests();
+    void aFileHandedToTheRunningProgramOpensThere();
+};
+
+void FrameTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("file");
+    const int newDay = static_cast<int>(StartupAction::kNewDay);
+    const int wait = static_cast<int>(StartupAction::kWait);
+    const int open = static_cast<int>(StartupAction::kOpenFile);
+    QTest::newRow("none") << QStringList() << newDay << QString();
+    QTest::newRow("-e") << QStringList{"-e"} << wait << QString();
+    QTest::newRow("/E") << QStringList{"/E"} << wait << QString();
+    QTest::newRow("-Embedding") << QStringList{"-Embedding"} << wait << QString();
+    QTest::newRow("/x") << QStringList{"/x"} << open << QStringLiteral("/x");
+    QTest::newRow("file") << QStringList{"day.qd"} << open << QStringLiteral("day.qd");
+    QTest::newRow("blanks") << QStringList{"my", "day.qd"} << open << QStringLiteral("my day.qd");
+}
+
+void FrameTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, file);
+    const StartupRequest request = ParseCommandLine(arguments);
+    QCOMPARE(static_cast<int>(request.action), action);
+    QCOMPARE(request.fileName, file);
+}
+
+void FrameTest::waitSwitchOpensNoWindowAndKeepsTheShortMenu() {
+    FrameFixture f;
+    f.frame->Start(ParseCommandLine({QStringLiteral("-e")}));
+    QVERIFY(f.frame->DietWindows().empty());
+    QVERIFY(f.ask->questions.empty());
+    QCOMPARE(MenuTitles(*f.frame), QStringList({"&File", "&Tools", "&Help"}));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("Slimwell"));
+
+    f.frame->Start(ParseCommandLine({}));
+    QCOMPARE(f.frame->DietWindows().size(), std::size_t{1});
+}
+
+void FrameTest::aFileThatIsNotThereOpensNothing() {
+    FrameFixture f;
+    f.frame->Start(ParseCommandLine({QStringLiteral("/x")}));
+    QVERIFY(f.frame->DietWindows().empty());
+    QCOMPARE(f.ask->messages.size(), std::size_t{1});
+    QVERIFY(
+        QString::fromStdString(f.ask->messages[0]).startsWith(QStringLiteral("/x\nCannot find this file.")));
+}
+
+void FrameTest::menusFollowTheDietWindows() {
+    FrameFixture f;
+    CDietWindow* window = f.NewDay();
+    QCOMPARE(MenuTitles(*f.frame),
+             QStringList({"&File", "Ed&it", "&Tools", "&Options", "Data&base", "&Personal Food Groups",
+                          "Food &Pyramid", "&Window", "&Help"}));
+    window->close();
+    FrameFixture::FlushDeletes();
+    QCOMPARE(MenuTitles(*f.frame), QStringList({"&File", "&Tools", "&Help"}));
+    // The Tools items work without a diet window, and the document commands do not.
+    QVERIFY(Enabled(f, ID_CALORIC_NEED));
+    QVERIFY(Enabled(f, ID_CALORIC_EXPENDITURE));
+    QVERIFY(Enabled(f, ID_MOUSE_OPTION));
+    QVERIFY(Enabled(f, ID_APP_ABOUT));
+    QVERIFY(!Enabled(f, ID_FILE_SAVE));
+    QVERIFY(!Enabled(f, ID_EDIT_PASTE));
+}
+
+void FrameTest::enablingFollowsTheCurrentMealAndTheClipboard() {
+    FrameFixture f;
+    CZelView& view = f.NewDay()->View();
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR, ID_EDIT_PASTE})
+        QVERIFY(!Enabled(f, id));
+    QVERIFY(Enabled(f, ID_FILE_SAVE));
+
+    view.ApplyChanges(view.Logic().AddFoodToMeal(0, 0));
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR})
+        QVERIFY(Enabled(f, id));
+    QVERIFY(!Enabled(f, ID_EDIT_PASTE));
+
+    f.frame->RunCommand(ID_EDIT_CUT);
+    QVERIFY(view.Logic().Day().Meal(kBreakfast).empty());
+    QVERIFY(!Enabled(f, ID_EDIT_CUT));
+    QVERIFY(Enabled(f, ID_EDIT_PASTE));
+
+    // Features still to come stay disabled.
+    for (int id : {ID_FILE_PRINT, ID_SEARCH_BY_NAME, ID_PYRAMID_ANALYSIS, ID_BODY_MASS_INDEX,
+                   ID_WEIGHT_TRACKER, ID_GROUP_SHOW, ID_EDIT_UNDO})
+        QVERIFY(!Enabled(f, id));
+}
+
+void FrameTest::checkAndTitleRules() {
+    FrameFixture f;
+    f.NewDay();
+    QAction* personal = f.frame->Actions().Action(ID_SHOW_PERSONAL_PERCENT);
+    QVERIFY(personal->isCheckable());
+    QVERIFY(!personal->isChecked());
+    f.frame->RunCommand(ID_SHOW_PERSONAL_PERCENT);
+    QVERIFY(personal->isChecked());
+    QVERIFY(f.context->Goals().UsePersonalPreference);
+    QCOMPARE(f.Settings().GetSettingInt("Options", "Use PDA", 0), 1);
+
+    QCOMPARE(f.frame->Actions().Action(ID_GENERATE_MENU)->text(), QStringLiteral("&Generate a random menu!"));
+    f.Settings().WriteSettingInt("Options", "Mascot calories", 1500);
+    f.NewDay();
+    QCOMPARE(f.frame->Actions().Action(ID_GENERATE_MENU)->text(),
+             QStringLiteral("&Generate a 1500-Calorie menu!"));
+
+    // Generating fills the day through the view and marks it modified.
+    f.frame->RunCommand(ID_GENERATE_MENU);
+    CDietWindow* window = f.frame->ActiveDietWindow();
+    QVERIFY(window->Document().IsModified());
+    QVERIFY(!window->Document().Day().IsEmpty());
+    QCOMPARE(window->View().Logic().DayTotal(), GetDayNutrients(window->Document().Day()));
+}
+
+void FrameTest::promptsAndKeys() {
+    FrameFixture f;
+    QAction* cut = f.frame->Actions().Action(ID_EDIT_CUT);
+    QCOMPARE(cut->statusTip(), QStringLiteral("Move all foods from current meal to clipboard"));
+    QCOMPARE(cut->text(), QStringLiteral("Cu&t Meal\tCtrl+X"));
+    QCOMPARE(cut->shortcuts(), QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+X")),
+                                                    QKeySequence(QStringLiteral("Shift+Del"))}));
+    QCOMPARE(f.frame->Actions().Action(ID_MOUSE_OPTION)->statusTip(),
+             QStringLiteral("Set mouse button option for quick food amount input"));
+    QCOMPARE(f.frame->Actions().Action(ID_FILE_CLOSE)->shortcut(), QKeySequence(Qt::Key_F4));
+    for (const CommandInfo& command : AllCommands())
+        QVERIFY2(f.frame->Actions().Action(command.id), qPrintable(QString::number(command.id)));
+}
+
+void FrameTest::toolbarLists() {
+    const auto tall = ToolbarTable(600);
+    QCOMPARE(tall.size(), std::size_t{41});
+    QCOMPARE(tall[17].id, static_cast<int>(ID_TARGET_HEART_RATE));
+    QCOMPARE(tall[40].id, static_cast<int>(ID_CONTEXT_HELP));
+    const auto small = ToolbarTable(480);
+    QCOMPARE(small.size(), std::size_t{35});
+    QCOMPARE(small[17].style, ToolbarStyle::kSeparator);
+    QCOMPARE(small[34].id, static_cast<int>(ID_NUTRIENT_ANALYSIS));
+    QVERIFY(!ToolbarButtonSizes(600));
+    QCOMPARE(ToolbarButtonSizes(601)->button, QSize(27, 26));
+
+    FrameFixture f;
+    int buttons = 0;
+    for (QAction* action : f.frame->ToolBar()->actions())
+        if (!action->isSeparator()) {
+            ++buttons;
+            QVERIFY(!action->toolTip().isEmpty());
+            QVERIFY(!action->icon().isNull());
+        }
+    QCOMPARE(buttons, 29);
+}
+
+void FrameTest::openRequests_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("path") << QByteArray("/home/u/day one.qd\n") << QStringLiteral("/home/u/day one.qd");
+    QTest::newRow("utf-8") << QByteArray("/home/u/d\xc3\xa4y.qd\n")
+                           << QString::fromUtf8("/home/u/d\xc3\xa4y.qd");
+    QTest::newRow("no line feed") << QByteArray("/home/u/day.qd") << QString();
+    QTest::newRow("relative") << QByteArray("day.qd\n") << QString();
+    QTest::newRow("two lines") << QByteArray("/a.qd\n/b.qd\n") << QString();
+    QTest::newRow("nul") << QByteArray("/a\0b.qd\n", 8) << QString();
+    QTest::newRow("bad utf-8") << QByteArray("/a\xff.qd\n") << QString();
+    QTest::newRow("too long") << QByteArray("/") + QByteArray(MAX_OPEN_REQUEST_BYTES, 'a') + "\n"
+                              << QString();
+}
+
+void FrameTest::openRequests() {
+    QFETCH(QByteArray, message);
+    QFETCH(QString, path);
+    const std::optional<QString> parsed = ParseOpenRequest(message);
+    QCOMPARE(parsed.value_or(QString()), path);
+    if (parsed)
+        QCOMPARE(FormatOpenRequest(*parsed), message);
+}
+
+void FrameTest::aFileHandedToTheRunningProgramOpensThere() {
+    TempDir dir;
+    const QString socket = QString::fromStdString((dir / "zel.socket").string());
+    CInstanceServer server;
+    QVERIFY(server.listen(socket));
+    QSignalSpy spy(&server, &CInstanceServer::openRequested);
+    QVERIFY(SendToRunningInstance(QStringLiteral("/home/u/day.qd"), socket));
+    QVERIFY(spy.wait(2000));
+    QCOMPARE(spy.constFirst().constFirst().toString(), QStringLiteral("/home/u/day.qd"));
+
+    // A second server on the same name refuses while the first one answers.
+    CInstanceServer second;
+    QVERIFY(!second.listen(socket));
+    // Nobody answers a name that no program listens on.
+    QVERIFY(!SendToRunningInstance(QStringLiteral("/home/u/day.qd"), socket + QStringLiteral(".none")));
+}
+
+QTEST_MAIN(FrameTest)
+#include "test_frame.moc"
