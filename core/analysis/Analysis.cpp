@@ -1,19 +1,19 @@
 #include "core/analysis/Analysis.h"
 
+#include <algorithm>
+#include <limits>
 
 namespace zel {
 
 namespace {
 
-// Products and quotients as the 32-bit machine forms them: products wrap, and the one quotient
-// that does not fit (the lowest value by -1) wraps as well instead of trapping.
-std::int32_t Mul32(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-std::int32_t Div32(std::int32_t a, std::int32_t b) {
-    if (b == -1)
-        return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(a));
-    return a / b;
+// a * b / c, multiplication first, truncating toward zero. Formed in 64 bits so that the huge
+// totals a personal food can produce give the true quotient instead of a wrapped product; a
+// quotient beyond 32 bits stays at the 32-bit limit.
+std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
+    std::int64_t q = static_cast<std::int64_t>(a) * b / c;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(q, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -24,7 +24,7 @@ std::optional<std::int32_t> PercentOfGoal(const CAnalysisGoals& goals, std::int3
     std::int32_t reference = goals.UsePersonalPreference ? goals.PreferenceTo[nutrient] : goals.RequirementVector[nutrient];
     if (reference == 0)
         return std::nullopt;
-    return Div32(Mul32(total, 100), reference);
+    return MulDiv(total, 100, reference);
 }
 
 GoalClass GoalColour(const CAnalysisGoals& goals, std::int32_t total, int nutrient) {
@@ -70,7 +70,7 @@ std::uint16_t FatCaloriePercent(const CNutrientVector& v) {
         return 100;
     if (v[kEnergy] == 0)
         return 99;
-    std::int32_t q = Div32(Mul32(v[kFat], 930), v[kEnergy]);
+    std::int32_t q = MulDiv(v[kFat], 930, v[kEnergy]);
     return static_cast<std::uint16_t>(q >= 100 ? 99 : q);
 }
 
@@ -80,12 +80,11 @@ std::uint16_t ProteinCaloriePercent(const CNutrientVector& v) {
         return 0;
     if (v[kCarbohydrate] == 0)
         return static_cast<std::uint16_t>(rest);
-    std::int32_t grams = static_cast<std::int32_t>(static_cast<std::uint32_t>(v[kCarbohydrate]) +
-                                                   static_cast<std::uint32_t>(v[kProtein]));
+    std::int64_t grams = static_cast<std::int64_t>(v[kCarbohydrate]) + v[kProtein];
     // Only negative values (a hostile personal food) can cancel out; they get no share.
     if (grams == 0)
         return 0;
-    return static_cast<std::uint16_t>(Div32(Mul32(v[kProtein], rest), grams));
+    return static_cast<std::uint16_t>(static_cast<std::int64_t>(v[kProtein]) * rest / grams);
 }
 
 std::uint16_t CarbohydrateCaloriePercent(const CNutrientVector& v) {

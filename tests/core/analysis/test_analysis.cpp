@@ -25,6 +25,9 @@ TEST(PercentOfGoal, AgainstTheRequirementsOrThePreferredUpperEnds) {
     g.UsePersonalPreference = false;
     g.RequirementVector = {};
     EXPECT_FALSE(PercentOfGoal(g, 2649, kEnergy)) << "no goals, no percentages";
+    g = DefaultGoals();
+    EXPECT_EQ(PercentOfGoal(g, 30000000, kEnergy), 1132502) << "no wrapped product";
+    EXPECT_EQ(PercentOfGoal(g, 2147483647, kProtein), 2147483647) << "saturates";
 }
 
 TEST(GoalColour, ClassesAgainstThePreferredRange) {
@@ -60,6 +63,8 @@ TEST(EnergyShares, WorkedExamplesAndTheZeroCases) {
         {{0, 15, 0, 1, 0}, 0, 100, 0},    // 25 g of milk: all carbohydrate
         {{0, 100, 10, 0, 20}, 1, 0, 99},  // fat share capped at 99
         {{0, 100, 5, -5, 1}, 0, 91, 9},   // grams that cancel out divide by nothing
+        // Personal foods can reach totals whose 32-bit products overflow; the shares stay true.
+        {{0, 30000000, 2000000, 2000000, 3000000}, 3, 4, 93},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProteinCaloriePercent(c.v), c.protein) << c.v[kEnergy];
