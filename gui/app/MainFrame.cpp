@@ -513,12 +513,15 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls)
-        if (url.isLocalFile())
-            OpenDocumentFile(url.toLocalFile());
+    OpenDroppedFiles(*event->mimeData());
     event->acceptProposedAction();
     activateWindow();
+}
+
+void CMainFrame::OpenDroppedFiles(const QMimeData& dropped) {
+    for (const QUrl& url : dropped.urls())
+        if (url.isLocalFile())
+            OpenDocumentFile(url.toLocalFile());
 }
 
 // ---- commands

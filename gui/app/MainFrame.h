@@ -16,6 +16,7 @@
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QMimeData;
 class QToolBar;
 
 namespace zel {
@@ -39,6 +40,9 @@ public:
     // Opens a diet file as a new diet window, or activates the window that already shows it.
     // nullptr when it could not be read (the user was told why).
     CDietWindow* OpenDocumentFile(const QString& path);
+
+    // Files dropped on the frame open as diet windows.
+    void OpenDroppedFiles(const QMimeData& dropped);
 
     CDietWindow* ActiveDietWindow() const;
     std::vector<CDietWindow*> DietWindows() const;

@@ -13,8 +13,16 @@ namespace zel {
 CStartupBanner::CStartupBanner(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("startupBanner"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QFontMetrics fm(font());
-    resize(std::max(360, fm.horizontalAdvance(QStringLiteral("Velmora Nutrition Series")) * 2), 150);
+    const QFontMetrics fm(TitleFont());
+    resize(kIconSide + 3 * kMargin + fm.horizontalAdvance(QString::fromStdString(LoadString(IDS_APP_TITLE))),
+           kIconSide + 4 * kMargin);
+}
+
+QFont CStartupBanner::TitleFont() const {
+    QFont title = font();
+    title.setPointSizeF(title.pointSizeF() * 1.6);
+    title.setBold(true);
+    return title;
 }
 
 CStartupBanner::~CStartupBanner() {
@@ -54,16 +62,12 @@ void CStartupBanner::paintEvent(QPaintEvent*) {
     p.fillRect(r, palette().window());
     p.setPen(palette().windowText().color());
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const int icon = 64;
-    const QRect iconRect(r.left() + 24, r.center().y() - icon / 2, icon, icon);
+    const QRect iconRect(r.left() + kMargin, r.center().y() - kIconSide / 2, kIconSide, kIconSide);
     ProgramIcon().paint(&p, iconRect);
-    QFont title = font();
-    title.setPointSizeF(title.pointSizeF() * 1.6);
-    title.setBold(true);
-    p.setFont(title);
-    const QRect textRect(iconRect.right() + 16, r.top(), r.right() - iconRect.right() - 24, r.height());
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-               QString::fromStdString(LoadString(IDS_APP_TITLE)));
+    p.setFont(TitleFont());
+    const QRect textRect(iconRect.right() + kMargin, r.top(), r.right() - iconRect.right() - kMargin,
+                         r.height());
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(LoadString(IDS_APP_TITLE)));
 }
 
 } // namespace zel

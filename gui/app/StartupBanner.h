@@ -22,6 +22,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kIconSide = 64;
+    static constexpr int kMargin = 24;
+    QFont TitleFont() const;
     void dismiss();
 };
 

@@ -20,6 +20,7 @@ constexpr const char* kDocumentName = "ReriZiv";
 
 CDocManager::CDocManager(AppContext& context) : m_context(context) {
     m_recentFiles.ReadList(context.Settings());
+    m_storedRecentFiles = m_recentFiles.Files();
 }
 
 std::unique_ptr<CZelDoc> CDocManager::NewDocument() {

@@ -34,12 +34,13 @@ public:
     bool SaveModified(QWidget* parent, CZelDoc& doc);
 
     CRecentFileList& RecentFiles() { return m_recentFiles; }
-    // Writes the recent-file list to the settings, at exit.
+    // Writes the recent-file list to the settings, at exit (only when it changed).
     void WriteRecentFiles();
 
 private:
     AppContext& m_context;
     CRecentFileList m_recentFiles;
+    QStringList m_storedRecentFiles; // as the settings hold it
     int m_untitledCount = 0;
 };
 

@@ -60,7 +60,7 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new FoodRowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);
     setWordWrap(true);

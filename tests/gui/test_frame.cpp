@@ -3,13 +3,19 @@
 #include "FrameTestSupport.h"
 
 #include "core/analysis/AnalysisGoals.h"
+#include "core/diet/DietFile.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/CommandTable.h"
 #include "gui/app/SingleInstance.h"
+#include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
+#include "gui/common/ModalRunner.h"
 #include "gui/document/ZelDoc.h"
 
+#include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -45,6 +51,9 @@ private slots:
     void checkAndTitleRules();
     void promptsAndKeys();
     void toolbarLists();
+    void mouseOptionsApplyToEveryWindow();
+    void droppedFilesOpen();
+    void bannerGoesAtTheFirstKeyPress();
     void openRequests_data();
     void openRequests();
     void aFileHandedToTheRunningProgramOpensThere();
@@ -197,6 +206,47 @@ void FrameTest::toolbarLists() {
             QVERIFY(!action->icon().isNull());
         }
     QCOMPARE(buttons, 29);
+}
+
+void FrameTest::mouseOptionsApplyToEveryWindow() {
+    FrameFixture f;
+    CZelView& first = f.NewDay()->View();
+    CZelView& second = f.NewDay()->View();
+    ScopedDialogDrivers drivers;
+    drivers.push([](QDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Mouse Button Option"));
+        auto* right = dialog.findChild<QComboBox*>(QStringLiteral("rightButtonKind"));
+        QCOMPARE(right->currentText(), QStringLiteral("Ounce"));
+        right->setCurrentIndex(kMouseGram);
+        dialog.accept();
+    });
+    f.frame->RunCommand(ID_MOUSE_OPTION);
+    QCOMPARE(f.Settings().GetSettingInt("Mouse Option", "Right", 0), kMouseGram);
+    for (CZelView* view : {&first, &second}) {
+        QMenu* menu = view->ShowAmountMenu(kRightButton, QPoint(10, 10));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("10 g"));
+        menu->close();
+    }
+}
+
+void FrameTest::droppedFilesOpen() {
+    FrameFixture f;
+    SaveDietFile(f.dir / "dropped.qd", CDay());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.FilePath("dropped.qd"))});
+    f.frame->OpenDroppedFiles(data);
+    QCOMPARE(f.frame->DietWindows().size(), std::size_t{1});
+    QCOMPARE(f.frame->ActiveDietWindow()->Document().Title(), QStringLiteral("dropped.qd"));
+}
+
+void FrameTest::bannerGoesAtTheFirstKeyPress() {
+    FrameFixture f;
+    QPointer<CStartupBanner> banner = new CStartupBanner(f.frame.get());
+    banner->start();
+    QVERIFY(banner->isVisible());
+    QTest::keyClick(f.frame.get(), Qt::Key_Shift);
+    QTRY_VERIFY(!banner);
 }
 
 void FrameTest::openRequests_data() {

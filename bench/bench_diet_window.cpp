@@ -1,0 +1,124 @@
+// The desktop program's start-up to the first painted diet window, against a bare Qt main window,
+// and one eat with the repaint it causes, on the offscreen platform.
+#include "core/common/AskUser.h"
+#include "core/common/Settings.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/MainFrame.h"
+#include "gui/document/DocumentPrompts.h"
+#include "gui/view/DietWindow.h"
+#include "gui/view/ZelView.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Every question has been answered before: the settings hold the goals, so nothing asks.
+class NoQuestions : public zel::IAskUser {
+public:
+    void ShowMessage(const std::string&) override {}
+    bool AskCaloricNeed(zel::CSettingsStore&) override { return false; }
+    bool AskIntakePreference(zel::CSettingsStore&) override { return false; }
+    bool AskCaloricExpenditure(zel::CSettingsStore&) override { return false; }
+};
+
+class NoPrompts : public zel::IDocumentPrompts {
+public:
+    zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
+    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
+    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+};
+
+void WriteReturningUser(const std::filesystem::path& ini) {
+    zel::CSettingsStore settings(ini);
+    settings.WriteSettingInt("Caloric Need", "Age", 40);
+    settings.WriteSettingInt("Caloric Need", "Ideal Weight", 180);
+    settings.WriteSettingInt("Caloric Need", "Activity", 5);
+    for (int i = 1; i <= 4; ++i) {
+        settings.WriteSettingText("NIP", "F" + std::to_string(i), "1");
+        settings.WriteSettingText("NIP", "T" + std::to_string(i), "9999");
+    }
+    settings.WriteSettingInt("CalExp", "Current Weight", 180);
+    settings.WriteSettingInt("CalExp", "Favorite Activity", 0);
+}
+
+struct Program {
+    explicit Program(const zel::test::TempDir& dir)
+        : context(
+              zel::AppPaths{dir / "ZEL.INI", dir.Path()},
+              [](zel::CAnalysisGoals&) { return std::make_unique<NoQuestions>(); }, prompts),
+          frame(context) {
+        frame.resize(1280, 800);
+        frame.show();
+    }
+    NoPrompts prompts;
+    zel::AppContext context;
+    zel::CMainFrame frame;
+};
+
+void BM_BareMainWindowFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral("Slimwell")));
+        window.statusBar();
+        window.resize(1280, 800);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_BareMainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_StartupToFirstPaintedDietWindow(benchmark::State& state) {
+    zel::test::TempDir dir;
+    WriteReturningUser(dir / "ZEL.INI");
+    for (auto _ : state) {
+        Program program(dir);
+        program.frame.NewDocument();
+        benchmark::DoNotOptimize(program.frame.grab());
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToFirstPaintedDietWindow)->Unit(benchmark::kMillisecond);
+
+void BM_EatAndRepaint(benchmark::State& state) {
+    zel::test::TempDir dir;
+    WriteReturningUser(dir / "ZEL.INI");
+    Program program(dir);
+    zel::CZelView& view = program.frame.NewDocument()->View();
+    int eaten = 0;
+    for (auto _ : state) {
+        view.ApplyChanges(view.Logic().AddFoodToMeal(zel::CDietViewLogic::kFromFoodList, 0));
+        view.repaint();
+        if (++eaten == 50) {
+            state.PauseTiming();
+            view.ApplyChanges(view.Logic().ClearCurrentMeal());
+            eaten = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_EatAndRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
