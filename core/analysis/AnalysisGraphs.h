@@ -2,7 +2,7 @@
 // The fat warning level dialog "SET FAT WARNING LEVEL", the meal graph "VelmoGraph" and the
 // energy-share graphs: the values and texts their controls show.
 #include "core/analysis/AnalysisGoals.h"
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 #include "core/common/NutrientVector.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 // one (the dialog then stays open and the focus goes to update.focus with its text selected).
 #include "core/analysis/AnalysisGoals.h"
 #include "core/analysis/Requirements.h"
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // selections to the model, rewrites what each update names (138: set the graph from Graph()), and
 // calls Save on OK.
 #include "core/analysis/AnalysisGraphs.h"
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 
 #include <cstdint>
 #include <string>

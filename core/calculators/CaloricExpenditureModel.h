@@ -7,7 +7,7 @@
 // selection changes and double clicks and button 253 to the model, rewrites what each update names
 // (261: select Activity()), and calls Ok on OK.
 #include "core/analysis/AnalysisGoals.h"
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 // when it opens, passes spin events (by spin id) and combo selections to the model, rewrites the
 // controls each update names, and calls Ok on OK.
 #include "core/analysis/AnalysisGoals.h"
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 #include "core/common/NutrientVector.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // and 1996 (168). The dialog shows Text(id) of 160, 167 and 168 and the checks of IsChecked(id)
 // when it opens, passes spin events to Spin and radio clicks to Click, rewrites the controls each
 // returned update names, and calls Save on OK.
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 
 #include <cstdint>
 #include <string>

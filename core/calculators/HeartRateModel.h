@@ -5,7 +5,7 @@
 // panel 226 (fill colour, then fill percent). The dialog shows Text(id) and the panel when it
 // opens, passes spin events (by spin id) to the model, rewrites what each update names (226: set
 // "FloodColor" to PanelColour() and then "FloodPercent" to PanelPercent()), and calls Save on OK.
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 
 #include <cstdint>
 #include <string>

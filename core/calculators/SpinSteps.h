@@ -2,7 +2,7 @@
 // The limits and steps the calculator dialogs share: a stored 16-bit value is limited with
 // unsigned comparisons (a stored -5 counts as 65531), and a spin step at a limit sets the value to
 // the limit and reports that nothing changed.
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // The dialog builds the model when it opens, then calls one method per event and rewrites every
 // control the returned CDialogUpdate names: texts from Text(id), list 142 from Plan(), the
 // enabling of "&Print Plan" from IsPrintEnabled(). Done() stores the inputs.
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 #include "core/common/NutrientVector.h"
 
 #include <array>

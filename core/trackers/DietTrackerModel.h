@@ -5,7 +5,7 @@
 //
 // The dialog calls Initialise() once, then one method per event, and rewrites every control the
 // returned CDialogUpdate names from the accessors below (a message box first, when there is one).
-#include "core/calculators/DialogUpdate.h"
+#include "core/common/DialogUpdate.h"
 #include "core/common/NutrientVector.h"
 #include "core/trackers/TrackerFiles.h"
 #include "core/trackers/TrackerGraph.h"
