@@ -547,6 +547,43 @@ class Foods:
                                   "pyr_fruit", "pyr_bread")])
                 self.text.append("%s;%s [%s]" % (row["id"], row["name"], row["unit"]))
         assert len(self.nut) == 643
+        self.personal = []
+
+    def load_personal(self, path):
+        """Personal foods: one line each, '"Name [unit]", w, kcal, p, c, f, group'."""
+        self.personal = []
+        if not os.path.exists(path):
+            return
+        with open(path, "rb") as fh:
+            lines = fh.read().split(b"\n")[:-1]
+        for raw in lines:
+            line = raw.decode("latin-1")[:298].rstrip("\r")
+            close = line.find('"', 1)
+            name = line[1:close] if close >= 0 else line[1:]
+            fields = line[close + 1:].split(",")[1:] if close >= 0 else []
+            nums = [leading_number(f) if re.match(r"[ \t]*[+-]?\d", f) else 0 for f in fields]
+            nums += [0] * (6 - len(nums))
+            p = [max(0, s32(x)) for x in nums[:5]]
+            if p[0] == 0:
+                p[0] = 100
+            self.personal.append((name, p, s16(nums[5])))
+
+    def is_personal(self, fid):
+        return 643 <= fid < 643 + len(self.personal)
+
+    def text_of(self, fid):
+        if fid < 643:
+            return self.text[fid]
+        if self.is_personal(fid):
+            return "%d;%s" % (fid, self.personal[fid - 643][0])
+        return "9999;Food has been deleted from personal database!"
+
+    def serving_count(self, fid, amount):
+        if fid < 643:
+            return f64(Fr(amount, self.nut[fid][0]))
+        if self.is_personal(fid):
+            return f64(Fr(amount, self.personal[fid - 643][1][0]))
+        return Fr(1)
 
     def nutrients(self, fid, amount):
         if fid < 643:
@@ -554,6 +591,10 @@ class Foods:
             g = amount if amount else r[0]
             scale = (1, 10, 100, 100, 100)
             return [g] + [s32(r[i] * g) // (100 * scale[i]) for i in range(1, 5)]
+        if self.is_personal(fid):
+            p = self.personal[fid - 643][1]
+            g = amount if amount else p[0]
+            return [g] + [cdiv(s32(p[i] * g), p[0]) for i in range(1, 5)]
         return [1, 0, 0, 0, 0]
 
     def pyramid(self, fid, amount):
@@ -562,6 +603,10 @@ class Foods:
             for i, c in enumerate(self.pyr[fid]):
                 if c:
                     out[i] = f32(f64(Fr(amount, c)))
+        elif self.is_personal(fid):
+            _, p, group = self.personal[fid - 643]
+            if 1 <= group <= 6:
+                out[group - 1] = f32(f64(Fr(amount, p[0])))
         return out
 
 

@@ -2,7 +2,8 @@
 
 usage: compare_cli.py ZEL_CLI WORK_DIR [COMMAND...]
   commands: analyze pyramid diet-day planner caloric-need healthy-weight bmi heart-rate
-            expenditure equivalence (default: all)
+            expenditure equivalence personal (default: all; personal = the first three over
+            days of personal foods)
 Diet files and settings files are made in WORK_DIR/days; WORK_DIR/results/<command>.tsv gets
 one row per case (arguments, expected, actual, ok or MISMATCH, note) and a summary is printed.
 A note marks cases whose expected text rests on a reading the model is not sure of:
@@ -137,13 +138,8 @@ def exp_analyze(name, ini=None):
         for fid, amt in entries:
             v = FOODS.nutrients(fid, amt)
             q.vec_add(mt, v)
-            if fid < 643:
-                text = FOODS.text[fid]
-                sv = q.f64(q.Fr(amt, FOODS.nut[fid][0]))
-            else:
-                text = "9999;Food has been deleted from personal database!"
-                sv = 1.0
-            ents.append({"id": fid, "text": text, "amount": amt, "servings": sv, "nutrients": v})
+            ents.append({"id": fid, "text": FOODS.text_of(fid), "amount": amt,
+                         "servings": FOODS.serving_count(fid, amt), "nutrients": v})
         out_meals.append({"name": MEAL_NAMES[mi], "entries": ents, "total": mt,
                           "shares": q.shares(mt), "fat_warning": q.fat_warning(mt, ini)})
     day = q.day_total(FOODS, meals)
@@ -403,8 +399,57 @@ def bmi_exp(w, h, sex, c):
     return js(q.bmi(w, h, sex, c))
 
 
+def personal_cases(zel, rng, work):
+    """analyze, pyramid and diet-day over days of personal foods (./userfood.txt)."""
+    pdir = os.path.join(work, "personal")
+    os.makedirs(pdir, exist_ok=True)
+    lines = []
+    for i in range(40):
+        name = "Dish %d" % i
+        unit = rng.choice(["1 bowl", "1 plate", "1 serving", "2 pieces"])
+        nums = [rng.choice([0, -5, 1, 3, 100, 250, 300, rng.randrange(1, 1000)])]
+        nums += [rng.choice([0, -3, rng.randrange(0, 1000), rng.randrange(0, 50)]) for _ in range(4)]
+        group = rng.choice(["0", "1", "2", "3", "4", "5", "6", "7", "-1", "NA "])
+        lines.append('"%s [%s]", %s, %s\n' % (name, unit, ", ".join(map(str, nums)), group))
+    with open(os.path.join(pdir, "userfood.txt"), "w") as fh:
+        fh.write("".join(lines))
+    FOODS.load_personal(os.path.join(pdir, "userfood.txt"))
+    global DAYS
+    saved, DAYS = DAYS, pdir
+    cases = {"analyze": [], "pyramid": [], "diet-day": []}
+    try:
+        for i in range(400):
+            meals = [[] for _ in range(6)]
+            for _ in range(rng.randrange(1, 8)):
+                fid = rng.choice([rng.randrange(643, 643 + 45), rng.randrange(643)])
+                meals[rng.randrange(6)].append((fid, rng.choice([0, rng.randrange(1, 2000)])))
+            name = "p%03d.qd" % i
+            q.write_day(os.path.join(pdir, name), meals)
+            cases["analyze"].append((["analyze", name, "--json", "--settings", "none.ini"],
+                                     exp_analyze(name), ""))
+            p = q.pyramid(FOODS, meals)
+            sel = p["servings"][p["selected_group"]]
+            note = "tie" if q.format_real_tie(sel) else ""
+            cases["pyramid"].append((["pyramid", name, "--json"], exp_pyramid(name), note))
+            cases["diet-day"].append((["calc", "diet-day", name, "--json"], exp_diet_day(name), ""))
+        for k, v in cases.items():
+            compare_in(zel, v, "personal-" + k, pdir)
+    finally:
+        DAYS = saved
+        FOODS.personal = []
+
+
+def compare_in(zel, cases, label, cwd):
+    global DAYS
+    saved, DAYS = DAYS, cwd
+    try:
+        return compare(zel, cases, label)
+    finally:
+        DAYS = saved
+
+
 ALL = ["analyze", "pyramid", "diet-day", "planner", "caloric-need", "healthy-weight", "bmi",
-       "heart-rate", "expenditure", "equivalence"]
+       "heart-rate", "expenditure", "equivalence", "personal"]
 
 
 def main():
@@ -414,7 +459,10 @@ def main():
     rng = random.Random(20240611)
     files = make_days(zel, rng)
     for c in commands:
-        compare(zel, cases_for(c, rng, files), c)
+        if c == "personal":
+            personal_cases(zel, rng, os.path.abspath(sys.argv[2]))
+        else:
+            compare(zel, cases_for(c, rng, files), c)
 
 
 if __name__ == "__main__":
