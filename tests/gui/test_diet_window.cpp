@@ -7,6 +7,7 @@
 #include "gui/common/ModalRunner.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
+#include "gui/view/ViewLayout.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -55,6 +56,7 @@ private slots:
     void mealCopiedInOneWindowPastesIntoAnother();
     void enterPressesTheFocusedButtonAndAcceleratorsWinInTheAmountField();
     void backgroundIsYellowUntilAColourIsChosen();
+    void layoutFollowsTheFontAndTheWindowSize();
     void firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot();
 };
 
@@ -218,6 +220,11 @@ void DietWindowTest::enterPressesTheFocusedButtonAndAcceleratorsWinInTheAmountFi
     amount->setText(QStringLiteral("50"));
     QTest::keyClick(amount, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(amount->text(), QStringLiteral("50"));
+
+    // Tab goes through the controls in their order, from "I Eat" on to "Delete".
+    eat->setFocus();
+    QTest::keyClick(eat, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(view, "deleteButton"));
 }
 
 void DietWindowTest::backgroundIsYellowUntilAColourIsChosen() {
@@ -237,6 +244,38 @@ void DietWindowTest::backgroundIsYellowUntilAColourIsChosen() {
     QCOMPARE(f.Settings().GetSettingInt("Color", "View HW", 0), 0xC0);
     QCOMPARE(static_cast<std::uint16_t>(f.Settings().GetSettingInt("Color", "View LW", 0)), 0x8012);
     QCOMPARE(view.grab().toImage().pixelColor(1, 1), QColor(0x12, 0x80, 0xC0));
+}
+
+void DietWindowTest::layoutFollowsTheFontAndTheWindowSize() {
+    ViewMetrics m;
+    m.lineHeight = 16;
+    m.averageCharWidth = 7;
+    m.icon = QSize(32, 32);
+    m.screenHeight = 1080;
+    const ViewLayout v = ViewLayout::Compute(m, QSize(1000, 700));
+    // h 8, bw 63, eh 24, cb 500 - 24 - 63, P 112, L 700 - 32 - 4 - 24 - 112.
+    QCOMPARE(v.mealBox, QRect(8, 8, 413, 24));
+    QCOMPARE(v.groupBox, QRect(508, 8, 413, 24));
+    QCOMPARE(v.mealList, QRect(8, 40, 413, 528));
+    QCOMPARE(v.foodList, QRect(508, 40, 413, 528));
+    QCOMPARE(v.deleteButton, QRect(429, 40, 63, 32));
+    QCOMPARE(v.amountOkButton, QRect(429, 536, 63, 32));
+    QCOMPARE(v.amountField, QRect(429, 504, 63, 24));
+    QCOMPARE(v.eatButton, QRect(929, 40, 63, 32));
+    QCOMPARE(v.fatPictures, QRect(429, 80, 32, 32));
+    QCOMPARE(v.foodGraph, QRect(461, 80, 32, 32));
+    QCOMPARE(v.normalOrder, QRect(929, 8, 32, 32));
+    QCOMPARE(v.reverseOrder, QRect(961, 8, 32, 32));
+    QCOMPARE(v.sortAscending, QRect(929, 536, 32, 32));
+    QCOMPARE(v.panel, QRect(0, 580, 1000, 120));
+
+    // Too little room below "Delete": the fat pictures go under "I Eat", above the panel.
+    const ViewLayout low = ViewLayout::Compute(m, QSize(1000, 300));
+    QCOMPARE(low.fatPictures.topLeft(), QPoint(929, low.mealList.bottom() + 1 + 4 - 64 - 4));
+
+    // Toolkit fields taller than one and a half lines push the lists down.
+    m.minimumEditHeight = 30;
+    QCOMPARE(ViewLayout::Compute(m, QSize(1000, 700)).mealList.top(), 46);
 }
 
 void DietWindowTest::firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot() {
