@@ -51,6 +51,7 @@ private slots:
     void checkAndTitleRules();
     void promptsAndKeys();
     void toolbarLists();
+    void dialogsOpenFromBothMenus();
     void mouseOptionsApplyToEveryWindow();
     void droppedFilesOpen();
     void bannerGoesAtTheFirstKeyPress();
@@ -206,6 +207,26 @@ void FrameTest::toolbarLists() {
             QVERIFY(!action->icon().isNull());
         }
     QCOMPARE(buttons, 29);
+}
+
+void FrameTest::dialogsOpenFromBothMenus() {
+    FrameFixture f;
+    const std::vector<int> commands = {ID_APP_ABOUT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
+                                       ID_MOUSE_OPTION};
+    const auto run = [&] {
+        ScopedDialogDrivers drivers;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            drivers.push([](QDialog& dialog) { dialog.reject(); });
+        for (int id : commands)
+            f.frame->RunCommand(id);
+        return drivers.titles();
+    };
+    const QStringList withoutWindow = run();
+    QCOMPARE(withoutWindow.size(), 4);
+    f.NewDay();
+    QCOMPARE(run(), withoutWindow);
+    // Cancelled dialogs store nothing new.
+    QCOMPARE(f.Settings().GetSettingInt("Mouse Option", "Right", 9), 9);
 }
 
 void FrameTest::mouseOptionsApplyToEveryWindow() {
