@@ -1,0 +1,57 @@
+#pragma once
+// Small pieces the Tools dialogs share: the right-aligned value statics and spin buttons named
+// by their control ids (so tests find them as "t<id>" and "s<id>"), and the first steps of
+// rewriting after a model event: its message, then its focus.
+#include "core/common/DialogUpdate.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/controls/SpinButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+#include <map>
+#include <string>
+
+namespace zel::tool_dialogs {
+
+inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A right-aligned static at least `widest` wide, named "t<id>".
+inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text, const QString& widest = QStringLiteral("00000")) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("t%1").arg(id));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
+    return label;
+}
+
+// A spin button named "s<id>" whose arrows call `step` with the direction.
+template <typename Step> SpinButton* IdSpin(QWidget* parent, int id, int delay, Step step) {
+    auto* spin = new SpinButton(parent);
+    spin->setObjectName(QStringLiteral("s%1").arg(id));
+    spin->setProperty("Delay", delay);
+    QObject::connect(spin, &SpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
+    QObject::connect(spin, &SpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
+    return spin;
+}
+
+// The message of an update comes before anything else is rewritten.
+inline void ShowUpdateMessage(QWidget* dialog, const CDialogUpdate& update) {
+    if (!update.message.empty())
+        ShowMessageBox(dialog, Qs(update.message));
+}
+
+// The focus (and select-all) of an update, among the dialog's widgets by control id.
+inline void ApplyUpdateFocus(const CDialogUpdate& update, const std::map<int, QWidget*>& widgets) {
+    if (update.focus == 0)
+        return;
+    auto it = widgets.find(update.focus);
+    if (it == widgets.end())
+        return;
+    it->second->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(it->second); edit && update.selectAll)
+        edit->selectAll();
+}
+
+} // namespace zel::tool_dialogs

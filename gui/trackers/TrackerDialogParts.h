@@ -1,0 +1,70 @@
+#pragma once
+// What the two tracker dialogs share: handing the model's graph to our graph control, and the
+// drop-down lists the models fill.
+#include "core/trackers/TrackerGraph.h"
+#include "gui/calculators/ToolDialogParts.h"
+#include "gui/controls/Graph.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace zel::tracker_dialogs {
+
+using tool_dialogs::Qs;
+
+// What holds from the start: chart kind and style, grid, labels, axis, series colours, legends.
+inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+    graph.setProperty("GraphType", g.graphType);
+    graph.setProperty("GraphStyle", g.graphStyle);
+    graph.setProperty("Labels", g.labels);
+    graph.setProperty("YAxisStyle", g.yAxisStyle);
+    graph.setProperty("GridStyle", g.gridStyle);
+    graph.setProperty("NumSets", std::max<int>(1, static_cast<int>(g.sets.size())));
+    for (std::size_t s = 0; s < g.colours.size(); ++s) {
+        graph.setProperty("ThisSet", static_cast<int>(s) + 1);
+        graph.setProperty("ColorData", g.colours[s]);
+    }
+    for (const std::string& legend : g.legends)
+        graph.setProperty("LegendText", Qs(legend));
+}
+
+// After an event that names the graph: the kind, style and grid always; the points and the title
+// once the model has refreshed them; then a redraw.
+inline void ApplyTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+    graph.setProperty("GraphType", g.graphType);
+    graph.setProperty("GraphStyle", g.graphStyle);
+    graph.setProperty("GridStyle", g.gridStyle);
+    if (g.refreshed) {
+        graph.setProperty("DataReset", 1);
+        graph.setProperty("NumPoints", g.numPoints);
+        graph.setProperty("NumSets", std::max<int>(1, static_cast<int>(g.sets.size())));
+        for (std::size_t s = 0; s < g.sets.size(); ++s) {
+            graph.setProperty("ThisSet", static_cast<int>(s) + 1);
+            graph.setProperty("ThisPoint", 1);
+            for (float v : g.sets[s])
+                graph.setProperty("GraphData", v);
+        }
+        graph.setProperty("GraphTitle", Qs(g.title));
+    }
+    graph.setProperty("DrawMode", 2);
+}
+
+// Fills a drop-down list and selects a row (-1: none) without reporting it as the user's choice.
+inline void FillList(QComboBox& list, const std::vector<std::string>& rows, int selected) {
+    const QSignalBlocker quiet(list);
+    list.clear();
+    for (const std::string& row : rows)
+        list.addItem(Qs(row));
+    list.setCurrentIndex(selected >= 0 && selected < list.count() ? selected : -1);
+}
+
+inline void SelectRow(QComboBox& list, int row) {
+    const QSignalBlocker quiet(list);
+    list.setCurrentIndex(row >= 0 && row < list.count() ? row : -1);
+}
+
+} // namespace zel::tracker_dialogs
