@@ -531,14 +531,15 @@ CCalorieOptionsModel::OkResult CCalorieOptionsModel::Ok(std::string_view fieldTe
     std::size_t end = fieldText.find_last_not_of(' ');
     std::string_view digits =
         begin == std::string_view::npos ? std::string_view{} : fieldText.substr(begin, end - begin + 1);
+    // Leading zeros count for nothing; the value saturates so long digit strings cannot wrap.
     std::uint32_t value = 0;
-    bool number = !digits.empty() && digits.size() <= 5;
+    bool number = !digits.empty();
     for (char ch : digits) {
         if (ch < '0' || ch > '9') {
             number = false;
             break;
         }
-        value = value * 10 + static_cast<std::uint32_t>(ch - '0');
+        value = std::min<std::uint32_t>(value * 10 + static_cast<std::uint32_t>(ch - '0'), 65536);
     }
     if (!number || value > 65535) {
         result.message = "Please enter an integer.";

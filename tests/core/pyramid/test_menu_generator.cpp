@@ -256,7 +256,8 @@ TEST(CalorieOptions, OpensInRangeAndStoresOnlyValidTargets) {
                    Case{"0", "Please enter an integer between 800 and 3000."},
                    Case{"99999", "Please enter an integer."}, Case{"abc", "Please enter an integer."},
                    Case{"-900", "Please enter an integer."}, Case{"", "Please enter an integer."},
-                   Case{"12a", "Please enter an integer."}}) {
+                   Case{"12a", "Please enter an integer."},
+                   Case{"4294968296", "Please enter an integer."}}) { // 2^32 + 1000 must not wrap
         auto r = dialog.Ok(k.text);
         EXPECT_FALSE(r.accepted) << k.text;
         EXPECT_EQ(r.message, k.message) << k.text;
@@ -266,6 +267,7 @@ TEST(CalorieOptions, OpensInRangeAndStoresOnlyValidTargets) {
     EXPECT_TRUE(r.accepted && r.stored);
     EXPECT_EQ(r.calories, 800);
     EXPECT_EQ(GenerateMenuItemText(ReadMenuCalorieTarget(settings)), "&Generate a 800-Calorie menu!");
+    EXPECT_EQ(dialog.Ok("0001000").calories, 1000) << "leading zeros are still a whole number";
     EXPECT_TRUE(dialog.Ok(" 3000 ").accepted);
     EXPECT_EQ(settings.GetSettingText("Options", "Mascot calories", ""), "3000");
 
