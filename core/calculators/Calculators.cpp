@@ -4,8 +4,6 @@
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
 
-#include <array>
-
 namespace zel {
 
 namespace {
@@ -16,8 +14,13 @@ constexpr const char* kSection = "CalExp";
 constexpr const char* kCurrentWeight = "Current Weight";
 constexpr const char* kFavoriteActivity = "Favorite Activity";
 
-// Calories per 1100 pound-minutes, in the order of the names (alphabetical).
-constexpr std::array<std::int16_t, ACTIVITY_COUNT> kRates{
+bool IsActivity(int activity) { return activity >= 0 && activity < ACTIVITY_COUNT; }
+
+std::int32_t Wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+
+} // namespace
+
+const std::array<std::int16_t, ACTIVITY_COUNT> ActivityTable{
     67, 51, 32, 148, 48, 36, 69, 21, 19, 40,
     111, 69, 30, 22, 12, 26, 93, 20, 29, 64,
     70, 73, 60, 19, 24, 41, 45, 29, 50, 32,
@@ -33,18 +36,12 @@ constexpr std::array<std::int16_t, ACTIVITY_COUNT> kRates{
     41, 40, 24, 48, 36, 46, 26, 29, 16, 14,
 };
 
-bool IsActivity(int activity) { return activity >= 0 && activity < ACTIVITY_COUNT; }
-
-std::int32_t Wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
-
-} // namespace
-
 std::string ActivityName(int activity) {
     return IsActivity(activity) ? LoadString(IDS_ACTIVITY_BASE + static_cast<unsigned>(activity)) : std::string();
 }
 
 std::int16_t ActivityRate(int activity) {
-    return IsActivity(activity) ? kRates[static_cast<std::size_t>(activity)] : std::int16_t{0};
+    return IsActivity(activity) ? ActivityTable[static_cast<std::size_t>(activity)] : std::int16_t{0};
 }
 
 int ReadCurrentWeight(const CSettingsStore& settings) { return settings.GetSettingInt(kSection, kCurrentWeight, -1); }

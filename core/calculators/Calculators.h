@@ -1,6 +1,7 @@
 #pragma once
 // What the calculators share with the rest of the program: the table of 130 activities, the
 // caloric-equivalence line of the status bar, and the Calories that keep a weight.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +10,10 @@ namespace zel {
 class CSettingsStore;
 
 inline constexpr int ACTIVITY_COUNT = 130;
-// Name (string-table text 500 + i) and Calories rate of activity i, 0 to 129; the Calories of a
-// workout are pounds x rate x minutes / 1100. Outside 0 to 129 the name is empty and the rate 0.
+// The Calories rate of each activity, in the order of the names (string-table texts 500 to 629,
+// alphabetical); the Calories of a workout are pounds x rate x minutes / 1100.
+extern const std::array<std::int16_t, ACTIVITY_COUNT> ActivityTable;
+// Name and rate of activity i, 0 to 129. Outside 0 to 129 the name is empty and the rate 0.
 std::string ActivityName(int activity);
 std::int16_t ActivityRate(int activity);
 
