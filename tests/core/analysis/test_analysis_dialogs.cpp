@@ -86,6 +86,10 @@ TEST_F(IntakePreference, OkStoresTheSmallerValueAsFrom) {
     EXPECT_EQ(settings.GetSettingText("NIP", "F1", ""), "2000");
     EXPECT_EQ(settings.GetSettingText("NIP", "T1", ""), "2500");
     EXPECT_EQ(settings.GetSettingText("NIP", "F4", ""), "0");
+    // Line by line, "from" before "to".
+    std::string text = test::TempDir::Read(settings.Path());
+    EXPECT_NE(text.find("[NIP]\nF1=2000\nT1=2500\nF2=58\nT2=78\nF3=331\nT3=496\nF4=0\nT4=88\n"), std::string::npos)
+        << text;
     EXPECT_EQ(goals.PreferenceFrom, (CNutrientVector{0, 2000, 58, 331, 0}));
     EXPECT_EQ(goals.PreferenceTo, (CNutrientVector{0, 2500, 78, 496, 88}));
     EXPECT_TRUE(goals.RequirementsChanged);
