@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 namespace zel::test {
@@ -31,21 +32,51 @@ struct MenuWorld {
     }
 };
 
-// The foods each meal's rules may pick, including the top-up picks that go to that meal.
-std::set<std::uint16_t> AllowedFoods(int meal) {
-    static const std::vector<int> lists[MEAL_COUNT] = {
-        {33, 25, 71, 1, 76, 31, 15, 66, 125, 17, 27, 8, 0, 45, 23, 55, 7, 42, 9, 106, 109, 24},
-        {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44, 126},
-        {94, 95, 50,  49, 51, 5,  20, 38, 39, 11, 10, 61, 58,  82, 48,  89,  65,  105, 102, 8,
-         30, 92, 119, 41, 88, 81, 7,  70, 13, 53, 52, 66, 109, 24, 101, 123, 117, 44,  67,  35},
-        {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44, 126},
-        {5,  36,  57,  60, 20, 6,  4,   122, 56,  85,  100, 113, 84, 19, 32,  99,
-         98, 114, 111, 59, 90, 77, 104, 91,  102, 30,  115, 110, 72, 86, 112, 41,
-         7,  88,  81,  70, 13, 45, 52,  109, 24,  101, 123, 117, 44, 67, 35},
-        {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44},
-    };
+// The foods each meal's rules may pick at portion level L, including the top-up picks that go to
+// that meal. The level decides several lists, so a list taken at the wrong level shows here.
+std::set<std::uint16_t> AllowedFoods(int meal, int L) {
+    const std::vector<int> snack = {83, 28, 55, 41, 17, 66, 22, 73, 120, 118, 47, 44};
+    std::vector<int> lists;
+    switch (meal) {
+    case kBreakfast:
+        lists = {33, 25, 71, 1, 76, 31, 15, 66, 125, 17, 27, 8, 0, 9, 106, 109, 24};
+        if (L == 0)
+            lists.push_back(45);
+        else
+            lists.insert(lists.end(), {23, 55, 7, 42});
+        break;
+    case kLunch: {
+        const int mains[] = {L >= 2 ? 94 : 95, L == 3 ? 50 : L == 2 ? 49 : 51,
+                             L >= 2 ? 5 : 20,  L >= 2 ? 38 : 39,
+                             L == 0 ? 11 : 10, L == 0 ? 61 : 58,
+                             L == 3 ? 89 : 95};
+        const int desserts[] = {L >= 2 ? 81 : 7, L >= 2 ? 70 : 41, L >= 2 ? 13 : 41, L >= 2 ? 53 : 52};
+        lists = {82,  48, 65, 105, 102, 8, 30, 92, 119, 41, 88, 66, 109, 24, L == 3 ? 101 : 123,
+                 117, 44, 67, 35};
+        lists.insert(lists.end(), std::begin(mains), std::end(mains));
+        lists.insert(lists.end(), std::begin(desserts), std::end(desserts));
+        break;
+    }
+    case kDinner: {
+        const int levelled[] = {L >= 2 ? 6 : 4, L == 3 ? 81 : 41, L >= 2 ? 70 : 41, L == 0 ? 41 : 13,
+                                L == 0 ? 45 : 52};
+        lists = {5,   36, 57,  60, 20,  122, 56, 85, 100, 113, 84, 19, 32,  99, 98,  114, 111, 59, 90, 77,
+                 104, 91, 102, 30, 115, 110, 72, 86, 112, 41,  7,  88, 109, 24, 123, 117, 44,  67, 35};
+        lists.insert(lists.end(), std::begin(levelled), std::end(levelled));
+        if (L >= 2)
+            lists.push_back(101); // the drink x only while calories remain
+        break;
+    }
+    case kEveningSnack:
+        lists = snack;
+        break;
+    default: // morning and afternoon snacks also take the top-up's frozen yogurt
+        lists = snack;
+        lists.push_back(126);
+        break;
+    }
     std::set<std::uint16_t> foods;
-    for (int k : lists[meal]) {
+    for (int k : lists) {
         auto list = MenuPickList(k);
         EXPECT_FALSE(list.empty()) << "list " << k;
         foods.insert(list.begin(), list.end());
@@ -54,9 +85,10 @@ std::set<std::uint16_t> AllowedFoods(int meal) {
 }
 
 TEST(MenuGenerator, EveryRunKeepsTheRulesInvariants) {
-    std::set<std::uint16_t> allowed[MEAL_COUNT];
-    for (int m = 0; m < MEAL_COUNT; ++m)
-        allowed[m] = AllowedFoods(m);
+    std::set<std::uint16_t> allowed[4][MEAL_COUNT];
+    for (int level = 0; level < 4; ++level)
+        for (int m = 0; m < MEAL_COUNT; ++m)
+            allowed[level][m] = AllowedFoods(m, level);
     const std::uint16_t targets[] = {0, 800, 1000, 1399, 1400, 1500, 1999, 2000, 2200, 2399, 2400, 3000};
     std::int32_t worstOvershoot = 0;
     for (std::uint16_t target : targets) {
@@ -79,7 +111,7 @@ TEST(MenuGenerator, EveryRunKeepsTheRulesInvariants) {
 
             for (int m = 0; m < MEAL_COUNT; ++m) {
                 for (const CFood& f : w.day.Meal(m)) {
-                    EXPECT_TRUE(allowed[m].count(f.foodId)) << "meal " << m << " food " << f.foodId;
+                    EXPECT_TRUE(allowed[r.level][m].count(f.foodId)) << "meal " << m << " food " << f.foodId;
                     EXPECT_GE(f.amount, 1);
                     EXPECT_LE(f.amount, GetFoodPortionWeight(f.foodId, r.level)) << "food " << f.foodId;
                 }
