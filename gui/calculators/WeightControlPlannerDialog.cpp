@@ -5,7 +5,6 @@
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/calculators/ToolDialogParts.h"
 #include "gui/calculators/ToolDialogs.h"
-#include "gui/common/Icons.h"
 #include "gui/controls/ThreeDButton.h"
 
 #include <QApplication>
@@ -64,6 +63,7 @@ public:
         statusGrid->addWidget(value(P::kWeightText), 0, 1);
         statusGrid->addWidget(new QLabel(QStringLiteral("lbs."), status), 0, 2);
         statusGrid->addWidget(weight, 0, 3);
+        statusGrid->setColumnStretch(4, 1);
         statusGrid->addWidget(activityLabel, 1, 0);
         statusGrid->addWidget(value(P::kActivity), 1, 1);
         statusGrid->addWidget(activity, 1, 3);
@@ -90,17 +90,16 @@ public:
         auto* planLabel = new QLabel(QStringLiteral("-day p&lan:"), this);
         planLabel->setBuddy(m_plan);
         auto* planHeading = new QHBoxLayout;
+        planHeading->setSpacing(2);
         planHeading->addWidget(new QLabel(QStringLiteral("Your"), this));
-        planHeading->addWidget(value(P::kPlanDays, QStringLiteral("000")));
+        planHeading->addWidget(value(P::kPlanDays, QStringLiteral("00")));
         planHeading->addWidget(planLabel);
         planHeading->addStretch();
 
         auto* add = button(P::kAddToPlan, QStringLiteral("&Add to Plan"));
         auto* remove = button(P::kRemoveFromPlan, QStringLiteral("&Remove from Plan"));
-        auto* graph = new ThreeDButton(QString(), this);
+        auto* graph = new ThreeDButton(QStringLiteral("&Graph"), this);
         graph->setObjectName(QStringLiteral("b%1").arg(P::kGraphButton));
-        graph->setIcon(PictureIcon(ViewPicture::kFoodGraph));
-        graph->setIconSize(QSize(32, 32));
         graph->setAutoDefault(false);
         graph->setToolTip(QStringLiteral("Show the graph of the selected plan day"));
         connect(add, &QPushButton::clicked, this, [this] { addToPlan(m_files->currentRow()); });
@@ -124,7 +123,7 @@ public:
         int row = 0;
         auto line = [&](const char* before, int id, const char* after) {
             projectionGrid->addWidget(new QLabel(QLatin1String(before), projection), row, 0);
-            projectionGrid->addWidget(id == P::kAverageEnergy || id == P::kFatPercent || id == P::kDirection ? text(id) : value(id), row, 1);
+            projectionGrid->addWidget(id == P::kAverageEnergy || id == P::kFatPercent || id == P::kDirection ? text(id) : value(id, QStringLiteral("0000")), row, 1);
             projectionGrid->addWidget(new QLabel(QLatin1String(after), projection), row, 2);
             ++row;
         };
@@ -201,7 +200,7 @@ private:
         return label;
     }
     QLabel* text(int id) {
-        QLabel* label = value(id);
+        QLabel* label = value(id, QString());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     }

@@ -36,13 +36,14 @@ public:
         // The average shares, fat left, carbohydrate in the middle, protein right.
         auto* shares = new QGridLayout;
         const std::pair<int, const char*> panels[] = {
-            {D::kFatPanel, "Fat"}, {D::kCarbohydratePanel, "Carbohydrate"}, {D::kProteinPanel, "Protein"}};
+            {D::kFatPanel, "Fat"}, {D::kCarbohydratePanel, "Car"}, {D::kProteinPanel, "Pro"}};
         int column = 0;
         for (const auto& [id, caption] : panels) {
             auto* panel = new ThreeDPanel(this);
             panel->setObjectName(QStringLiteral("p%1").arg(id));
             panel->setProperty("FloodType", ThreeDPanel::kBottomToTop);
-            panel->setMinimumSize(panel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 16, 140);
+            panel->setFixedWidth(panel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 20);
+            panel->setMinimumHeight(140);
             m_panels[id] = panel;
             shares->addWidget(panel, 0, column);
             shares->addWidget(new QLabel(QLatin1String(caption), this), 1, column++, Qt::AlignHCenter);
