@@ -8,9 +8,11 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/HelpPages.h"
 #include "gui/calculators/CalculatorDialogs.h"
+#include "gui/calculators/ToolDialogs.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/trackers/TrackerDialogs.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/MouseOptionDialog.h"
 #include "gui/view/ZelView.h"
@@ -300,6 +302,12 @@ CommandState CMainFrame::QueryCommand(int id) const {
     case ID_CALORIC_NEED:
     case ID_CALORIC_EXPENDITURE:
     case ID_MOUSE_OPTION:
+    case ID_WEIGHT_PLANNER:
+    case ID_DESIRABLE_WEIGHT:
+    case ID_BODY_MASS_INDEX:
+    case ID_TARGET_HEART_RATE:
+    case ID_WEIGHT_TRACKER:
+    case ID_DIET_TRACKER:
         state.enabled = true;
         break;
     case ID_WINDOW_CASCADE:
@@ -308,8 +316,7 @@ CommandState CMainFrame::QueryCommand(int id) const {
         state.enabled = !DietWindows().empty();
         break;
     default:
-        // Print setup, the planner, healthy weight, body mass index, heart rate, the trackers and
-        // the personal group names are not part of this program yet.
+        // Print setup and the personal group names are not part of this program yet.
         break;
     }
     return state;
@@ -362,6 +369,29 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_MOUSE_OPTION:
         RunMouseOptionDialog(this, settings, m_context.MouseOptions());
+        break;
+    // The planner and the trackers work on the files of the working directory.
+    case ID_WEIGHT_PLANNER:
+        RunWeightControlPlannerDialog(this, settings, m_context.WorkingDirectory());
+        break;
+    case ID_DESIRABLE_WEIGHT:
+        // The sex stored here is the one the day's goals are computed for.
+        if (RunHealthyWeightDialog(this, settings)) {
+            m_context.Goals().RequirementsChanged = true;
+            RefreshAllViews();
+        }
+        break;
+    case ID_BODY_MASS_INDEX:
+        RunBodyMassIndexDialog(this, settings);
+        break;
+    case ID_TARGET_HEART_RATE:
+        RunTargetHeartRateDialog(this, settings);
+        break;
+    case ID_WEIGHT_TRACKER:
+        RunWeightTrackerDialog(this, m_context.WorkingDirectory());
+        break;
+    case ID_DIET_TRACKER:
+        RunDietTrackerDialog(this, m_context.WorkingDirectory());
         break;
     case ID_WINDOW_CASCADE:
         m_mdiArea->cascadeSubWindows();

@@ -13,6 +13,7 @@
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
+#include "gui/pyramid/PyramidDialogs.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -129,6 +130,9 @@ CommandState CZelView::QueryCommand(int id) const {
         state.enabled = true;
         state.checked = m_context.Goals().UsePersonalPreference;
         break;
+    case ID_PYRAMID_ANALYSIS:
+        state.enabled = logic.DayTotal()[kWeight] != 0;
+        break;
     case ID_CALORIC_ANALYSIS:
     case ID_NUTRIENT_ANALYSIS:
     case ID_CALORIC_NEED:
@@ -137,12 +141,13 @@ CommandState CZelView::QueryCommand(int id) const {
     case ID_INTAKE_PREFERENCE:
     case ID_REVERSE_GROUPS:
     case ID_SHOW_FOOD_GROUPS:
+    case ID_CALORIE_OPTIONS:
     case ID_APP_ABOUT:
         state.enabled = true;
         break;
     default:
-        // Printing, search and sorting, personal foods and groups, hiding, the pyramid analysis
-        // and the calorie options are not part of this program yet.
+        // Printing, search and sorting, personal foods and groups and hiding are not part of
+        // this program yet.
         break;
     }
     return state;
@@ -208,6 +213,16 @@ void CZelView::OnCommand(int id) {
     case ID_APP_ABOUT:
         ShowAboutBox(this);
         break;
+    case ID_PYRAMID_ANALYSIS:
+        RunPyramidAnalysisDialog(this, m_logic->Day());
+        break;
+    case ID_CALORIE_OPTIONS: {
+        // The new target retitles "&Generate a Menu!" when the commands are next updated.
+        std::uint16_t target = m_context.MenuCalorieTarget();
+        if (RunCalorieOptionsDialog(this, settings, target))
+            m_context.SetMenuCalorieTarget(target);
+        break;
+    }
     default:
         break;
     }

@@ -142,8 +142,7 @@ void FrameTest::enablingFollowsTheCurrentMealAndTheClipboard() {
     QVERIFY(Enabled(f, ID_EDIT_PASTE));
 
     // Features still to come stay disabled.
-    for (int id : {ID_FILE_PRINT, ID_SEARCH_BY_NAME, ID_PYRAMID_ANALYSIS, ID_BODY_MASS_INDEX,
-                   ID_WEIGHT_TRACKER, ID_GROUP_SHOW, ID_EDIT_UNDO})
+    for (int id : {ID_FILE_PRINT, ID_SEARCH_BY_NAME, ID_GROUP_SHOW, ID_EDIT_UNDO})
         QVERIFY(!Enabled(f, id));
 }
 
