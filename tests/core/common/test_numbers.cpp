@@ -74,6 +74,8 @@ TEST(Numbers, RealsWithFourSignificantDigits) {
         {12345.0, 0, 0, "1.235e+04"}, {1.23456, 2, 0, "1.23"},  {2.5, 2, 0, "2.5"},
         {123.4, 0, 3, "123"},       {12.34, 0, 3, "12.34"},     {24.125f, 0, 0, "24.13"},
         {1.0 / 3, 2, 0, "0.33"},
+        // Cutting the decimals keeps the exponent: 10,597 servings must not read as 1.06.
+        {10596.8164f, 2, 0, "1.06e+04"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatReal(c.x, c.decimals, c.maxIntDigits), c.text) << c.x;
