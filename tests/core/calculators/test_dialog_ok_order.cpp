@@ -1,5 +1,5 @@
-// What each calculator dialog's OK writes, and in which order: on an empty settings file every
-// key lands in the order it was written.
+// What each calculator dialog's OK writes, and in which order (on an empty settings file every
+// key lands in the order it was written), and that nothing before OK writes: Cancel keeps all.
 #include "core/analysis/AnalysisGoals.h"
 #include "core/calculators/BodyMassIndexModel.h"
 #include "core/calculators/CaloricExpenditureModel.h"
@@ -48,6 +48,28 @@ TEST(CalculatorDialogs, OkWritesEveryInputInItsOrder) {
         EXPECT_EQ(test::TempDir::Read(settings.Path()), c.written) << c.dialog;
         EXPECT_EQ(goals.RequirementsChanged, c.requirementsChanged) << c.dialog;
     }
+}
+
+TEST(CalculatorDialogs, EventsBeforeOkWriteNothing) {
+    test::TempDir dir;
+    CSettingsStore settings{dir / "ZEL.INI"};
+    CHealthyWeightModel hw(settings);
+    hw.Spin(SpinDirection::kUp);
+    hw.Click(CHealthyWeightModel::kFemale);
+    CCaloricNeedModel cn(settings);
+    cn.Spin(CCaloricNeedModel::kAgeSpin, SpinDirection::kUp);
+    cn.SelectSexCode(2);
+    CBodyMassIndexModel bmi(settings);
+    bmi.Spin(CBodyMassIndexModel::kWeightSpin, SpinDirection::kDown);
+    bmi.SelectCause(3);
+    CHeartRateModel thr(settings);
+    thr.Spin(CHeartRateModel::kPulseSpin, SpinDirection::kUp);
+    CCaloricExpenditureModel ce(settings);
+    ce.Spin(CCaloricExpenditureModel::kDurationSpin, SpinDirection::kUp);
+    ce.SelectActivity(5);
+    CWeightControlPlannerModel planner(settings, dir.Path());
+    planner.SpinDays(SpinDirection::kUp);
+    EXPECT_FALSE(std::filesystem::exists(settings.Path()));
 }
 
 } // namespace
