@@ -20,14 +20,15 @@ constexpr std::uint32_t kBlue = Rgb(0, 0, 255);
 // A whole percentage of a bar: the quotient truncated, never more than a full bar.
 int BarPercent(float servingsTimes100, int divisor) {
     double quotient = std::trunc(static_cast<double>(servingsTimes100) / divisor);
-    return static_cast<int>(std::clamp(quotient, 0.0, 100.0));
+    return quotient > 0 ? static_cast<int>(std::min(quotient, 100.0)) : 0;
 }
 
 // trunc(c * servings / divisor) for the figure, limited to the cell width so that no servings
-// count, however large, can overflow a coordinate.
+// count, however large, can overflow a coordinate. A personal food that weighs nothing gives
+// endless servings; in a cell too narrow for a unit (c = 0) that product is no number: no bar.
 int FigureExtent(int c, float servings, int divisor, int cellWidth) {
     double extent = std::trunc(static_cast<double>(c) * static_cast<double>(servings) / divisor);
-    return static_cast<int>(std::clamp(extent, 0.0, static_cast<double>(std::max(cellWidth, 0))));
+    return extent > 0 ? static_cast<int>(std::min(extent, static_cast<double>(std::max(cellWidth, 0)))) : 0;
 }
 
 } // namespace

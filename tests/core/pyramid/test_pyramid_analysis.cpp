@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zel;
 
 namespace {
@@ -140,4 +142,10 @@ TEST(PyramidFigure, BarsStayInsideTheCell) {
     }
     EXPECT_EQ(huge[kBreadGroup].right, 159); // 80 + trunc(79.5) = 159 < 160: drawn as computed
     EXPECT_EQ(huge[kBreadGroup].left, 1);
+    // Endless servings (a personal food that weighs nothing) in a cell narrower than 16 units.
+    const float endless = std::numeric_limits<float>::infinity();
+    for (const auto& bar : PyramidFigureBars(Servings({endless, endless, endless, endless, endless, endless}), 0, 10))
+        EXPECT_EQ(std::pair(bar.left, bar.right), std::pair(5, 5)) << bar.group;
+    EXPECT_EQ(Percents(Servings({endless, std::numeric_limits<float>::quiet_NaN()})),
+              (std::array<int, 8>{100, 100, 0, 0, 0, 0, 0, 0}));
 }
