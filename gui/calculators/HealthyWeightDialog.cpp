@@ -36,12 +36,15 @@ public:
         auto* female = radio(M::kFemale, QStringLiteral("&Female"));
         auto* young = radio(M::kYoung, QStringLiteral("&19 - 34"));
         auto* older = radio(M::kOver34, QStringLiteral("o&ver 34"));
-        // Two separate choices on one dialog: each pair excludes only its partner.
+        // Two separate choices on one dialog: each pair excludes only its partner, so the checks
+        // are set once the pairs are grouped.
         for (auto pair : {std::pair{male, female}, std::pair{young, older}}) {
             auto* group = new QButtonGroup(this);
             group->addButton(pair.first);
             group->addButton(pair.second);
         }
+        for (QRadioButton* button : {male, female, young, older})
+            button->setChecked(m_model.IsChecked(button->property("controlId").toInt()));
 
         auto* inputs = new QGridLayout;
         inputs->addWidget(heightLabel, 0, 0);
@@ -94,7 +97,7 @@ private:
     QRadioButton* radio(int id, const QString& text) {
         auto* button = new QRadioButton(text, this);
         button->setObjectName(QStringLiteral("r%1").arg(id));
-        button->setChecked(m_model.IsChecked(id));
+        button->setProperty("controlId", id);
         connect(button, &QRadioButton::clicked, this, [this, id] { rewrite(m_model.Click(id)); });
         return button;
     }

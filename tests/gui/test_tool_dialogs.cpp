@@ -1,0 +1,471 @@
+// The Tools calculators, the weight control planner, the pyramid analysis and the calorie
+// options driven through their widgets: what they show when they open, that an event rewrites
+// exactly the fields its model names, that OK stores and that Cancel stores nothing.
+#include "core/calculators/BodyMassIndexModel.h"
+#include "core/calculators/WeightControlPlanner.h"
+#include "core/common/Settings.h"
+#include "core/diet/Day.h"
+#include "gui/calculators/ToolDialogs.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/controls/Graph.h"
+#include "gui/controls/SpinButton.h"
+#include "gui/controls/ThreeDPanel.h"
+#include "gui/pyramid/PyramidDialogs.h"
+#include "support/DayFiles.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace zel;
+
+namespace {
+
+constexpr const char* kSentinel = "#";
+
+QString TextOf(QWidget& d, int id) {
+    auto* label = d.findChild<QLabel*>(QStringLiteral("t%1").arg(id));
+    return label ? label->text() : QStringLiteral("(missing)");
+}
+
+void MarkAll(QWidget& d, const QList<int>& ids) {
+    for (int id : ids)
+        d.findChild<QLabel*>(QStringLiteral("t%1").arg(id))->setText(QLatin1String(kSentinel));
+}
+
+// Clicks the up or down arrow, wherever the orientation puts it.
+void Spin(QWidget& d, int id, bool up, int times = 1) {
+    auto* spin = d.findChild<SpinButton*>(QStringLiteral("s%1").arg(id));
+    QVERIFY(spin);
+    const QPoint at = spin->spinOrientation() == SpinButton::kHorizontal
+                          ? QPoint(up ? spin->width() - 3 : 2, spin->height() / 2)
+                          : QPoint(spin->width() / 2, up ? 2 : spin->height() - 3);
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(spin, Qt::LeftButton, {}, at);
+}
+
+void Click(QWidget& d, const QString& name) {
+    auto* button = d.findChild<QAbstractButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool Enabled(QWidget& d, const QString& name) { return d.findChild<QWidget*>(name)->isEnabled(); }
+
+// A message box driver that keeps the text it was shown.
+DialogDriver Answer(QStringList& shown) {
+    return [&shown](QDialog& d) {
+        shown << static_cast<QMessageBox&>(d).text();
+        d.accept();
+    };
+}
+
+using DialogRun = std::function<bool(QWidget*, CSettingsStore&)>;
+
+} // namespace
+
+class TestToolDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void healthyWeightOpensWithDefaultsAndStoresOnOk() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("HEALTHY WEIGHT"));
+            QCOMPARE(TextOf(d, 160), QStringLiteral("5'8\"   or   172 cm."));
+            QCOMPARE(TextOf(d, 167), QStringLiteral("148 - 180 lbs.    or    67 - 81 kg."));
+            QCOMPARE(TextOf(d, 168), QStringLiteral("132 - 165 lbs.    or    59 - 74 kg."));
+            QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("r162"))->isChecked());
+            QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("r257"))->isChecked());
+            auto* spin = d.findChild<SpinButton*>(QStringLiteral("s161"));
+            QCOMPARE(spin->delay(), 150);
+            QCOMPARE(spin->foreColorValue(), 0xFF00FF);
+            // The sex and the age group are separate choices.
+            Click(d, QStringLiteral("r163"));
+            QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("r257"))->isChecked());
+            QCOMPARE(TextOf(d, 167), QStringLiteral("141 - 170 lbs.    or    63 - 77 kg."));
+            const QString line1996 = TextOf(d, 168);
+            MarkAll(d, {160, 167, 168});
+            Click(d, QStringLiteral("r256")); // the age group changes only the 1989 line's value
+            QCOMPARE(TextOf(d, 160), QLatin1String(kSentinel));
+            QVERIFY(TextOf(d, 167) != QLatin1String(kSentinel));
+            QCOMPARE(TextOf(d, 168), line1996);
+            Click(d, QStringLiteral("ok"));
+        });
+        QVERIFY(RunHealthyWeightDialog(nullptr, settings));
+        QCOMPARE(settings.GetSettingInt("Recommended Weight", "Height", -1), 68);
+        QCOMPARE(settings.GetSettingInt("Recommended Weight", "Age", -1), 1);
+        QCOMPARE(settings.GetSettingInt("Recommended Weight", "Sex", -1), 1);
+    }
+
+    // Each spin rewrites the texts its model names and no others; Cancel then stores nothing.
+    void spinsRewriteWhatTheModelNames_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("seed"); // section/key=value
+        QTest::addColumn<int>("spin");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QList<int>>("texts");
+        QTest::addColumn<QList<int>>("rewritten");
+        const QList<int> hw = {160, 167, 168};
+        const QList<int> bmi = {167, 256, 160, 200, 173, 226, 227};
+        const QList<int> thr = {168, 1000, 229, 228, 227};
+        QTest::newRow("height") << 0 << QString() << 161 << true << hw << QList<int>{160, 167, 168};
+        QTest::newRow("height at 80") << 0 << "Recommended Weight/Height=80" << 161 << true << hw << QList<int>{167, 168};
+        QTest::newRow("bmi weight") << 1 << QString() << 154 << true << bmi << QList<int>{167, 256, 173, 226, 227};
+        QTest::newRow("bmi weight at 50") << 1 << "BMI/Weight=50" << 154 << false << bmi << QList<int>{};
+        QTest::newRow("bmi height") << 1 << QString() << 161 << false << bmi << QList<int>{160, 200, 173, 226, 227};
+        QTest::newRow("age") << 2 << QString() << 169 << true << thr << QList<int>{168, 1000, 229};
+        QTest::newRow("age at 15") << 2 << "THR/Age=15" << 169 << false << thr << QList<int>{1000, 229};
+        QTest::newRow("pulse") << 2 << QString() << 225 << true << thr << QList<int>{228, 227};
+        QTest::newRow("pulse at 34") << 2 << "THR/Pulse=34" << 225 << true << thr << QList<int>{};
+    }
+    void spinsRewriteWhatTheModelNames() {
+        QFETCH(int, dialog);
+        QFETCH(QString, seed);
+        QFETCH(int, spin);
+        QFETCH(bool, up);
+        QFETCH(QList<int>, texts);
+        QFETCH(QList<int>, rewritten);
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        settings.WriteSettingInt("Other", "Kept", 1);
+        if (!seed.isEmpty()) {
+            const QStringList parts = seed.split(QRegularExpression(QStringLiteral("[/=]")));
+            settings.WriteSettingInt(parts[0].toStdString(), parts[1].toStdString(), parts[2].toInt());
+        }
+        const std::string before = test::TempDir::Read(dir / "ZEL.INI");
+        const DialogRun runs[] = {RunHealthyWeightDialog, RunBodyMassIndexDialog, RunTargetHeartRateDialog};
+        ScopedDialogDrivers drivers;
+        drivers.push([&](QDialog& d) {
+            MarkAll(d, texts);
+            Spin(d, spin, up);
+            for (int id : texts)
+                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == rewritten.contains(id), qPrintable(QString::number(id)));
+            d.reject();
+        });
+        QVERIFY(!runs[dialog](nullptr, settings));
+        QCOMPARE(test::TempDir::Read(dir / "ZEL.INI"), before);
+    }
+
+    void bodyMassIndexShowsTheIndexGraphAndRatio() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        QTemporaryDir pdfDir;
+        const QString pdf = pdfDir.filePath(QStringLiteral("bmi.pdf"));
+        Graph::setPrinterChooser([&](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return printer;
+        });
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Body Mass Index"));
+            QCOMPARE(TextOf(d, 167), QStringLiteral("225"));
+            QCOMPARE(TextOf(d, 256), QStringLiteral("102"));
+            QCOMPARE(TextOf(d, 160), QStringLiteral("5'6\""));
+            QCOMPARE(TextOf(d, 200), QStringLiteral("167 cm"));
+            QCOMPARE(TextOf(d, 173), QStringLiteral("36.32"));
+            QCOMPARE(TextOf(d, 226), QStringLiteral("159"));
+            QCOMPARE(TextOf(d, 227), QStringLiteral("187"));
+            auto* graph = d.findChild<Graph*>(QStringLiteral("g138"));
+            QCOMPARE(graph->graphType(), 3);
+            QCOMPARE(graph->numPoints(), 3);
+            QCOMPARE(graph->value(1, 1), 22.7f);
+            QCOMPARE(graph->value(1, 2), 26.1f);
+            QCOMPARE(graph->seriesColor(2), Graph::colorFromData(8));
+            graph->setThisPoint(3);
+            QCOMPARE(graph->labelText(), QStringLiteral("You"));
+            Click(d, QStringLiteral("r163"));
+            QCOMPARE(TextOf(d, 226), QStringLiteral("164"));
+            QCOMPARE(TextOf(d, 227), QStringLiteral("189"));
+            QCOMPARE(graph->value(1, 1), 22.1f);
+            QCOMPARE(graph->value(1, 3), BodyMassIndex(225, 66));
+            auto* cause = d.findChild<QComboBox*>(QStringLiteral("c225"));
+            QCOMPARE(cause->count(), 6);
+            cause->setCurrentIndex(3); // "Diabetes", female, band 6
+            QCOMPARE(TextOf(d, 227), QStringLiteral("790"));
+            Click(d, QStringLiteral("b222"));
+            Click(d, QStringLiteral("ok"));
+        });
+        QVERIFY(RunBodyMassIndexDialog(nullptr, settings));
+        Graph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        QVERIFY(QFileInfo(pdf).size() > 500);
+        QCOMPARE(settings.GetSettingInt("BMI", "Weight", -1), 225);
+        QCOMPARE(settings.GetSettingInt("BMI", "Height", -1), 66);
+        QCOMPARE(settings.GetSettingInt("BMI", "Mortality", -1), 3);
+        QCOMPARE(settings.GetSettingInt("BMI", "Sex", -1), 0);
+    }
+
+    void bodyMassIndexWithAStoredCauseOutsideTheListShowsNoRatio() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        settings.WriteSettingInt("BMI", "Mortality", 9);
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("c225"))->currentIndex(), -1);
+            QCOMPARE(TextOf(d, 227), QString());
+            d.findChild<QComboBox*>(QStringLiteral("c225"))->setCurrentIndex(0);
+            QCOMPARE(TextOf(d, 227), QStringLiteral("187"));
+            d.reject();
+        });
+        QVERIFY(!RunBodyMassIndexDialog(nullptr, settings));
+        QCOMPARE(settings.GetSettingInt("BMI", "Mortality", -1), 9);
+    }
+
+    void heartRatePanelFollowsThePulse() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Target Heart Rate"));
+            QCOMPARE(TextOf(d, 168), QStringLiteral("40"));
+            QCOMPARE(TextOf(d, 1000), QStringLiteral("117 - 152"));
+            QCOMPARE(TextOf(d, 229), QStringLiteral("19 - 25"));
+            QCOMPARE(TextOf(d, 228), QStringLiteral("22"));
+            QCOMPARE(TextOf(d, 227), QStringLiteral("132"));
+            QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("s169"))->delay(), 80);
+            auto* panel = d.findChild<ThreeDPanel*>(QStringLiteral("p226"));
+            QCOMPARE(panel->floodPercent(), 73);
+            QCOMPARE(panel->floodColorValue(), 0x00FF00);
+            Spin(d, 225, false, 4);
+            QCOMPARE(TextOf(d, 227), QStringLiteral("108"));
+            QCOMPARE(panel->floodPercent(), 60);
+            QCOMPARE(panel->floodColorValue(), 0x00FFFF); // yellow
+            Spin(d, 225, true, 8);
+            QCOMPARE(panel->floodPercent(), 86);
+            QCOMPARE(panel->floodColorValue(), 0x0000FF); // red
+            Click(d, QStringLiteral("ok"));
+        });
+        QVERIFY(RunTargetHeartRateDialog(nullptr, settings));
+        QCOMPARE(settings.GetSettingInt("THR", "Age", -1), 40);
+        QCOMPARE(settings.GetSettingInt("THR", "Pulse", -1), 26);
+    }
+
+    void plannerBuildsAPlanAndStoresItsInputsOnDone() {
+        test::DayFiles days;
+        days.Write("lose.qd", 2000, 80, 250, 70);
+        days.Write("gain.qd", 2920, 100, 350, 110);
+        CSettingsStore settings(days / "ZEL.INI");
+        QStringList messages;
+        ScopedDialogDrivers drivers;
+        drivers.push([&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("WEIGHT CONTROL PLANNER"));
+            QCOMPARE(TextOf(d, 145), QStringLiteral("180"));
+            QCOMPARE(TextOf(d, 146), QStringLiteral("5"));
+            QCOMPARE(TextOf(d, 147), QStringLiteral("2520"));
+            QCOMPARE(TextOf(d, 152), QStringLiteral("60"));
+            QCOMPARE(TextOf(d, 158), QStringLiteral("0"));
+            QCOMPARE(TextOf(d, 156), QString());
+            QVERIFY(!Enabled(d, QStringLiteral("b136")));
+            auto* files = d.findChild<QListWidget*>(QStringLiteral("l129"));
+            auto* plan = d.findChild<QListWidget*>(QStringLiteral("l142"));
+            QCOMPARE(files->count(), 2);
+            QCOMPARE(files->item(0)->text(), QStringLiteral("gain.qd"));
+            QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("s155"))->delay(), 150);
+
+            Click(d, QStringLiteral("b218")); // no plan entry selected
+            Click(d, QStringLiteral("b131")); // no file selected: nothing happens
+            QCOMPARE(plan->count(), 0);
+            files->setCurrentRow(1);
+            Click(d, QStringLiteral("b131"));
+            QCOMPARE(plan->count(), 1);
+            QVERIFY(Enabled(d, QStringLiteral("b136")));
+            QCOMPARE(TextOf(d, 159), QStringLiteral("LOSE"));
+            QCOMPARE(TextOf(d, 148), QStringLiteral("1.1"));
+            QCOMPARE(TextOf(d, 149), QStringLiteral("4.9"));
+            QCOMPARE(TextOf(d, 150), QStringLiteral("14"));
+            QCOMPARE(TextOf(d, 151), QStringLiteral("171"));
+            QCOMPARE(TextOf(d, 158), QStringLiteral("1"));
+
+            const QList<int> texts = {145, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158, 159};
+            MarkAll(d, texts);
+            Spin(d, 134, true); // the days change only the target weight
+            for (int id : texts)
+                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == (id == 151 || id == 152), qPrintable(QString::number(id)));
+
+            // A double click adds too; the same file twice counts two days.
+            const QRect r = files->visualItemRect(files->item(1));
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, r.center());
+            QCOMPARE(plan->count(), 2);
+            QCOMPARE(TextOf(d, 158), QStringLiteral("2"));
+            plan->setCurrentRow(0);
+            Click(d, QStringLiteral("b130"));
+            plan->setCurrentRow(0);
+            Click(d, QStringLiteral("b130"));
+            QCOMPARE(plan->count(), 0);
+            QCOMPARE(TextOf(d, 151), QString());
+            QVERIFY(!Enabled(d, QStringLiteral("b136")));
+            Spin(d, 154, false, 2);
+            Click(d, QStringLiteral("ok"));
+        });
+        drivers.push(Answer(messages));
+        QVERIFY(RunWeightControlPlannerDialog(nullptr, settings, days.Path()));
+        QCOMPARE(messages, QStringList{QStringLiteral("Please select an item in your plan first.")});
+        QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Current Weight", -1), 178);
+        QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Activity Level", -1), 5);
+        QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Days", -1), 61);
+    }
+
+    void plannerShowsAPlanDayPrintsAndRefusesADamagedFile() {
+        test::DayFiles days;
+        days.Write("gain.qd", 2920, 100, 350, 110);
+        days.Dir().Write("bad.qd", "not a diet file");
+        CSettingsStore settings(days / "ZEL.INI");
+        settings.WriteSettingInt("Weight Control Plan", "Days", 30);
+        QTemporaryDir pdfDir;
+        const QString pdf = pdfDir.filePath(QStringLiteral("plan.pdf"));
+        SetPlanPrinterChooser([&](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return printer;
+        });
+        const std::string before = test::TempDir::Read(days / "ZEL.INI");
+        QStringList messages;
+        ScopedDialogDrivers drivers;
+        drivers.push([&](QDialog& d) {
+            auto* files = d.findChild<QListWidget*>(QStringLiteral("l129"));
+            auto* plan = d.findChild<QListWidget*>(QStringLiteral("l142"));
+            QCOMPARE(files->item(0)->text(), QStringLiteral("bad.qd"));
+            files->setCurrentRow(0);
+            Click(d, QStringLiteral("b131"));
+            QCOMPARE(plan->count(), 0);
+            QCOMPARE(TextOf(d, 158), QStringLiteral("0"));
+            files->setCurrentRow(1);
+            Click(d, QStringLiteral("b131"));
+            QCOMPARE(TextOf(d, 159), QStringLiteral("GAIN"));
+            QCOMPARE(TextOf(d, 151), QStringLiteral("183"));
+            plan->setCurrentRow(0);
+            Click(d, QStringLiteral("b218"));
+            Click(d, QStringLiteral("b136"));
+            d.reject();
+        });
+        drivers.push(Answer(messages));
+        drivers.push([](QDialog& graphs) {
+            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(), QStringLiteral("2920 calories"));
+            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("rightGraph"))->graphTitle(), QStringLiteral("Nutrients from gain.qd"));
+            graphs.accept();
+        });
+        QVERIFY(!RunWeightControlPlannerDialog(nullptr, settings, days.Path()));
+        SetPlanPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        QCOMPARE(drivers.pending(), 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("bad.qd")), qPrintable(messages[0]));
+        QVERIFY(QFileInfo(pdf).size() > 500);
+        QCOMPARE(test::TempDir::Read(days / "ZEL.INI"), before);
+    }
+
+    // A plan longer than a page goes on to the next one; a short plan fits on one.
+    void planPrintoutRunsOnToMorePages() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        CPlanPrintout printout;
+        printout.title = "Velmora - Weight Control Planner";
+        printout.status = {{"Your current weight: ", "180 lbs."}};
+        printout.direction = "LOSE";
+        printout.conclusion = "In other words, you should weigh 171 lbs. in 60 days.";
+        for (int i = 0; i < 3; ++i)
+            printout.rows.push_back({"day" + std::to_string(i) + ".qd", CNutrientVector(100, 2000, 80, 250, 70)});
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        int newPages = 0;
+        {
+            QPainter painter(&page);
+            QCOMPARE(PaintPlanPrintout(painter, page.rect(), printout, settings, [&] { ++newPages; }), 1);
+        }
+        QCOMPARE(newPages, 0);
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                inked += page.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY2(inked > 2000, qPrintable(QString::number(inked)));
+        printout.rows.resize(150, printout.rows[0]);
+        QPainter painter(&page);
+        const int pages = PaintPlanPrintout(painter, page.rect(), printout, settings, [&] { ++newPages; });
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        QCOMPARE(newPages, pages - 1);
+    }
+
+    void pyramidAnalysisOpensOnTheFirstGroupOutOfRange() {
+        CDay day;
+        day.Meal(kBreakfast).push_back({0, 488}); // milk only
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Food Pyramid Analysis"));
+            auto* groups = d.findChild<QComboBox*>(QStringLiteral("c1010"));
+            QCOMPARE(groups->count(), 6);
+            QCOMPARE(groups->currentText(), QStringLiteral("3 - Meat, Poultry, Fish, Eggs"));
+            QCOMPARE(TextOf(d, 1011), QStringLiteral("2 - 3 servings"));
+            QCOMPARE(TextOf(d, 1012), QStringLiteral("0 servings"));
+            auto panel = [&](int id) { return d.findChild<ThreeDPanel*>(QStringLiteral("p%1").arg(id)); };
+            QCOMPARE(panel(1002)->floodPercent(), 20);
+            QCOMPARE(panel(1002)->floodColorValue(), 0xFFFFFF);
+            QCOMPARE(panel(1000)->floodPercent(), 2);
+            QCOMPARE(panel(1000)->floodType(), int(ThreeDPanel::kRightToLeft));
+            QCOMPARE(panel(1001)->floodType(), int(ThreeDPanel::kLeftToRight));
+            QCOMPARE(panel(1000)->caption(), QStringLiteral("Fats and"));
+            QCOMPARE(panel(1009)->floodColorValue(), 0x0000FF); // red of the meat group
+            QCOMPARE(panel(1009)->floodPercent(), 90);
+            groups->setCurrentIndex(1);
+            QCOMPARE(TextOf(d, 1012), QStringLiteral("2 servings"));
+            QCOMPARE(panel(1009)->floodColorValue(), 0xFFFFFF);
+            groups->setCurrentIndex(0);
+            QCOMPARE(TextOf(d, 1011), QStringLiteral("Eat sparingly."));
+            QCOMPARE(TextOf(d, 1012), QStringLiteral("0.4 servings"));
+            Click(d, QStringLiteral("ok"));
+        });
+        RunPyramidAnalysisDialog(nullptr, day);
+        QCOMPARE(drivers.pending(), 0);
+    }
+
+    void calorieOptionsAcceptOnlyATargetInRange() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        std::uint16_t target = 0;
+        QStringList messages;
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("SET VELMORA OPTIONS for Daderor Udid Idud Izuduvodi"));
+            auto* calories = d.findChild<QLineEdit*>(QStringLiteral("e227"));
+            QCOMPARE(calories->text(), QStringLiteral("800")); // nothing stored yet: raised to 800
+            for (const char* typed : {"12a", "5000", " 1500 "}) {
+                calories->setText(QLatin1String(typed));
+                Click(d, QStringLiteral("ok"));
+                QCOMPARE(d.isVisible(), QLatin1String(typed) != QLatin1String(" 1500 "));
+            }
+        });
+        drivers.push(Answer(messages));
+        drivers.push(Answer(messages));
+        QVERIFY(RunCalorieOptionsDialog(nullptr, settings, target));
+        QCOMPARE(messages, QStringList({QStringLiteral("Please enter an integer."),
+                                        QStringLiteral("Please enter an integer between 800 and 3000.")}));
+        QCOMPARE(target, 1500);
+        QCOMPARE(settings.GetSettingText("Options", "Mascot calories", ""), std::string("1500"));
+
+        drivers.push([](QDialog& d) {
+            QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("e227"))->text(), QStringLiteral("1500"));
+            d.findChild<QLineEdit*>(QStringLiteral("e227"))->setText(QStringLiteral("2000"));
+            d.reject();
+        });
+        QVERIFY(!RunCalorieOptionsDialog(nullptr, settings, target));
+        QCOMPARE(target, 1500);
+        QCOMPARE(settings.GetSettingText("Options", "Mascot calories", ""), std::string("1500"));
+    }
+};
+
+QTEST_MAIN(TestToolDialogs)
+#include "test_tool_dialogs.moc"
