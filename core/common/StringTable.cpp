@@ -11,7 +11,11 @@ namespace {
 // Keep one entry per number; the table need not be in order.
 constexpr StringEntry kStrings[] = {
     {2, "Slimwell"},
+    // The document strings: title, document name, new-file name, filter, extension, shell type id
+    // and shell type name.
+    {4, "\nReriZiv\nReriZiv Document\nVelmora (*.qd)\n.qd\nVMQD\nSlimwell"},
     {6, "*.qd"},
+    {16, "Cannot get printer device context."},
     {17, "Cannot get printer device defaults."},
     {18, "Unavailable"},
     {19, "%lu KB Free"},
@@ -277,10 +281,12 @@ constexpr StringEntry kStrings[] = {
     {20088, "Options"},
     {20090, "Printer Font"},
     {20093, "Velmora  NUTRITIONAL  ANALYSIS"},
+    {20094, "Calories from fat:   "},
     {20095, "Pulse"},
     {20105, "Mortality"},
     {20106, "FaceName"},
     {20107, "PitchAndFamily"},
+    {20112, "Print nutrients"},
     {20204, "I &Eat"},
     {20205, "&Delete"},
     {20206, "Amt. O&K"},
@@ -290,10 +296,28 @@ constexpr StringEntry kStrings[] = {
     {20210, "Find food highest in:"},
     {20211, "Find food lowest in:"},
     {20222, "Invalid value."},
+    // Status-bar prompts of the commands, by command number.
+    {32768, "Find your ideal weight"},
+    {32769, "Determine your caloric and nutrient requirements"},
+    {32772, "Search for specific foods by name"},
     {32773, "Show Velmora Food &Groups"},
+    {32776, "Determine your body mass index"},
+    {32778, "Select font for printed nutritional analysis"},
+    {32780, "Set up plan to control your weight"},
+    {32782, "Set warning flag when fat calories exceeds threshold"},
+    {32785, "Show graphic analysis of caloric intake from protein, carbohydrate and fat"},
+    {32786, "Show graphic analysis of each nutrient from meals"},
+    {32794, "Color of the RDA analysis bars will reflect your preferred nutrient intake levels."},
+    {32936, "Find food lowest in a nutrient"},
+    {32937, "Find food highest in a nutrient"},
+    {32942, "Perform USDA Food Pyramid analysis"},
+    {32944, "Keep track of your weight loss progress"},
+    {32945, "Keep track of your diet"},
     {32947, "Set mouse button option for quick food amount input"},
     {32950, "Let the Velmora suggest a menu to you."},
+    {32954, "Add food or recipe to your personal food database"},
     {32961, "Review your personal food groups list"},
+    {32965, "Show % of personal intake preference instead of % RDA"},
     {33001, "Add selected food to this group"},
     {33021, "Add all foods in meal to this group"},
     {33041, "Show all foods from this group in listbox"},
@@ -303,6 +327,10 @@ constexpr StringEntry kStrings[] = {
     {57634, "Copy all foods from current meal to clipboard"},
     {57635, "Move all foods from current meal to clipboard"},
     {57637, "Insert all foods from clipboard to current meal"},
+    // The status bar's key-state indicators.
+    {59137, "CAP"},
+    {59138, "NUM"},
+    {59139, "SCRL"},
 };
 
 const std::vector<StringEntry>& SortedStrings() {

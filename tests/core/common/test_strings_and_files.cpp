@@ -18,6 +18,10 @@ TEST(StringTable, NumbersAreUniqueAndLookupsWork) {
     EXPECT_EQ(LoadString(IDS_FOOD_GROUP_BASE + 29), "Beverages, alcoholic");
     EXPECT_EQ(LoadString(IDS_NUTRIENT_SHORT + 3), "Carbohy");
     EXPECT_EQ(LoadString(IDS_FOOD_DELETED), "9999;Food has been deleted from personal database!");
+    // Texts whose blanks and separators are part of what the program shows or splits.
+    EXPECT_EQ(LoadString(20094), "Calories from fat:   ");
+    EXPECT_EQ(LoadString(4), "\nReriZiv\nReriZiv Document\nVelmora (*.qd)\n.qd\nVMQD\nSlimwell");
+    EXPECT_EQ(LoadString(32936), "Find food lowest in a nutrient"); // a command's status-bar prompt
     EXPECT_EQ(FindString(1), nullptr);
 }
 
