@@ -31,10 +31,12 @@ std::int32_t ReadField(std::string_view field) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// Quotes and brackets would end the name early; a line break would split the food into two
+// lines and move every later personal food to another id.
 std::string Clean(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c == '"' || c == '[' || c == ']')
+        if (c == '"' || c == '[' || c == ']' || c == '\n' || c == '\r')
             c = ' ';
     return out;
 }

@@ -26,8 +26,8 @@ struct PersonalFood {
 // other character, no digits read 0). Only the first PERSONAL_LINE_MAX characters count.
 PersonalFood ParsePersonalLine(std::string_view line);
 
-// The line the Add dialog writes: "\"Name [unit]\", w, e, p, c, f, g\n". Quotes and square brackets
-// in name and unit become blanks; negative values and a group below 0 are written "NA ".
+// The line the Add dialog writes: "\"Name [unit]\", w, e, p, c, f, g\n". Quotes, square brackets and
+// line breaks in name and unit become blanks; negative values and a group below 0 are written "NA ".
 std::string FormatPersonalLine(std::string_view name, std::string_view unit, const std::int32_t values[5],
                                int group);
 

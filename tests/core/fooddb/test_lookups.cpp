@@ -103,6 +103,15 @@ TEST(PersonalFoodLine, FormatAndParseRoundTrip) {
     EXPECT_EQ(f.nameWithUnit, "Bean soup [1 bowl]");
     EXPECT_EQ(f.p[3], 0);
     EXPECT_FALSE(f.HasPyramidGroup());
+    // A line break in a name would add a line and move every later food to another id.
+    EXPECT_EQ(FormatPersonalLine("Two\nlines\r", "1\nbowl", values, 3),
+              "\"Two lines  [1 bowl]\", 300, 250, 14, NA , 5, 3\n");
+    // Group numbers 1 to 6 name pyramid groups 0 to 5; 0 ("Don't know") and the rest name none.
+    for (auto [field, group] : {std::pair{"0", -1}, std::pair{"1", 0}, std::pair{"6", 5}, std::pair{"7", -1},
+                                std::pair{"-1", -1}, std::pair{"NA ", -1}}) {
+        PersonalFood g = ParsePersonalLine(std::string("\"G [1]\", 100, 1, 1, 1, 1, ") + field);
+        EXPECT_EQ(g.HasPyramidGroup() ? g.group - 1 : -1, group) << field;
+    }
     // Only the first 298 characters of a line count.
     std::string longLine = "\"" + std::string(400, 'a') + "\", 5";
     EXPECT_EQ(ParsePersonalLine(longLine).nameWithUnit.size(), 297u);
