@@ -51,7 +51,9 @@ int FoodsShow(const std::vector<std::string>& words) {
     UseWorkingDirectoryPersonalFoods();
     auto food = static_cast<std::uint16_t>(id);
     CNutrientVector serving = GetFoodNutrients(food, 0);
-    CServingVector pyramid = GetFoodPyramidServings(food, static_cast<std::uint16_t>(serving[kWeight]));
+    // A hand-written personal line may claim more grams than an amount holds: count the most an
+    // amount can be rather than a wrapped weight.
+    CServingVector pyramid = GetFoodPyramidServings(food, GetFoodServingWeight(food));
     if (json) {
         JsonWriter w;
         w.BeginObject().Key("id").Int(food).Key("text").String(GetFoodName(food));
