@@ -20,7 +20,8 @@ from decimal import ROUND_HALF_UP, Decimal, InvalidOperation
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-DEFAULT_TSV = Path("/work/shared/data/usda-sr24-foods.tsv")
+# The shared data folder beside the checkout.
+DEFAULT_TSV = ROOT.parent / "shared" / "data" / "usda-sr24-foods.tsv"
 DEFAULT_MAPPING = ROOT / "data" / "food-mapping.csv"
 DEFAULT_OUT = ROOT / "data" / "foods.csv"
 
@@ -322,6 +323,25 @@ PICK_KINDS = [
     ([216, 219, 484, 485], "salad"),
     ([239, 240], "stew"),
     ([256], "salad greens"),
+    ([470, 471, 472, 473, 475, 478], "juice"),
+    ([476], "nectar"),
+    ([200, 202, 203, 204, 205, 207, 208, 236, 238], "chicken"),
+    ([201, 206, 237], "turkey"),
+    ([199, 214, 223, 224], "pork"),
+    ([169, 211], "clams"),
+    ([170, 212], "oysters"),
+    ([171, 226], "scallops"),
+    ([228, 229, 230, 231], "shrimp"),
+    ([210], "fish"),
+    ([285, 298], "rice"),
+    ([289], "spaghetti"),
+    ([290], "ravioli"),
+    ([269, 270], "tomatoes"),
+    ([408, 410], "popcorn"),
+    ([409], "rice cake"),
+    ([352], "muffin"),
+    ([374], "fritter"),
+    ([375], "crisp"),
 ]
 
 
