@@ -159,7 +159,7 @@ std::string ReportJson(const DayReport& report) {
 }
 
 std::string CsvField(std::string_view s) {
-    if (s.find_first_of(",\"\n") == std::string_view::npos)
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(s);
     std::string out = "\"";
     for (char c : s) {
