@@ -375,11 +375,7 @@ void CMainFrame::OnCommand(int id) {
         RunWeightControlPlannerDialog(this, settings, m_context.WorkingDirectory());
         break;
     case ID_DESIRABLE_WEIGHT:
-        // The sex stored here is the one the day's goals are computed for.
-        if (RunHealthyWeightDialog(this, settings)) {
-            m_context.Goals().RequirementsChanged = true;
-            RefreshAllViews();
-        }
+        RunHealthyWeightDialog(this, settings);
         break;
     case ID_BODY_MASS_INDEX:
         RunBodyMassIndexDialog(this, settings);

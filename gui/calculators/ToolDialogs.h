@@ -18,8 +18,7 @@ class CSettingsStore;
 struct CPlanPrintout;
 
 // "HEALTHY WEIGHT": height, sex and age group give the 1989 and 1996 healthy-weight ranges. The
-// sex it stores is the program-wide one the day's goals are computed for, so on true the caller
-// raises RequirementsChanged.
+// sex it stores is the program-wide one; the day's goals are the same for either.
 bool RunHealthyWeightDialog(QWidget* parent, CSettingsStore& settings);
 
 // "Body Mass Index": the index, the percentage of average weight, the mortality ratio of a cause
