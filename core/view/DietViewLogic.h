@@ -44,7 +44,8 @@ struct CViewServices {
 };
 
 enum class FatIndicator { kHidden, kNormal, kWarning };
-enum class ViewFocus { kNone, kEatButton, kDeleteButton, kMealBox };
+// The two edit fields get the focus with all their text selected.
+enum class ViewFocus { kNone, kEatButton, kDeleteButton, kMealBox, kSearchField, kAmountField };
 
 // What one operation changed. Each flag names one thing the view redraws from the accessors.
 struct CViewChanges {
