@@ -1,0 +1,114 @@
+#include "core/view/AddFoodModel.h"
+
+#include "core/common/FileError.h"
+#include "core/common/StringTable.h"
+#include "core/fooddb/PersonalFoods.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace zel {
+
+namespace {
+
+constexpr unsigned IDS_PYRAMID_MILK = 901; // .. 905 bread
+constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max() / 16;
+
+struct Range {
+    std::int64_t low;
+    std::int64_t high;
+};
+constexpr std::array<Range, NUTRIENT_COUNT> kRanges = {{{10, 9999}, {0, 99999}, {0, 99999}, {0, 99999}, {0, 99999}}};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string TooLong(std::size_t limit) {
+    return "Please enter no more than " + std::to_string(limit) + " characters.";
+}
+
+} // namespace
+
+std::optional<std::int64_t> ParseIntegerField(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), kSaturated);
+    }
+    return negative ? -value : value;
+}
+
+CAddFoodModel::CAddFoodModel(const CNutrientVector& currentMealTotal)
+    : m_name("Please enter food or recipe name here."), m_unit("1 serving") {
+    for (int k = 0; k < NUTRIENT_COUNT; ++k)
+        m_values[static_cast<std::size_t>(k)] = currentMealTotal[k];
+}
+
+std::vector<std::string> CAddFoodModel::GroupItems() {
+    std::vector<std::string> items = {"0 - Don't know", "1 - Sweets"};
+    for (unsigned id = IDS_PYRAMID_MILK; id < IDS_PYRAMID_MILK + 5; ++id)
+        items.push_back(LoadString(id));
+    return items;
+}
+
+CAddFoodFields CAddFoodModel::Fields() const {
+    CAddFoodFields fields;
+    fields.name = m_name;
+    fields.unit = m_unit;
+    for (std::size_t k = 0; k < m_values.size(); ++k)
+        fields.values[k] = std::to_string(m_values[k]);
+    fields.group = m_group;
+    return fields;
+}
+
+std::string CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& file) {
+    // The controls in the order the dialog exchanges them: the numbers, then name and unit.
+    std::array<std::int32_t, NUTRIENT_COUNT> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        std::optional<std::int64_t> v = ParseIntegerField(typed.values[k]);
+        if (!v)
+            return "Please enter an integer.";
+        if (*v < kRanges[k].low || *v > kRanges[k].high)
+            return "Please enter an integer between " + std::to_string(kRanges[k].low) + " and " +
+                   std::to_string(kRanges[k].high) + ".";
+        values[k] = static_cast<std::int32_t>(*v);
+    }
+    // Bytes, not characters: the reader takes a line's first 298 bytes, and a longer name could
+    // push the numbers out of reach.
+    if (typed.name.size() > ADD_FOOD_NAME_MAX)
+        return TooLong(ADD_FOOD_NAME_MAX);
+    if (typed.unit.size() > ADD_FOOD_UNIT_MAX)
+        return TooLong(ADD_FOOD_UNIT_MAX);
+    const int group = std::clamp(typed.group, -1, ADD_FOOD_GROUP_COUNT - 1);
+
+    try {
+        file.AppendPersonalLine(FormatPersonalLine(typed.name, typed.unit, values.data(), group));
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    m_values = values;
+    // The unit field shows the unit as written, its quotes and brackets blanked.
+    m_unit = typed.unit;
+    std::replace_if(m_unit.begin(), m_unit.end(), [](char c) { return c == '"' || c == '[' || c == ']'; }, ' ');
+    m_group = group;
+    ++m_entriesAdded;
+    m_name = "You have added " + std::to_string(m_entriesAdded) + " food entr" + (m_entriesAdded == 1 ? "y." : "ies.");
+    return {};
+}
+
+} // namespace zel

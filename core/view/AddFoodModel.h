@@ -1,0 +1,57 @@
+#pragma once
+// The "Add Recipe or Food to Personal Database" dialog: it opens on the current meal's totals, so
+// a meal composed in the diet window is saved as one recipe, and every Add appends one line to
+// the personal food file; the new food is at once a food of every list and lookup.
+#include "core/common/NutrientVector.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+class CPersonalFoodFile;
+
+inline constexpr std::size_t ADD_FOOD_NAME_MAX = 80;
+inline constexpr std::size_t ADD_FOOD_UNIT_MAX = 20;
+inline constexpr int ADD_FOOD_GROUP_COUNT = 7;
+
+// What the dialog's controls show or hold: texts as typed, the group item index.
+struct CAddFoodFields {
+    std::string name;
+    std::string unit;
+    std::array<std::string, NUTRIENT_COUNT> values; // weight, energy, protein, carbohydrate, fat
+    int group = 6;
+};
+
+class CAddFoodModel {
+public:
+    explicit CAddFoodModel(const CNutrientVector& currentMealTotal);
+
+    // "0 - Don't know", "1 - Sweets", then the five pyramid groups.
+    static std::vector<std::string> GroupItems();
+    // The values to show in the controls.
+    CAddFoodFields Fields() const;
+    int EntriesAdded() const { return m_entriesAdded; }
+
+    // Add: takes the typed values with validation and appends the food's line. Returns the message
+    // to show: a validation message (nothing written), or the file error of a failed write (the
+    // count and the fields stay as they were); empty when the food was added.
+    std::string Add(const CAddFoodFields& typed, CPersonalFoodFile& file);
+
+private:
+    std::string m_name;
+    std::string m_unit;
+    std::array<std::int32_t, NUTRIENT_COUNT> m_values{};
+    int m_group = 6;
+    int m_entriesAdded = 0;
+};
+
+// The number of a field, as the dialog's validation reads it: blanks around an optional sign and
+// digits; nullopt for anything else. Longer digit strings saturate, so range checks catch them.
+std::optional<std::int64_t> ParseIntegerField(std::string_view text);
+
+} // namespace zel
