@@ -34,7 +34,16 @@ mode_t TargetMode(const std::filesystem::path& path) {
 
 } // namespace
 
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomic(const std::filesystem::path& linkOrPath, std::string_view bytes) {
+    // A symbolic link (a settings file kept elsewhere, say) stays a link: the file it names is
+    // replaced, in that file's own folder.
+    std::filesystem::path path = linkOrPath;
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(linkOrPath, linkError)) {
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(linkOrPath, linkError);
+        if (!linkError)
+            path = resolved;
+    }
     // A target that exists but may not be written stays as it is, as a read-only file should.
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
         ThrowWriteError(path, EACCES);

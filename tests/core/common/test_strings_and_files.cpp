@@ -40,6 +40,16 @@ TEST(AtomicFile, ReplacesWholeAndKeepsOldFileOnFailure) {
     EXPECT_EQ(files, 1);
 }
 
+TEST(AtomicFile, ASymbolicLinkStaysALinkToTheReplacedFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "elsewhere");
+    auto real = dir.Write("elsewhere/ZEL.INI", "old");
+    std::filesystem::create_symlink(real, dir / "ZEL.INI");
+    WriteFileAtomic(dir / "ZEL.INI", std::string_view("new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "ZEL.INI"));
+    EXPECT_EQ(TempDir::Read(real), "new");
+}
+
 TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
     TempDir dir;
     auto path = dir.Write("big", std::string(100, 'x'));
