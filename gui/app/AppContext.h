@@ -46,6 +46,7 @@ public:
     CSettingsStore& Settings() { return m_settings; }
     CFoodAttributeDatabase& Attributes() { return m_attributes; }
     const CPersonalFoodFile& PersonalFoods() const { return m_personalFoods; }
+    CPersonalFoodFile& PersonalFoods() { return m_personalFoods; }
     CMealClipboard& Clipboard() { return m_clipboard; }
     CAnalysisGoals& Goals() { return m_goals; }
     CMouseOptions& MouseOptions() { return m_mouseOptions; }

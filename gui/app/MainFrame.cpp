@@ -12,6 +12,7 @@
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/MouseOptionDialog.h"
@@ -308,6 +309,7 @@ CommandState CMainFrame::QueryCommand(int id) const {
     case ID_TARGET_HEART_RATE:
     case ID_WEIGHT_TRACKER:
     case ID_DIET_TRACKER:
+    case ID_REVIEW_GROUPS:
         state.enabled = true;
         break;
     case ID_WINDOW_CASCADE:
@@ -316,7 +318,7 @@ CommandState CMainFrame::QueryCommand(int id) const {
         state.enabled = !DietWindows().empty();
         break;
     default:
-        // Print setup and the personal group names are not part of this program yet.
+        // Print setup is not part of this program yet.
         break;
     }
     return state;
@@ -388,6 +390,10 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_DIET_TRACKER:
         RunDietTrackerDialog(this, m_context.WorkingDirectory());
+        break;
+    case ID_REVIEW_GROUPS:
+        // The group items take the new names when the commands are next updated.
+        RunRenameGroupsDialog(this, settings, m_context.Attributes());
         break;
     case ID_WINDOW_CASCADE:
         m_mdiArea->cascadeSubWindows();

@@ -226,15 +226,8 @@ QStringList CMainFrame::WindowListTexts() const {
 }
 
 void CMainFrame::FillPersonalGroupMenus() {
-    for (QMenu* menu : m_groupMenus) {
-        const QList<QAction*> items = menu->actions();
-        for (int k = 0; k < items.size(); ++k) {
-            const std::string fallback = "Personal list " + std::to_string(k + 1);
-            QString name = QString::fromStdString(
-                m_context.Settings().GetSettingText("FoodGroups", std::to_string(k + 1), fallback));
-            items[k]->setText(name);
-        }
-    }
+    // The diet view names the group items (and counts the foods of "&Show foods in") afresh.
+    UpdateActions();
 }
 
 QString CMainFrame::MessageText() const {

@@ -30,6 +30,7 @@ namespace {
 constexpr unsigned IDS_EAT = 20204;
 constexpr unsigned IDS_DELETE = 20205;
 constexpr unsigned IDS_AMOUNT_OK = 20206;
+constexpr unsigned IDS_SEARCH_PROMPT = 20207;
 
 QString Text(unsigned id) {
     return QString::fromStdString(LoadString(id));
@@ -43,6 +44,7 @@ CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     m_logic = std::make_unique<CDietViewLogic>(m_doc.Day(), m_context.ViewServices());
+    m_listCommands = std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
     ConnectControls();
     setFocusProxy(m_eatButton);
@@ -93,6 +95,10 @@ void CZelView::CreateControls() {
     m_reverseOrder = new CPictureButton(ViewPicture::kOrderReverse, QStringLiteral("&Reverse"), this);
     m_globalSearch = new CPictureButton(ViewPicture::kGlobalSearch, QStringLiteral("&Global"), this);
     m_localSearch = new CPictureButton(ViewPicture::kLocalSearch, QStringLiteral("&Local"), this);
+    m_sortAscending->setObjectName(QStringLiteral("sortAscendingPicture"));
+    m_sortDescending->setObjectName(QStringLiteral("sortDescendingPicture"));
+    m_globalSearch->setObjectName(QStringLiteral("globalSearchPicture"));
+    m_localSearch->setObjectName(QStringLiteral("localSearchPicture"));
     m_fatNormal->setObjectName(QStringLiteral("fatNormalPicture"));
     m_fatWarning->setObjectName(QStringLiteral("fatWarningPicture"));
     m_foodGraph->setObjectName(QStringLiteral("foodGraphPicture"));
@@ -100,9 +106,6 @@ void CZelView::CreateControls() {
     m_reverseOrder->setObjectName(QStringLiteral("reverseOrderPicture"));
     for (CPictureButton* hidden : {m_fatNormal, m_fatWarning, m_foodGraph, m_globalSearch, m_localSearch})
         hidden->hide();
-    // Sorting the food list comes with the search commands; until then the buttons only show.
-    m_sortAscending->setEnabled(false);
-    m_sortDescending->setEnabled(false);
 
     m_panel = new AnalysisPanel(this);
     m_panel->setObjectName(QStringLiteral("analysisPanel"));
@@ -134,6 +137,7 @@ void CZelView::ConnectControls() {
             [this] { ApplyChanges(m_logic->SelectMealEntry(m_mealList->selectedRow())); });
     connect(m_foodList, &QListWidget::itemSelectionChanged, this, [this] {
         m_logic->SelectFoodRow(m_foodList->selectedRow());
+        ShowValuePopup();
         emit commandStateChanged();
     });
     connect(m_foodList, &QListWidget::itemDoubleClicked, this,
@@ -151,6 +155,16 @@ void CZelView::ConnectControls() {
     connect(m_fatNormal, &QAbstractButton::clicked, this, [this] { OnCommand(ID_FAT_WARNING); });
     connect(m_fatWarning, &QAbstractButton::clicked, this, [this] { OnCommand(ID_FAT_WARNING); });
     connect(m_foodGraph, &QAbstractButton::clicked, this, &CZelView::ShowFoodGraphs);
+    const auto globalSearch = [this] {
+        ApplyChanges(m_listCommands->GlobalSearch(m_searchEdit->text().toStdString()));
+    };
+    connect(m_globalSearch, &QAbstractButton::clicked, this, globalSearch);
+    connect(m_searchButton, &QPushButton::clicked, this, globalSearch);
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, globalSearch);
+    connect(m_localSearch, &QAbstractButton::clicked, this,
+            [this] { ApplyChanges(m_listCommands->LocalSearch(m_searchEdit->text().toStdString())); });
+    connect(m_sortAscending, &QAbstractButton::clicked, this, [this] { ShowSortMenu(true); });
+    connect(m_sortDescending, &QAbstractButton::clicked, this, [this] { ShowSortMenu(false); });
 }
 
 // ---- placement
@@ -252,6 +266,67 @@ QMenu* CZelView::ShowAmountMenu(int button, const QPoint& globalPos) {
     return menu;
 }
 
+QMenu* CZelView::ShowPopup(const std::vector<CAmountMenuItem>& items, QWidget* anchor, bool openLeft,
+                           const std::function<void(unsigned)>& onChoice) {
+    if (items.empty())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CAmountMenuItem& item : items) {
+        QAction* action = menu->addAction(QString::fromStdString(item.text));
+        const unsigned id = item.id;
+        if (onChoice)
+            connect(action, &QAction::triggered, this, [onChoice, id] { onChoice(id); });
+    }
+    QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height() / 2));
+    if (openLeft)
+        at.rx() -= menu->sizeHint().width();
+    menu->popup(at);
+    return menu;
+}
+
+QMenu* CZelView::ShowSortMenu(bool ascending) {
+    QMenu* menu = ShowPopup(m_listCommands->OpenSortMenu(ascending), m_foodList, false,
+                            [this](unsigned id) { ApplyChanges(m_listCommands->OnSortCommand(id)); });
+    if (menu)
+        menu->setObjectName(QStringLiteral("sortMenu"));
+    return menu;
+}
+
+QMenu* CZelView::ShowFindMenu(bool highest) {
+    QMenu* menu = ShowPopup(m_listCommands->OpenFindMenu(highest), m_mealList, false,
+                            [this](unsigned id) { ApplyChanges(m_listCommands->OnFindCommand(id)); });
+    if (menu)
+        menu->setObjectName(QStringLiteral("findMenu"));
+    return menu;
+}
+
+QMenu* CZelView::ShowValuePopup() {
+    std::vector<CAmountMenuItem> items;
+    for (const std::string& text : m_listCommands->ValuePopupTexts())
+        items.push_back({text, 0});
+    QMenu* menu = ShowPopup(items, m_foodList, true, {});
+    if (menu)
+        menu->setObjectName(QStringLiteral("valuePopup"));
+    return menu;
+}
+
+void CZelView::EnterSearchMode() {
+    m_groupBox->hide();
+    m_normalOrder->hide();
+    m_reverseOrder->hide();
+    m_searchEdit->show();
+    m_globalSearch->show();
+    m_localSearch->show();
+    m_searchEdit->setText(Text(IDS_SEARCH_PROMPT));
+    m_searchEdit->selectAll();
+    m_searchEdit->setFocus();
+}
+
+bool CZelView::InSearchMode() const {
+    return !m_searchEdit->isHidden();
+}
+
 bool CZelView::eventFilter(QObject* watched, QEvent* event) {
     // The accelerators come before the edit fields' own keys, so Ctrl+C copies the meal even in
     // the amount field, and the keys nothing answers (Ctrl+Z) do nothing there either.
@@ -280,6 +355,14 @@ void CZelView::UpdateOrderPictures() {
     m_reverseOrder->setPicture(normal ? ViewPicture::kOrderReverse : ViewPicture::kOrderReverseCurrent);
 }
 
+void CZelView::UpdateSortPictures() {
+    const bool sorted = m_logic->SortedMode();
+    const bool ascending = m_listCommands->SortAscending();
+    m_sortAscending->setPicture(sorted && ascending ? ViewPicture::kSortAscendingShown : ViewPicture::kSortAscending);
+    m_sortDescending->setPicture(sorted && !ascending ? ViewPicture::kSortDescendingShown
+                                                      : ViewPicture::kSortDescending);
+}
+
 void CZelView::UpdateFatPictures() {
     const FatIndicator state = m_logic->FatIndicatorState();
     m_fatNormal->setVisible(state == FatIndicator::kNormal);
@@ -297,6 +380,14 @@ void CZelView::SetFocusTo(ViewFocus focus) {
         break;
     case ViewFocus::kMealBox:
         m_mealBox->setFocus();
+        break;
+    case ViewFocus::kSearchField:
+        m_searchEdit->setFocus();
+        m_searchEdit->selectAll();
+        break;
+    case ViewFocus::kAmountField:
+        m_amountEdit->setFocus();
+        m_amountEdit->selectAll();
         break;
     case ViewFocus::kNone:
         break;
@@ -323,6 +414,8 @@ void CZelView::ApplyChanges(const CViewChanges& c) {
         UpdateOrderPictures();
     if (c.foodListRows)
         m_foodList->setRows(logic.FoodListRows(), logic.SelectedFoodRow());
+    if (c.sortButtons)
+        UpdateSortPictures();
     if (c.foodColumn) {
         if (logic.FoodColumnShown())
             m_panel->setFoodColumn(logic.FoodValues(), logic.FoodServingText());

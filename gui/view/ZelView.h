@@ -7,11 +7,14 @@
 #include "gui/view/ViewLayout.h"
 
 #include "core/view/DietViewLogic.h"
+#include "core/view/FoodListCommands.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -41,6 +44,7 @@ public:
 
     CDietViewLogic& Logic() { return *m_logic; }
     const CDietViewLogic& Logic() const { return *m_logic; }
+    CFoodListCommands& ListCommands() { return *m_listCommands; }
     CZelDoc& Document() { return m_doc; }
 
     // Redraws what an operation changed; shows its message first.
@@ -55,6 +59,17 @@ public:
     // The quick-amount popup of a mouse button at a screen position; nullptr when the button is
     // Off. The menu deletes itself when closed.
     QMenu* ShowAmountMenu(int button, const QPoint& globalPos);
+
+    // The view's own popups, anchored at the left edge of a list at its middle: sorting (at the
+    // food list), finding (at the meal list) and the value of the selected food of a sorted list
+    // (opening to the left). nullptr when there is nothing to show; each deletes itself when closed.
+    QMenu* ShowSortMenu(bool ascending);
+    QMenu* ShowFindMenu(bool highest);
+    QMenu* ShowValuePopup();
+    // "&Search Food by Name": the search field and the "&Global" and "&Local" buttons replace the
+    // group box and the order buttons until "Show Velmora Food &Groups".
+    void EnterSearchMode();
+    bool InSearchMode() const;
 
     // The view's colour from section "Color" ("View LW", "View HW"); yellow when never chosen.
     QColor BackgroundColour() const;
@@ -95,10 +110,17 @@ private:
     void ShowFoodGroups();
     void GenerateMenu();
     void TogglePersonalPreference();
+    void UpdateSortPictures();
+    QMenu* ShowPopup(const std::vector<CAmountMenuItem>& items, QWidget* anchor, bool openLeft,
+                     const std::function<void(unsigned)>& onChoice);
+    bool OnFoodListCommand(int id);
+    CommandState QueryFoodListCommand(int id) const;
+    void AddPersonalFood();
 
     AppContext& m_context;
     CZelDoc& m_doc;
     std::unique_ptr<CDietViewLogic> m_logic;
+    std::unique_ptr<CFoodListCommands> m_listCommands;
     ViewLayout m_layout;
 
     QComboBox* m_mealBox = nullptr;

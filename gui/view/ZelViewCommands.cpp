@@ -13,6 +13,7 @@
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
+#include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/pyramid/PyramidDialogs.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
@@ -107,7 +108,7 @@ bool CZelView::HandlesCommand(int id) const {
 }
 
 CommandState CZelView::QueryCommand(int id) const {
-    CommandState state;
+    CommandState state = QueryFoodListCommand(id);
     const CDietViewLogic& logic = *m_logic;
     switch (id) {
     case ID_EDIT_CUT:
@@ -143,22 +144,96 @@ CommandState CZelView::QueryCommand(int id) const {
     case ID_SHOW_FOOD_GROUPS:
     case ID_CALORIE_OPTIONS:
     case ID_APP_ABOUT:
+    case ID_ADD_PERSONAL_FOOD:
+    case ID_SEARCH_BY_NAME:
         state.enabled = true;
         break;
     default:
-        // Printing, search and sorting, personal foods and groups and hiding are not part of
-        // this program yet.
+        // Printing is not part of this program yet.
         break;
     }
     return state;
 }
 
+CommandState CZelView::QueryFoodListCommand(int id) const {
+    const CFoodListCommands& list = *m_listCommands;
+    CMenuItemState item;
+    if (id >= ID_GROUP_ADD_FOOD && id < ID_GROUP_ADD_FOOD + PERSONAL_GROUP_COUNT)
+        item = list.AddFoodToGroupItem(id - ID_GROUP_ADD_FOOD + 1);
+    else if (id >= ID_GROUP_ADD_MEAL && id < ID_GROUP_ADD_MEAL + PERSONAL_GROUP_COUNT)
+        item = list.AddMealToGroupItem(id - ID_GROUP_ADD_MEAL + 1);
+    else if (id >= ID_GROUP_SHOW && id < ID_GROUP_SHOW + PERSONAL_GROUP_COUNT)
+        item = list.ShowGroupItem(id - ID_GROUP_SHOW + 1);
+    else if (id >= ID_GROUP_DELETE_FOOD && id < ID_GROUP_DELETE_FOOD + PERSONAL_GROUP_COUNT)
+        item = list.DeleteFoodFromGroupItem(id - ID_GROUP_DELETE_FOOD + 1);
+    else if (id == ID_HIDE_SELECTED)
+        item = list.HideSelectedItem();
+    else if (id == ID_UNHIDE_SELECTED)
+        item = list.UnhideSelectedItem();
+    else if (id == ID_HIDE_MEAL_FOODS)
+        item = list.HideMealFoodsItem();
+    else if (id == ID_SHOW_HIDDEN)
+        item = list.ShowHiddenItem();
+    else if (id == ID_HIDE_LISTED_FOODS || id == ID_SHOW_PERSONAL_FOODS)
+        item.enabled = true;
+    else if (id == ID_FIND_LOWEST || id == ID_FIND_HIGHEST)
+        item.enabled = list.CanFind();
+    CommandState state;
+    state.enabled = item.enabled;
+    if (!item.text.empty() || IsPersonalGroupCommand(id))
+        state.text = QString::fromStdString(item.text);
+    return state;
+}
+
+bool CZelView::OnFoodListCommand(int id) {
+    CFoodListCommands& list = *m_listCommands;
+    if (id >= ID_GROUP_ADD_FOOD && id < ID_GROUP_ADD_FOOD + PERSONAL_GROUP_COUNT)
+        ApplyChanges(list.AddFoodToGroup(id - ID_GROUP_ADD_FOOD + 1));
+    else if (id >= ID_GROUP_ADD_MEAL && id < ID_GROUP_ADD_MEAL + PERSONAL_GROUP_COUNT)
+        ApplyChanges(list.AddMealToGroup(id - ID_GROUP_ADD_MEAL + 1));
+    else if (id >= ID_GROUP_SHOW && id < ID_GROUP_SHOW + PERSONAL_GROUP_COUNT)
+        ApplyChanges(list.ShowGroup(id - ID_GROUP_SHOW + 1));
+    else if (id >= ID_GROUP_DELETE_FOOD && id < ID_GROUP_DELETE_FOOD + PERSONAL_GROUP_COUNT)
+        ApplyChanges(list.DeleteFoodFromGroup(id - ID_GROUP_DELETE_FOOD + 1));
+    else if (id == ID_HIDE_SELECTED)
+        ApplyChanges(list.HideSelected());
+    else if (id == ID_UNHIDE_SELECTED)
+        ApplyChanges(list.UnhideSelected());
+    else if (id == ID_HIDE_MEAL_FOODS)
+        ApplyChanges(list.HideMealFoods());
+    else if (id == ID_HIDE_LISTED_FOODS)
+        ApplyChanges(list.HideListedFoods());
+    else if (id == ID_SHOW_HIDDEN)
+        ApplyChanges(list.ShowHiddenFoods());
+    else if (id == ID_SHOW_PERSONAL_FOODS)
+        ApplyChanges(list.ShowPersonalFoods());
+    else if (id == ID_FIND_LOWEST || id == ID_FIND_HIGHEST)
+        ShowFindMenu(id == ID_FIND_HIGHEST);
+    else
+        return false;
+    return true;
+}
+
+void CZelView::AddPersonalFood() {
+    RunAddFoodDialog(this, m_logic->CurrentMealTotal(), m_context.PersonalFoods());
+}
+
 void CZelView::OnCommand(int id) {
     if (!QueryCommand(id).enabled)
         return;
+    if (OnFoodListCommand(id)) {
+        emit commandStateChanged();
+        return;
+    }
     CSettingsStore& settings = m_context.Settings();
     CAnalysisGoals& goals = m_context.Goals();
     switch (id) {
+    case ID_SEARCH_BY_NAME:
+        EnterSearchMode();
+        break;
+    case ID_ADD_PERSONAL_FOOD:
+        AddPersonalFood();
+        break;
     case ID_EDIT_CUT:
         ApplyChanges(m_logic->CutMeal());
         break;
