@@ -141,8 +141,8 @@ void FrameTest::enablingFollowsTheCurrentMealAndTheClipboard() {
     QVERIFY(!Enabled(f, ID_EDIT_CUT));
     QVERIFY(Enabled(f, ID_EDIT_PASTE));
 
-    // Features still to come stay disabled.
-    for (int id : {ID_FILE_PRINT, ID_SEARCH_BY_NAME, ID_GROUP_SHOW, ID_EDIT_UNDO})
+    // Features still to come stay disabled; an empty personal group has nothing to show.
+    for (int id : {ID_FILE_PRINT, ID_GROUP_SHOW, ID_EDIT_UNDO})
         QVERIFY(!Enabled(f, id));
 }
 
