@@ -2,6 +2,7 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
+#include "gui/printing/ReportPrinting.h"
 
 #include <system_error>
 
@@ -30,7 +31,8 @@ AppPaths AppPaths::Default() {
 AppContext::AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
     : m_workingDirectory(paths.workingDirectory), m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)),
       m_prompts(prompts), m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
-      m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()) {
+      m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()),
+      m_printSetup(std::make_unique<CPrintSetup>()) {
     m_attributes.Load(AttributeFilePath());
 }
 

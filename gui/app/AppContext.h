@@ -21,6 +21,7 @@
 
 namespace zel {
 
+class CPrintSetup;
 class IAskUser;
 class IDocumentPrompts;
 
@@ -54,6 +55,8 @@ public:
     IAskUser& Ask() { return *m_ask; }
     IDocumentPrompts& Prompts() { return m_prompts; }
     const std::filesystem::path& WorkingDirectory() const { return m_workingDirectory; }
+    // The printer and the printer font of the run.
+    CPrintSetup& Printing() { return *m_printSetup; }
     std::filesystem::path AttributeFilePath() const { return m_workingDirectory / "fad.dat"; }
 
     // "Mascot calories", read by every new diet view and set by the calorie options.
@@ -82,6 +85,7 @@ private:
     CRandom m_random;
     std::uint16_t m_menuCalorieTarget = 0;
     std::int32_t m_equivalenceCalories = -1;
+    std::unique_ptr<CPrintSetup> m_printSetup;
 };
 
 } // namespace zel

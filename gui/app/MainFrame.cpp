@@ -13,6 +13,7 @@
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
+#include "gui/printing/ReportPrinting.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/MouseOptionDialog.h"
@@ -300,6 +301,7 @@ CommandState CMainFrame::QueryCommand(int id) const {
     case ID_HELP:
     case ID_DEFAULT_HELP:
     case ID_APP_ABOUT:
+    case ID_FILE_PRINT_SETUP:
     case ID_CALORIC_NEED:
     case ID_CALORIC_EXPENDITURE:
     case ID_MOUSE_OPTION:
@@ -318,7 +320,6 @@ CommandState CMainFrame::QueryCommand(int id) const {
         state.enabled = !DietWindows().empty();
         break;
     default:
-        // Print setup is not part of this program yet.
         break;
     }
     return state;
@@ -356,6 +357,9 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_APP_ABOUT:
         ShowAboutBox(this);
+        break;
+    case ID_FILE_PRINT_SETUP:
+        RunPrintSetup(this, m_context.Printing());
         break;
     case ID_CALORIC_NEED:
         if (RunCaloricNeedDialog(this, settings)) {

@@ -13,7 +13,9 @@
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
+#include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
+#include "gui/printing/ReportPrinting.h"
 #include "gui/pyramid/PyramidDialogs.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
@@ -134,6 +136,8 @@ CommandState CZelView::QueryCommand(int id) const {
     case ID_PYRAMID_ANALYSIS:
         state.enabled = logic.DayTotal()[kWeight] != 0;
         break;
+    case ID_FILE_PRINT:
+    case ID_PRINTER_FONT:
     case ID_CALORIC_ANALYSIS:
     case ID_NUTRIENT_ANALYSIS:
     case ID_CALORIC_NEED:
@@ -149,7 +153,6 @@ CommandState CZelView::QueryCommand(int id) const {
         state.enabled = true;
         break;
     default:
-        // Printing is not part of this program yet.
         break;
     }
     return state;
@@ -287,6 +290,12 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_APP_ABOUT:
         ShowAboutBox(this);
+        break;
+    case ID_FILE_PRINT:
+        PrintReport(this, m_context.Printing(), settings, {m_logic->Day(), m_doc.PathName(), goals.FatWarningPercent});
+        break;
+    case ID_PRINTER_FONT:
+        ChoosePrinterFont(this, m_context.Printing(), settings);
         break;
     case ID_PYRAMID_ANALYSIS:
         RunPyramidAnalysisDialog(this, m_logic->Day());

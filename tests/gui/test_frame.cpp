@@ -142,7 +142,7 @@ void FrameTest::enablingFollowsTheCurrentMealAndTheClipboard() {
     QVERIFY(Enabled(f, ID_EDIT_PASTE));
 
     // Features still to come stay disabled; an empty personal group has nothing to show.
-    for (int id : {ID_FILE_PRINT, ID_GROUP_SHOW, ID_EDIT_UNDO})
+    for (int id : {ID_GROUP_SHOW, ID_EDIT_UNDO})
         QVERIFY(!Enabled(f, id));
 }
 

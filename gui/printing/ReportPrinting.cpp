@@ -1,0 +1,121 @@
+#include "gui/printing/ReportPrinting.h"
+
+#include "core/analysis/Report.h"
+#include "core/common/StringTable.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/printing/PainterCanvas.h"
+
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace zel {
+
+namespace {
+
+constexpr unsigned IDS_NO_PRINTER_CONTEXT = 16;
+constexpr unsigned IDS_NO_PRINTER_DEFAULTS = 17;
+
+QString Text(unsigned id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+// The wait cursor for as long as a job runs.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+CPrintSetup::CPrintSetup() = default;
+CPrintSetup::~CPrintSetup() = default;
+
+QPrinter& CPrintSetup::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
+                           const CReportJob& job) {
+    const CPainterCanvas canvas(painter);
+    const CReportFont& font = setup.PrinterFont().Prepare(settings, canvas.DefaultCharHeight());
+    return CNutrientReport(job.day, job.pathName.toStdString(), job.fatWarningPercent,
+                           PrintColumnEnabled(settings), font);
+}
+
+int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
+                const CReportJob& job) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    CNutrientReport report = MakeReport(painter, setup, settings, job);
+    CPainterCanvas canvas(painter);
+    for (;;) {
+        report.PrintPage(canvas);
+        if (report.Finished() || !device.newPage())
+            break;
+    }
+    painter.end();
+    return report.PagesPrinted();
+}
+
+void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job) {
+    QPrinter& printer = setup.Printer();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    int pages = 0;
+    {
+        const WaitCursor wait;
+        pages = PaintReport(printer, setup, settings, job);
+    }
+    if (pages == 0)
+        ShowMessageBox(parent, Text(IDS_NO_PRINTER_CONTEXT));
+}
+
+void RunPrintSetup(QWidget* parent, CPrintSetup& setup) {
+    QPageSetupDialog dialog(&setup.Printer(), parent);
+    dialog.setObjectName(QStringLiteral("printSetupDialog"));
+    RunModal(dialog);
+}
+
+void ChoosePrinterFont(QWidget* parent, CPrintSetup& setup, CSettingsStore& settings) {
+    QPrinter& printer = setup.Printer();
+    if (!printer.isValid()) {
+        ShowMessageBox(parent, Text(IDS_NO_PRINTER_DEFAULTS));
+        return;
+    }
+    QFontDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("printerFontDialog"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    const QFont chosen = dialog.selectedFont();
+    // The height as the printer sees it: points at the printer's resolution, or the screen's
+    // pixels scaled to the printer's.
+    const double printerDpi = printer.logicalDpiY();
+    double pixels = 0;
+    if (chosen.pointSizeF() > 0)
+        pixels = chosen.pointSizeF() * printerDpi / 72.0;
+    else
+        pixels = chosen.pixelSize() * printerDpi / std::max(1, parent ? parent->logicalDpiY() : 96);
+    CReportFont font;
+    font.faceName = chosen.family().toStdString();
+    font.height = -std::max(1, static_cast<int>(std::lround(std::min(pixels, 32000.0))));
+    font.weight = static_cast<int>(chosen.weight());
+    font.italic = chosen.italic();
+    setup.PrinterFont().Choose(font, settings);
+}
+
+} // namespace zel

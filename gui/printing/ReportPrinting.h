@@ -1,0 +1,63 @@
+#pragma once
+// Printing the day's nutrient analysis, the print setup and the choice of the printer font. The
+// printer and its font belong to the run: the setup chosen once serves every later job.
+#include "core/analysis/ReportFont.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace zel {
+
+class CDay;
+class CNutrientReport;
+class CSettingsStore;
+
+class CPrintSetup {
+public:
+    CPrintSetup();
+    ~CPrintSetup();
+    CPrintSetup(const CPrintSetup&) = delete;
+    CPrintSetup& operator=(const CPrintSetup&) = delete;
+
+    // The printer of every job, made at first use.
+    QPrinter& Printer();
+    CPrinterFont& PrinterFont() { return m_font; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    CPrinterFont m_font;
+};
+
+// What one report prints: the day, the document's path (empty when never saved) and the fat
+// warning level.
+struct CReportJob {
+    const CDay& day;
+    QString pathName;
+    std::uint16_t fatWarningPercent = 30;
+};
+
+// The report for a job on a device of the given painter: the columns and the printer font come
+// from the settings and the run's font.
+CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
+                           const CReportJob& job);
+// Paints the whole report onto a printer or PDF writer, a page at a time; the number of pages,
+// 0 when the device could not be opened.
+int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
+                const CReportJob& job);
+
+// File "&Print...": the print dialog, then the report. Tells the user when the printer fails.
+void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job);
+// File "P&rint Setup...": the page setup dialog for the run's printer.
+void RunPrintSetup(QWidget* parent, CPrintSetup& setup);
+// Options "Choose Printer &Font ...": the font dialog; on OK the font prints from now on and is
+// stored in the "Printer Font" settings with its height in the printer's device units.
+void ChoosePrinterFont(QWidget* parent, CPrintSetup& setup, CSettingsStore& settings);
+
+} // namespace zel
