@@ -99,6 +99,8 @@ int CPainterCanvas::WrappedHeight(std::string_view text, int width) const {
 }
 
 void CPainterCanvas::DrawText(const CReportRect& box, std::string_view text, CTextAlign align, bool wrap) {
+    if (!m_drawing)
+        return;
     if (wrap) {
         QTextLayout layout(Qs(text), m_font, m_painter.device());
         LayOut(layout, box.right - box.left);
@@ -114,15 +116,21 @@ void CPainterCanvas::DrawText(const CReportRect& box, std::string_view text, CTe
 }
 
 void CPainterCanvas::DrawTextAt(int x, int y, std::string_view text) {
+    if (!m_drawing)
+        return;
     m_painter.drawText(QPointF(x, y + QFontMetrics(m_font, m_painter.device()).ascent()), Qs(text));
 }
 
 void CPainterCanvas::FillBar(const CReportRect& bar) {
+    if (!m_drawing)
+        return;
     m_painter.fillRect(QRect(bar.left, bar.top, bar.right - bar.left, std::max(1, bar.bottom - bar.top)),
                        Qt::black);
 }
 
 void CPainterCanvas::Rule(int left, int right, int y) {
+    if (!m_drawing)
+        return;
     // About half a point, and never thinner than the device can show.
     const int thickness = std::max(1, m_painter.device()->logicalDpiY() / 144);
     m_painter.fillRect(QRect(left, y, right - left, thickness), Qt::black);

@@ -28,12 +28,15 @@ public:
     void Rule(int left, int right, int y) override;
 
     const QFont& CurrentFont() const { return m_font; }
+    // While off, the canvas measures but draws nothing: pages outside the chosen range.
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
 
 private:
     int LayOut(QTextLayout& layout, int width) const;
 
     QPainter& m_painter;
     QFont m_font;
+    bool m_drawing = true;
 };
 
 } // namespace zel

@@ -54,19 +54,25 @@ CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSetting
 }
 
 int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
-                const CReportJob& job) {
+                const CReportJob& job, CPageRange range) {
     QPainter painter;
     if (!painter.begin(&device))
-        return 0;
+        return -1;
     CNutrientReport report = MakeReport(painter, setup, settings, job);
     CPainterCanvas canvas(painter);
-    for (;;) {
-        report.PrintPage(canvas);
-        if (report.Finished() || !device.newPage())
+    int painted = 0;
+    // Pages before the range are laid out unseen: each page continues where the last one ended.
+    for (int page = 1; !report.Finished() && (range.last <= 0 || page <= range.last); ++page) {
+        const bool wanted = page >= range.first;
+        if (wanted && painted > 0 && !device.newPage())
             break;
+        canvas.SetDrawing(wanted);
+        report.PrintPage(canvas);
+        if (wanted)
+            ++painted;
     }
     painter.end();
-    return report.PagesPrinted();
+    return painted;
 }
 
 void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job) {
@@ -75,12 +81,15 @@ void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& sett
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (RunModal(dialog) != QDialog::Accepted)
         return;
+    CPageRange range;
+    if (printer.printRange() == QPrinter::PageRange)
+        range = {printer.fromPage(), printer.toPage()};
     int pages = 0;
     {
         const WaitCursor wait;
-        pages = PaintReport(printer, setup, settings, job);
+        pages = PaintReport(printer, setup, settings, job, range);
     }
-    if (pages == 0)
+    if (pages < 0)
         ShowMessageBox(parent, Text(IDS_NO_PRINTER_CONTEXT));
 }
 

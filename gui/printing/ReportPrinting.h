@@ -47,10 +47,16 @@ struct CReportJob {
 // from the settings and the run's font.
 CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
                            const CReportJob& job);
-// Paints the whole report onto a printer or PDF writer, a page at a time; the number of pages,
-// 0 when the device could not be opened.
+// The pages to print, counted from 1; a last page of 0 prints to the end.
+struct CPageRange {
+    int first = 1;
+    int last = 0;
+};
+
+// Paints the report's pages within the range onto a printer or PDF writer, a page at a time;
+// the number of pages painted, -1 when the device could not be opened.
 int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
-                const CReportJob& job);
+                const CReportJob& job, CPageRange range = {});
 
 // File "&Print...": the print dialog, then the report. Tells the user when the printer fails.
 void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job);

@@ -116,6 +116,19 @@ private slots:
         }
         QVERIFY(pages >= 3);
         QCOMPARE(PdfPages(path), pages);
+
+        // A range prints its own pages only; one past the end prints none.
+        const QString part = QString::fromStdString((dir / "part.pdf").string());
+        {
+            QPdfWriter pdf(part);
+            pdf.setResolution(300);
+            QCOMPARE(PaintReport(pdf, setup, settings, {day, QString(), 30}, {2, 3}), 2);
+        }
+        QCOMPARE(PdfPages(part), 2);
+        {
+            QPdfWriter pdf(part);
+            QCOMPARE(PaintReport(pdf, setup, settings, {day, QString(), 30}, {pages + 1, pages + 2}), 0);
+        }
     }
 
     void printDialogAcceptedPrintsCancelledPrintsNothing() {
