@@ -378,7 +378,7 @@ void CMainFrame::OnCommand(int id) {
         break;
     // The planner and the trackers work on the files of the working directory.
     case ID_WEIGHT_PLANNER:
-        RunWeightControlPlannerDialog(this, settings, m_context.WorkingDirectory());
+        RunWeightControlPlannerDialog(this, settings, m_context.Printing(), m_context.WorkingDirectory());
         break;
     case ID_DESIRABLE_WEIGHT:
         RunHealthyWeightDialog(this, settings);

@@ -3,18 +3,19 @@
 // healthy weight, body mass index, target heart rate and the weight control planner. Each reads
 // its inputs from the settings when it opens and writes them only on OK (Done); Cancel, Escape
 // and the close box write nothing. Each returns true when it closed with OK.
+#include "core/analysis/ReportFont.h"
+
 #include <filesystem>
 #include <functional>
-#include <memory>
 
-class QPainter;
 class QPrinter;
-class QRectF;
 class QWidget;
 
 namespace zel {
 
+class CPrintSetup;
 class CSettingsStore;
+class IReportCanvas;
 struct CPlanPrintout;
 
 // "HEALTHY WEIGHT": height, sex and age group give the 1989 and 1996 healthy-weight ranges. The
@@ -29,21 +30,21 @@ bool RunBodyMassIndexDialog(QWidget* parent, CSettingsStore& settings);
 bool RunTargetHeartRateDialog(QWidget* parent, CSettingsStore& settings);
 
 // "WEIGHT CONTROL PLANNER": a plan of the diet files of `folder` (empty: the working directory),
-// its projection, a graph of any plan day and a printed page.
-bool RunWeightControlPlannerDialog(QWidget* parent, CSettingsStore& settings, const std::filesystem::path& folder = {});
+// its projection, a graph of any plan day and a printed page on the run's printer in the
+// run's printer font.
+bool RunWeightControlPlannerDialog(QWidget* parent, CSettingsStore& settings, CPrintSetup& printing,
+                                   const std::filesystem::path& folder = {});
 
-// Where "&Print Plan" prints. The program asks with the platform's print dialog; tests print to
-// a PDF file. Returning nullptr prints nothing.
-using PlanPrinterChooser = std::function<std::unique_ptr<QPrinter>(QWidget* parent)>;
+// Where "&Print Plan" prints. The program asks with the print dialog for the run's printer;
+// tests print to a PDF file. Returning nullptr prints nothing.
+using PlanPrinterChooser = std::function<QPrinter*(QWidget* parent, CPrintSetup& printing)>;
 void SetPlanPrinterChooser(PlanPrinterChooser chooser);
 
-// Lays the plan printout out on any painter: the title over a bar and the enabled nutrient
-// columns, a row for every plan day, then the status and the projection. The face, height and
-// weight come from the "Printer Font" settings and the columns from "Print nutrients" of
-// "Options", as the printed analysis report takes them. A plan too long for one page goes on
-// with `newPage` (which should start the next page) and the heading again; without it the rows
-// run on. Returns the number of pages.
-int PaintPlanPrintout(QPainter& painter, const QRectF& page, const CPlanPrintout& printout,
-                      const CSettingsStore& settings, const std::function<void()>& newPage = {});
+// Lays the plan printout out on a report canvas: the title over a bar and the enabled nutrient
+// columns, a row for every plan day, then the status and the projection. A plan too long for
+// one page goes on after `newPage` (which should start the next page) under the heading again;
+// without it the rows run on. Returns the number of pages.
+int LayOutPlanPrintout(IReportCanvas& canvas, const CPlanPrintout& printout, const PrintColumns& columns,
+                       const CReportFont& font, const std::function<void()>& newPage = {});
 
 } // namespace zel

@@ -6,6 +6,8 @@
 #include "gui/calculators/ToolDialogParts.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/controls/ThreeDButton.h"
+#include "gui/printing/PainterCanvas.h"
+#include "gui/printing/ReportPrinting.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,21 +34,18 @@ constexpr int kActivityDelay = 150;
 constexpr int kDaysDelay = 100;
 
 PlanPrinterChooser& Chooser() {
-    static PlanPrinterChooser chooser = [](QWidget* parent) -> std::unique_ptr<QPrinter> {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setDocName(QStringLiteral("WCP"));
-        QPrintDialog dialog(printer.get(), parent);
-        if (RunModal(dialog) != QDialog::Accepted)
-            return nullptr;
-        return printer;
+    static PlanPrinterChooser chooser = [](QWidget* parent, CPrintSetup& printing) -> QPrinter* {
+        QPrintDialog dialog(&printing.Printer(), parent);
+        return RunModal(dialog) == QDialog::Accepted ? &printing.Printer() : nullptr;
     };
     return chooser;
 }
 
 class CWeightControlPlannerDialog : public QDialog {
 public:
-    CWeightControlPlannerDialog(QWidget* parent, CWeightControlPlannerModel& model, const CSettingsStore& settings)
-        : QDialog(parent), m_model(model), m_settings(settings) {
+    CWeightControlPlannerDialog(QWidget* parent, CWeightControlPlannerModel& model, const CSettingsStore& settings,
+                                CPrintSetup& printing)
+        : QDialog(parent), m_model(model), m_settings(settings), m_printing(printing) {
         setObjectName(QStringLiteral("weightControlPlannerDialog"));
         setWindowTitle(QStringLiteral("WEIGHT CONTROL PLANNER"));
 
@@ -237,16 +236,17 @@ private:
             ShowMessageBox(this, QString::fromUtf8(error.what()));
             return;
         }
-        std::unique_ptr<QPrinter> printer = Chooser()(this);
+        QPrinter* printer = Chooser()(this, m_printing);
         if (!printer)
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        QPainter painter(printer.get());
+        printer->setDocName(QStringLiteral("WCP"));
+        QPainter painter(printer);
         // A printer that cannot start the document prints nothing.
         if (painter.isActive()) {
-            const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
-            PaintPlanPrintout(painter, QRectF(QPointF(0, 0), page.size()), printout, m_settings,
-                              [&printer] { printer->newPage(); });
+            CPainterCanvas canvas(painter);
+            const CReportFont& font = m_printing.PrinterFont().Prepare(m_settings, canvas.DefaultCharHeight());
+            LayOutPlanPrintout(canvas, printout, PrintColumnEnabled(m_settings), font, [printer] { printer->newPage(); });
             painter.end();
         }
         QApplication::restoreOverrideCursor();
@@ -276,6 +276,7 @@ private:
 
     CWeightControlPlannerModel& m_model;
     const CSettingsStore& m_settings;
+    CPrintSetup& m_printing;
     QListWidget* m_files;
     QListWidget* m_plan;
     QPushButton* m_print;
@@ -286,9 +287,10 @@ private:
 
 void SetPlanPrinterChooser(PlanPrinterChooser chooser) { Chooser() = std::move(chooser); }
 
-bool RunWeightControlPlannerDialog(QWidget* parent, CSettingsStore& settings, const std::filesystem::path& folder) {
+bool RunWeightControlPlannerDialog(QWidget* parent, CSettingsStore& settings, CPrintSetup& printing,
+                                   const std::filesystem::path& folder) {
     CWeightControlPlannerModel model(settings, folder);
-    CWeightControlPlannerDialog dialog(parent, model, settings);
+    CWeightControlPlannerDialog dialog(parent, model, settings, printing);
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
     if (!model.Done())

@@ -1,6 +1,7 @@
 // The Tools calculators, the weight control planner, the pyramid analysis and the calorie
 // options driven through their widgets: what they show when they open, that an event rewrites
 // exactly the fields its model names, that OK stores and that Cancel stores nothing.
+#include "core/analysis/ReportCanvas.h"
 #include "core/calculators/BodyMassIndexModel.h"
 #include "core/calculators/WeightControlPlanner.h"
 #include "core/common/Settings.h"
@@ -10,16 +11,15 @@
 #include "gui/controls/Graph.h"
 #include "gui/controls/SpinButton.h"
 #include "gui/controls/ThreeDPanel.h"
+#include "gui/printing/ReportPrinting.h"
 #include "gui/pyramid/PyramidDialogs.h"
 #include "support/DayFiles.h"
 
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +71,62 @@ DialogDriver Answer(QStringList& shown) {
 }
 
 using DialogRun = std::function<bool(QWidget*, CSettingsStore&)>;
+
+// Fixed metrics, and every text kept with where it went: 10 units a line, 6 a character.
+class RecordingCanvas : public IReportCanvas {
+public:
+    struct Text {
+        int left;
+        int right; // the box's right edge; -1 for text placed at a point
+        int top;
+        std::string text;
+    };
+    explicit RecordingCanvas(int width, int height = 1100) : m_page{width, height, 100, 100} {}
+    CReportPage Page() const override { return m_page; }
+    int DefaultCharHeight() const override { return 10; }
+    void SelectFont(const CReportFont& font) override { fonts.push_back(font); }
+    int CharHeight() const override { return 10; }
+    int AverageCharWidth() const override { return 6; }
+    int TextWidth(std::string_view text) const override { return 6 * static_cast<int>(text.size()); }
+    int WrappedHeight(std::string_view, int) const override { return 10; }
+    void DrawText(const CReportRect& box, std::string_view text, CTextAlign, bool) override {
+        texts.push_back({box.left, box.right, box.top, std::string(text)});
+    }
+    void DrawTextAt(int x, int y, std::string_view text) override { texts.push_back({x, -1, y, std::string(text)}); }
+    void FillBar(const CReportRect&) override { ++bars; }
+    void Rule(int, int, int) override { ++rules; }
+
+    const Text* Find(const std::string& text) const {
+        for (const Text& t : texts)
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    }
+    int Count(const std::string& text) const {
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == text; }));
+    }
+
+    std::vector<Text> texts;
+    std::vector<CReportFont> fonts;
+    int bars = 0;
+    int rules = 0;
+
+private:
+    CReportPage m_page;
+};
+
+CPlanPrintout SamplePrintout(int rows) {
+    CPlanPrintout printout;
+    printout.title = "Velmora - Weight Control Planner";
+    printout.status = {{"Your current weight: ", "180 lbs."}, {"Average fat content of plan: ", "31%."}};
+    printout.willText = "With this plan, on average, you will";
+    printout.direction = "LOSE";
+    printout.change = {"1.1 lbs. per week.", "4.9 lbs. per month.", "14 lbs. per quarter."};
+    printout.conclusion = "In other words, you should weigh 171 lbs. in 60 days.";
+    for (int i = 0; i < rows; ++i)
+        printout.rows.push_back({"day" + std::to_string(i) + ".qd", CNutrientVector(100, 2000, 80, 250, 70)});
+    return printout;
+}
 
 } // namespace
 
@@ -313,7 +369,8 @@ private slots:
             Click(d, QStringLiteral("ok"));
         });
         drivers.push(Answer(messages));
-        QVERIFY(RunWeightControlPlannerDialog(nullptr, settings, days.Path()));
+        CPrintSetup printing;
+        QVERIFY(RunWeightControlPlannerDialog(nullptr, settings, printing, days.Path()));
         QCOMPARE(messages, QStringList{QStringLiteral("Please select an item in your plan first.")});
         QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Current Weight", -1), 178);
         QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Activity Level", -1), 5);
@@ -328,12 +385,10 @@ private slots:
         settings.WriteSettingInt("Weight Control Plan", "Days", 30);
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("plan.pdf"));
-        SetPlanPrinterChooser([&](QWidget*) {
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        SetPlanPrinterChooser([&](QWidget*, CPrintSetup&) { return &printer; });
         const std::string before = test::TempDir::Read(days / "ZEL.INI");
         QStringList messages;
         ScopedDialogDrivers drivers;
@@ -360,8 +415,9 @@ private slots:
             QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("rightGraph"))->graphTitle(), QStringLiteral("Nutrients from gain.qd"));
             graphs.accept();
         });
-        QVERIFY(!RunWeightControlPlannerDialog(nullptr, settings, days.Path()));
-        SetPlanPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        CPrintSetup printing;
+        QVERIFY(!RunWeightControlPlannerDialog(nullptr, settings, printing, days.Path()));
+        SetPlanPrinterChooser([](QWidget*, CPrintSetup&) { return nullptr; });
         QCOMPARE(drivers.pending(), 0);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("bad.qd")), qPrintable(messages[0]));
@@ -369,35 +425,56 @@ private slots:
         QCOMPARE(test::TempDir::Read(days / "ZEL.INI"), before);
     }
 
-    // A plan longer than a page goes on to the next one; a short plan fits on one.
-    void planPrintoutRunsOnToMorePages() {
+    // The enabled columns only, right-aligned in their boxes from a quarter of the width; short
+    // names where a name is wider than its column.
+    void planPrintoutPrintsTheEnabledColumns() {
         test::TempDir dir;
         CSettingsStore settings(dir / "ZEL.INI");
-        CPlanPrintout printout;
-        printout.title = "Velmora - Weight Control Planner";
-        printout.status = {{"Your current weight: ", "180 lbs."}};
-        printout.direction = "LOSE";
-        printout.conclusion = "In other words, you should weigh 171 lbs. in 60 days.";
-        for (int i = 0; i < 3; ++i)
-            printout.rows.push_back({"day" + std::to_string(i) + ".qd", CNutrientVector(100, 2000, 80, 250, 70)});
-        QImage page(850, 1100, QImage::Format_RGB32);
-        page.fill(Qt::white);
+        settings.WriteSettingText("Options", "Print nutrients", "10100");
+        RecordingCanvas wide(850);
+        const CReportFont font{"Courier", 30, 700, false};
+        QCOMPARE(LayOutPlanPrintout(wide, SamplePrintout(1), PrintColumnEnabled(settings), font), 1);
+        QCOMPARE(wide.fonts.front(), font);
+        // Margins 80 and 60; usable width 690; columns from 252, 258 wide.
+        QCOMPARE(wide.texts.front().text, std::string("Velmora - Weight Control Planner"));
+        QCOMPARE(wide.texts.front().left, 80);
+        QCOMPARE(wide.texts.front().top, 60);
+        QCOMPARE(wide.Find("Weight")->left, 252);
+        QCOMPARE(wide.Find("Protein")->left, 510);
+        QCOMPARE(wide.Find("Protein")->right, 768);
+        QVERIFY(!wide.Find("Energy") && !wide.Find("Total Fat"));
+        QCOMPARE(wide.Find("100")->left, 252);
+        QCOMPARE(wide.Find("80")->left, 510);
+        QCOMPARE(wide.Find("day0.qd")->top, wide.Find("100")->top);
+        QCOMPARE(wide.bars, 1);
+        QCOMPARE(wide.rules, 2);
+        // The direction shares the monthly line; the conclusion ends the page.
+        QCOMPARE(wide.Find("LOSE")->top, wide.Find("4.9 lbs. per month.")->top);
+        QCOMPARE(wide.Find("4.9 lbs. per month.")->left, 252);
+        QCOMPARE(wide.texts.back().text, SamplePrintout(0).conclusion);
+
+        RecordingCanvas narrow(400); // columns of 36 units
+        LayOutPlanPrintout(narrow, SamplePrintout(1), PrintColumnEnabled(CSettingsStore(dir / "none.ini")), font);
+        for (const char* shown : {"Weight", "Energy", "Pro", "Car", "Fat"})
+            QVERIFY2(narrow.Find(shown), shown);
+        QVERIFY(!narrow.Find("Protein"));
+    }
+
+    // A plan longer than a page goes on to the next ones under the heading again.
+    void planPrintoutRunsOnToMorePages() {
+        const PrintColumns all = {true, true, true, true, true};
+        RecordingCanvas shortPlan(850);
         int newPages = 0;
-        {
-            QPainter painter(&page);
-            QCOMPARE(PaintPlanPrintout(painter, page.rect(), printout, settings, [&] { ++newPages; }), 1);
-        }
+        QCOMPARE(LayOutPlanPrintout(shortPlan, SamplePrintout(3), all, {}, [&] { ++newPages; }), 1);
         QCOMPARE(newPages, 0);
-        int inked = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                inked += page.pixel(x, y) != qRgb(255, 255, 255);
-        QVERIFY2(inked > 2000, qPrintable(QString::number(inked)));
-        printout.rows.resize(150, printout.rows[0]);
-        QPainter painter(&page);
-        const int pages = PaintPlanPrintout(painter, page.rect(), printout, settings, [&] { ++newPages; });
+        RecordingCanvas longPlan(850);
+        const int pages = LayOutPlanPrintout(longPlan, SamplePrintout(250), all, {}, [&] { ++newPages; });
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         QCOMPARE(newPages, pages - 1);
+        QCOMPARE(longPlan.Count("File name"), pages);
+        QCOMPARE(longPlan.Count("2000"), 250);
+        for (const RecordingCanvas::Text& t : longPlan.texts)
+            QVERIFY2(t.top + 10 <= 1100 - 60, t.text.c_str());
     }
 
     void pyramidAnalysisOpensOnTheFirstGroupOutOfRange() {
