@@ -171,12 +171,12 @@ def rule_grams(letter, rule, food, serving_g, arg):
     return fn()
 
 
-def pyramid_grams(spec, food, serving_g):
-    """The six pyramid columns from a spec such as 'P:meat', 'B:half;S:fat' or 'P*1.5;B*2'."""
+def pyramid_grams(text, food, serving_g):
+    """The six pyramid columns from a text such as 'P:meat', 'B:half;S:fat' or 'P*1.5;B*2'."""
     grams = [0] * 6
-    if spec.strip() in ("", "none"):
+    if text.strip() in ("", "none"):
         return grams
-    for token in spec.split(";"):
+    for token in text.split(";"):
         token = token.strip()
         letter = token[:1]
         if letter not in GROUP_LETTERS or len(token) < 3:
@@ -196,14 +196,14 @@ def pyramid_grams(spec, food, serving_g):
     return grams
 
 
-def portions(spec, serving_g):
+def portions(text, serving_g):
     """Level 2 is an ordinary full portion, level 1 three quarters of it, level 0 half."""
-    if "/" in spec:
-        values = [int(v) for v in spec.split("/")]
+    if "/" in text:
+        values = [int(v) for v in text.split("/")]
         if len(values) != 3:
-            raise Fail(f"bad portion '{spec}'")
+            raise Fail(f"bad portion '{text}'")
         return values
-    full = int(spec) if spec.strip() else serving_g
+    full = int(text) if text.strip() else serving_g
     return [max(1, half_up(Decimal(full) / 2)), max(1, half_up(Decimal(full) * 3 / 4)), full]
 
 
