@@ -14,8 +14,9 @@ CActionManager::CActionManager(QWidget* window, std::function<void(int)> trigger
         auto* action = new QAction(QString::fromLatin1(info.menuText), this);
         action->setObjectName(QStringLiteral("command%1").arg(info.id));
         action->setData(info.id);
-        action->setStatusTip(QString::fromLatin1(info.prompt));
-        action->setWhatsThis(QString::fromLatin1(info.prompt));
+        const QString prompt = CommandPrompt(info);
+        action->setStatusTip(prompt);
+        action->setWhatsThis(prompt);
         if (info.toolTip) {
             action->setToolTip(QString::fromLatin1(info.toolTip));
             action->setIcon(ToolbarIcon(static_cast<unsigned>(info.id)));

@@ -2,6 +2,8 @@
 
 #include "gui/app/CommandIds.h"
 
+#include "core/common/StringTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,7 +12,8 @@ namespace zel {
 namespace {
 
 // The personal food group items read their texts from the settings when the menu opens; the text
-// here is what shows before that.
+// here is what shows before that. A prompt of nullptr is the command's numbered text in the string
+// table; the others are prompts of our own.
 const CommandInfo kCommands[] = {
     {ID_FILE_NEW, "&New\tCtrl+N", "Create a new diet day", "New"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing diet file", "Open"},
@@ -25,59 +28,48 @@ const CommandInfo kCommands[] = {
     {ID_FILE_MRU_FILE1 + 3, "Recent File", "Open this diet file", nullptr},
     {ID_APP_EXIT, "E&xit", "Quit the program; asks to save modified days", nullptr},
 
-    {ID_EDIT_CUT, "Cu&t Meal\tCtrl+X", "Move all foods from current meal to clipboard", "Cut meal"},
-    {ID_EDIT_COPY, "&Copy Meal\tCtrl+C", "Copy all foods from current meal to clipboard", "Copy meal"},
-    {ID_EDIT_PASTE, "&Paste Meal\tCtrl+V", "Insert all foods from clipboard to current meal", "Paste meal"},
-    {ID_EDIT_CLEAR, "C&lear Meal", "Delete all foods from current meal", "Clear meal"},
+    {ID_EDIT_CUT, "Cu&t Meal\tCtrl+X", nullptr, "Cut meal"},
+    {ID_EDIT_COPY, "&Copy Meal\tCtrl+C", nullptr, "Copy meal"},
+    {ID_EDIT_PASTE, "&Paste Meal\tCtrl+V", nullptr, "Paste meal"},
+    {ID_EDIT_CLEAR, "C&lear Meal", nullptr, "Clear meal"},
     {ID_EDIT_UNDO, "", "", nullptr},
 
-    {ID_CALORIC_ANALYSIS, "&Caloric analysis of diet ...",
-     "Show graphic analysis of caloric intake from protein, carbohydrate and fat",
-     "Caloric analysis of diet"},
-    {ID_NUTRIENT_ANALYSIS, "&Nutrient analysis of diet ...",
-     "Show graphic analysis of each nutrient from meals", "Nutrient analysis of diet"},
-    {ID_WEIGHT_PLANNER, "&Weight Control Planner ...", "Set up plan to control your weight",
-     "Weight control planner"},
-    {ID_DESIRABLE_WEIGHT, "&Desirable weight ...", "Find your ideal weight", nullptr},
-    {ID_BODY_MASS_INDEX, "&Body Mass Index ...", "Determine your body mass index", nullptr},
+    {ID_CALORIC_ANALYSIS, "&Caloric analysis of diet ...", nullptr, "Caloric analysis of diet"},
+    {ID_NUTRIENT_ANALYSIS, "&Nutrient analysis of diet ...", nullptr, "Nutrient analysis of diet"},
+    {ID_WEIGHT_PLANNER, "&Weight Control Planner ...", nullptr, "Weight control planner"},
+    {ID_DESIRABLE_WEIGHT, "&Desirable weight ...", nullptr, nullptr},
+    {ID_BODY_MASS_INDEX, "&Body Mass Index ...", nullptr, nullptr},
     {ID_TARGET_HEART_RATE, "&Target Heart Rate ...", "Find your target heart rate for exercise",
      "Target heart rate"},
-    {ID_WEIGHT_TRACKER, "&Weight Tracker ...", "Keep track of your weight loss progress", "Weight tracker"},
-    {ID_DIET_TRACKER, "D&iet Tracker ...", "Keep track of your diet", "Diet tracker"},
-    {ID_CALORIC_NEED, "Caloric &need ...", "Determine your caloric and nutrient requirements",
-     "Caloric need"},
+    {ID_WEIGHT_TRACKER, "&Weight Tracker ...", nullptr, "Weight tracker"},
+    {ID_DIET_TRACKER, "D&iet Tracker ...", nullptr, "Diet tracker"},
+    {ID_CALORIC_NEED, "Caloric &need ...", nullptr, "Caloric need"},
     {ID_CALORIC_EXPENDITURE, "Caloric &expenditure ...", "Find the calories your activities burn",
      "Caloric expenditure"},
 
-    {ID_PRINTER_FONT, "Choose Printer &Font ...", "Select font for printed nutritional analysis", nullptr},
+    {ID_PRINTER_FONT, "Choose Printer &Font ...", nullptr, nullptr},
     {ID_SCREEN_COLOR, "Choose Screen &Color ...", "Choose the background colour of the diet window",
      "Screen color"},
-    {ID_FAT_WARNING, "Set Fat &Warning Level ...", "Set warning flag when fat calories exceeds threshold",
-     "Set fat warning level"},
-    {ID_INTAKE_PREFERENCE, "Set &Nutrient Intake Preference ...",
-     "Color of the RDA analysis bars will reflect your preferred nutrient intake levels.",
-     "Nutrient intake preference"},
-    {ID_SHOW_PERSONAL_PERCENT, "Show % Personal Intake Preference",
-     "Show % of personal intake preference instead of % RDA", nullptr},
-    {ID_MOUSE_OPTION, "Set &Mouse Button Input ...", "Set mouse button option for quick food amount input",
-     "Set mouse button input"},
+    {ID_FAT_WARNING, "Set Fat &Warning Level ...", nullptr, "Set fat warning level"},
+    {ID_INTAKE_PREFERENCE, "Set &Nutrient Intake Preference ...", nullptr, "Nutrient intake preference"},
+    {ID_SHOW_PERSONAL_PERCENT, "Show % Personal Intake Preference", nullptr, nullptr},
+    {ID_MOUSE_OPTION, "Set &Mouse Button Input ...", nullptr, "Set mouse button input"},
     {ID_REVERSE_GROUPS, "Re&verse Food Group List", "Show the food groups in the other order", nullptr},
 
-    {ID_ADD_PERSONAL_FOOD, "&Add Food or Recipe to Personal Database ...",
-     "Add food or recipe to your personal food database", nullptr},
+    {ID_ADD_PERSONAL_FOOD, "&Add Food or Recipe to Personal Database ...", nullptr, nullptr},
     {ID_SHOW_FOOD_GROUPS, "Show Velmora Food &Groups", "Show the foods of the selected food group",
      "Show food groups"},
     {ID_SHOW_PERSONAL_FOODS, "Show &Personal Food Database", "List the foods of your personal database",
      "Show personal food database"},
-    {ID_SEARCH_BY_NAME, "&Search Food by Name", "Search for specific foods by name", "Search food by name"},
+    {ID_SEARCH_BY_NAME, "&Search Food by Name", nullptr, "Search food by name"},
     {ID_HIDE_SELECTED, "&Hide Selected Food >", "Hide the selected food from the food lists", nullptr},
     {ID_HIDE_MEAL_FOODS, "Hide All Foods in &Meal Listbox <",
      "Hide all foods of the meal from the food lists", nullptr},
     {ID_HIDE_LISTED_FOODS, "Hide All Foods in &Food Listbox >", "Hide all foods of the food list", nullptr},
     {ID_SHOW_HIDDEN, "Show All Hid&den Foods", "List the foods you have hidden", nullptr},
     {ID_UNHIDE_SELECTED, "&Unhide Selected Food", "Show the selected hidden food again", nullptr},
-    {ID_FIND_LOWEST, "", "Find food lowest in a nutrient", "Find food lowest"},
-    {ID_FIND_HIGHEST, "", "Find food highest in a nutrient", "Find food highest"},
+    {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
+    {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 
 #define ZEL_GROUP_ITEMS(first, prompt)                                                                       \
     {first, "Personal list 1", prompt, nullptr}, {first + 1, "Personal list 2", prompt, nullptr},            \
@@ -90,11 +82,11 @@ const CommandInfo kCommands[] = {
     ZEL_GROUP_ITEMS(ID_GROUP_SHOW, "Show all foods from this group in listbox"),
     ZEL_GROUP_ITEMS(ID_GROUP_DELETE_FOOD, "Remove selected food from this group"),
 #undef ZEL_GROUP_ITEMS
-    {ID_REVIEW_GROUPS, "&Review food lists...", "Review your personal food groups list", nullptr},
+    {ID_REVIEW_GROUPS, "&Review food lists...", nullptr, nullptr},
 
     {ID_CALORIE_OPTIONS, "&Calorie Options ...", "Set the calorie target of generated menus", nullptr},
-    {ID_GENERATE_MENU, "&Generate a Menu!", "Let the Velmora suggest a menu to you.", "Generate a menu"},
-    {ID_PYRAMID_ANALYSIS, "&Pyramid Analysis...", "Perform USDA Food Pyramid analysis", "Pyramid analysis"},
+    {ID_GENERATE_MENU, "&Generate a Menu!", nullptr, "Generate a menu"},
+    {ID_PYRAMID_ANALYSIS, "&Pyramid Analysis...", nullptr, "Pyramid analysis"},
 
     {ID_WINDOW_CASCADE, "&Cascade", "Arrange the diet windows so they overlap", nullptr},
     {ID_WINDOW_TILE_HORZ, "&Tile", "Arrange the diet windows side by side", nullptr},
@@ -139,6 +131,12 @@ const std::array<Accelerator, 17> kAccelerators = {{
 
 std::span<const CommandInfo> AllCommands() {
     return kCommands;
+}
+
+QString CommandPrompt(const CommandInfo& info) {
+    if (const char* text = FindString(static_cast<unsigned>(info.id)))
+        return QString::fromLatin1(text);
+    return QString::fromLatin1(info.prompt ? info.prompt : "");
 }
 
 const CommandInfo* FindCommand(int id) {
