@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-gtk-platformtheme fonts-dejavu-core
     clang libclang-rt-14-dev
     xdg-utils
 )
