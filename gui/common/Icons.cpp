@@ -1,13 +1,21 @@
 #include "gui/common/Icons.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <utility>
 
 // The icons live in the zelgui static library; naming their initialiser here makes the linker
 // keep them in every program that uses an icon.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+static void InitIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace zel {
 
@@ -17,6 +25,72 @@ bool CanDrawSvg() {
     static const bool can = QImageReader::supportedImageFormats().contains("svg");
     return can;
 }
+
+// An icon drawn from its PNG sizes, decoding only the size a button or menu asks for when it first
+// draws it. Qt's own pixmap icons decode every size as it is added, which made start-up pay for
+// some three hundred pictures nobody had looked at yet.
+class PngSizesIconEngine : public QIconEngine {
+public:
+    PngSizesIconEngine(QString stem, QList<int> sizes) : m_stem(std::move(stem)), m_sizes(std::move(sizes)) {}
+
+    QIconEngine* clone() const override { return new PngSizesIconEngine(*this); }
+    QString key() const override { return QStringLiteral("zel-png-sizes"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int s : m_sizes)
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int largest = m_sizes.isEmpty() ? 0 : m_sizes.last();
+        return size.boundedTo(QSize(largest, largest));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        if (m_sizes.isEmpty() || size.isEmpty())
+            return {};
+        const QSize wanted = actualSize(size, mode, QIcon::Off);
+        const QString cacheKey = QStringLiteral("%1@%2x%3:%4")
+                                     .arg(m_stem)
+                                     .arg(wanted.width())
+                                     .arg(wanted.height())
+                                     .arg(mode == QIcon::Disabled ? 1 : 0);
+        QPixmap pm;
+        if (QPixmapCache::find(cacheKey, &pm))
+            return pm;
+        // The smallest picture at least as large as asked for, else the largest there is.
+        int pick = m_sizes.last();
+        for (int s : m_sizes) {
+            if (s >= std::max(wanted.width(), wanted.height())) {
+                pick = s;
+                break;
+            }
+        }
+        pm.load(m_stem + QLatin1Char('-') + QString::number(pick) + QStringLiteral(".png"));
+        if (!pm.isNull() && pm.size() != wanted)
+            pm = pm.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled && !pm.isNull()) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pm, &option);
+        }
+        QPixmapCache::insert(cacheKey, pm);
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+
+private:
+    QString m_stem;
+    QList<int> m_sizes;
+};
 
 struct CommandIcon {
     unsigned command;
@@ -42,16 +116,17 @@ constexpr CommandIcon kToolbarIcons[] = {
 QIcon IconFromResources(const QString& baseName) {
     static const bool initialised = (InitIconResources(), true);
     (void)initialised;
-    QIcon icon;
     const QString stem = QStringLiteral(":/icons/") + baseName;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png");
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
+    // Where an SVG reader is installed, Qt's own scalable icon is as lazy and sharper still.
     if (CanDrawSvg() && QFile::exists(stem + QStringLiteral(".svg")))
-        icon.addFile(stem + QStringLiteral(".svg"));
-    return icon;
+        return QIcon(stem + QStringLiteral(".svg"));
+    QList<int> sizes;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        if (QFile::exists(stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png")))
+            sizes.append(size);
+    if (sizes.isEmpty())
+        return {};
+    return QIcon(new PngSizesIconEngine(stem, sizes));
 }
 
 QIcon ProgramIcon() {
