@@ -3,6 +3,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
+#include "core/common/Text.h"
 
 #include <charconv>
 #include <system_error>
@@ -13,14 +14,6 @@ namespace {
 
 // /proc/cpuinfo of a machine with hundreds of cores stays well below this.
 constexpr std::size_t kMaxProcFile = 8u << 20;
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 template <typename F>
 void ForEachLine(std::string_view text, F&& f) {
@@ -37,9 +30,9 @@ void ForEachLine(std::string_view text, F&& f) {
 // The value of a "Key: value" line when the line has that key.
 std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || Trim(line.substr(0, colon)) != key)
+    if (colon == std::string_view::npos || TrimBlanks(line.substr(0, colon)) != key)
         return std::nullopt;
-    return Trim(line.substr(colon + 1));
+    return TrimBlanks(line.substr(colon + 1));
 }
 
 std::optional<std::uint64_t> KbValue(std::string_view value) {

@@ -2,6 +2,7 @@
 
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
+#include "core/common/Text.h"
 
 #include <cstdlib>
 #include <vector>
@@ -12,14 +13,6 @@ namespace {
 
 // A settings file larger than this is not ours: it reads as empty and is never overwritten.
 constexpr std::size_t kMaxSettingsBytes = 4u << 20;
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -50,13 +43,13 @@ std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
 
 // The section name of a "[name]" line.
 bool SectionOf(std::string_view line, std::string_view& name) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.size() < 2 || line.front() != '[')
         return false;
     std::size_t close = line.find(']');
     if (close == std::string_view::npos)
         return false;
-    name = Trim(line.substr(1, close - 1));
+    name = TrimBlanks(line.substr(1, close - 1));
     return true;
 }
 
@@ -64,8 +57,8 @@ bool KeyOf(std::string_view line, std::string_view& key, std::string_view& value
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
         return false;
-    key = Trim(line.substr(0, eq));
-    value = Trim(line.substr(eq + 1));
+    key = TrimBlanks(line.substr(0, eq));
+    value = TrimBlanks(line.substr(eq + 1));
     return !key.empty() && key.front() != ';';
 }
 
@@ -126,7 +119,7 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
             if (KeyOf(lines[i], k, v) && SameName(k, key)) {
                 lines[i] = newLine;
                 written = true;
-            } else if (!Trim(lines[i]).empty()) {
+            } else if (!TrimBlanks(lines[i]).empty()) {
                 insertAt = i + 1;
             }
         }
@@ -135,7 +128,7 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
         if (sectionSeen) {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
         } else {
-            if (!lines.empty() && !Trim(lines.back()).empty())
+            if (!lines.empty() && !TrimBlanks(lines.back()).empty())
                 lines.emplace_back();
             lines.push_back("[" + std::string(section) + "]");
             lines.push_back(newLine);

@@ -111,10 +111,7 @@ CDialogUpdate CDietTrackerModel::Initialise() {
 }
 
 std::vector<std::string> CDietTrackerModel::UserNames() const {
-    std::vector<std::string> names;
-    for (const auto& user : m_tracker.Users())
-        names.push_back(user.m_strName);
-    return names;
+    return m_tracker.UserNames();
 }
 
 std::array<CDietPanel, 3> CDietTrackerModel::Panels() const {

@@ -61,6 +61,12 @@ public:
     const History& GetAt(int index) const { return m_users[static_cast<std::size_t>(index)]; }
     void RemoveAll() { m_users.clear(); }
     const std::vector<History>& Users() const { return m_users; }
+    std::vector<std::string> UserNames() const {
+        std::vector<std::string> names;
+        for (const History& h : m_users)
+            names.push_back(h.m_strName);
+        return names;
+    }
     bool operator==(const CUserTracker&) const = default;
 
 private:

@@ -63,10 +63,7 @@ CDialogUpdate CWeightTrackerModel::Initialise() {
 }
 
 std::vector<std::string> CWeightTrackerModel::UserNames() const {
-    std::vector<std::string> names;
-    for (const auto& user : m_tracker.Users())
-        names.push_back(user.m_strName);
-    return names;
+    return m_tracker.UserNames();
 }
 
 bool CWeightTrackerModel::IsEnabled(int controlId) const {
