@@ -1,6 +1,7 @@
 #include "core/calculators/Calculators.h"
 #include "core/calculators/CaloricExpenditureModel.h"
 #include "gui/calculators/CalculatorDialogs.h"
+#include "gui/calculators/ToolDialogParts.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/SpinButton.h"
 
@@ -105,19 +106,13 @@ public:
 
 private:
     SpinButton* spin(int id) {
-        auto* s = new SpinButton(this);
-        s->setObjectName(QStringLiteral("s%1").arg(id));
-        s->setProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
-        connect(s, &SpinButton::spinUp, this, [this, id] { rewrite(m_model.Spin(id, SpinDirection::kUp)); });
-        connect(s, &SpinButton::spinDown, this, [this, id] { rewrite(m_model.Spin(id, SpinDirection::kDown)); });
-        return s;
+        return tool_dialogs::IdSpin(this, id, CCaloricExpenditureModel::kSpinDelay,
+                                    [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
     }
 
+    // A right-aligned static showing Text(id); its object name is "t" and the id.
     QLabel* value(int id) {
-        auto* label = new QLabel(QString::fromStdString(m_model.Text(id)), this);
-        label->setObjectName(QStringLiteral("t%1").arg(id));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        QLabel* label = tool_dialogs::ValueLabel(this, id, QString::fromStdString(m_model.Text(id)));
         m_texts[id] = label;
         return label;
     }

@@ -27,6 +27,7 @@ public:
 
     explicit SpinButton(QWidget* parent = nullptr);
 
+    static constexpr int kDefaultDelay = 100;
     int delay() const { return m_delay; }
     void setDelay(int milliseconds);
     int spinOrientation() const { return m_orientation; }
@@ -63,7 +64,7 @@ private:
     void repeatStep();
     void stopRepeat();
 
-    int m_delay = 100;
+    int m_delay = kDefaultDelay;
     int m_orientation = kVertical;
     QColor m_foreColor{Qt::black};
     int m_border = 1;
