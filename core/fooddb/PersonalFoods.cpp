@@ -2,6 +2,7 @@
 
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
+#include "core/common/Text.h"
 
 #include <limits>
 #include <sys/stat.h>
@@ -14,21 +15,7 @@ namespace {
 constexpr std::size_t kMaxPersonalFileBytes = 64u << 20;
 
 std::int32_t ReadField(std::string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && (field[i] == ' ' || field[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-        value = value * 10 + (field[i] - '0');
-        if (value > std::numeric_limits<std::int32_t>::max())
-            value = std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(negative ? -value : value);
+    return static_cast<std::int32_t>(SaturatedLeadingNumber(field, std::numeric_limits<std::int32_t>::max()));
 }
 
 // Quotes and brackets would end the name early; a line break would split the food into two

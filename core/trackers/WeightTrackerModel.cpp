@@ -2,6 +2,7 @@
 
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
+#include "core/common/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,20 +20,8 @@ constexpr unsigned IDS_INVALID_VALUE = 20222;
 } // namespace
 
 std::optional<std::uint16_t> ParseTypedWeight(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Stop counting past the highest weight: a long digit string must not wrap into range.
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<long>(value * 10 + (text[i] - '0'), kHighestWeight + 1L);
-    if (negative)
-        value = -value;
+    // Held just past the highest weight: a long digit string must not wrap into range.
+    const std::int64_t value = SaturatedLeadingNumber(text, kHighestWeight + 1L);
     if (value < kLowestWeight || value > kHighestWeight)
         return std::nullopt;
     return static_cast<std::uint16_t>(value);
