@@ -21,7 +21,8 @@ void BM_PaintAnalysisPanel(benchmark::State& state) {
     panel.setFoodColumn(zel::GetFoodNutrients(0, 244), "1.0 units");
     panel.setMealTotal(zel::CNutrientVector(544, 649, 28, 81, 28));
     panel.setDayTotal(zel::CNutrientVector(1544, 2900, 100, 331, 140));
-    const QRect client(0, 0, static_cast<int>(state.range(0)), zel::AnalysisPanel::panelHeight(panel.fontMetrics()));
+    const QRect client(0, 0, static_cast<int>(state.range(0)),
+                       zel::AnalysisPanel::panelHeight(panel.fontMetrics()));
     QImage image(client.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);

@@ -32,7 +32,8 @@ public:
     explicit ArgParser(std::vector<std::string> args) : m_args(std::move(args)) {}
     // Removes a flag such as "--json"; true when it was there.
     bool Flag(const std::string& name);
-    // Removes "--name VALUE" or "--name=VALUE"; false when absent. Throws UsageError when the value is missing.
+    // Removes "--name VALUE" or "--name=VALUE"; false when absent. Throws UsageError when the value is
+    // missing.
     bool Option(const std::string& name, std::string& value);
     // Like Option, but the value must be a whole number in [min, max].
     bool IntOption(const std::string& name, long long& value, long long min, long long max);

@@ -1,8 +1,8 @@
 #pragma once
 // A minimal JSON writer: enough for zel-cli's objects, arrays, strings and numbers.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +11,28 @@ namespace zel::cli {
 
 class JsonWriter {
 public:
-    JsonWriter& BeginObject() { Separate(); m_out += '{'; m_first.push_back(true); return *this; }
-    JsonWriter& EndObject() { m_out += '}'; m_first.pop_back(); return *this; }
-    JsonWriter& BeginArray() { Separate(); m_out += '['; m_first.push_back(true); return *this; }
-    JsonWriter& EndArray() { m_out += ']'; m_first.pop_back(); return *this; }
+    JsonWriter& BeginObject() {
+        Separate();
+        m_out += '{';
+        m_first.push_back(true);
+        return *this;
+    }
+    JsonWriter& EndObject() {
+        m_out += '}';
+        m_first.pop_back();
+        return *this;
+    }
+    JsonWriter& BeginArray() {
+        Separate();
+        m_out += '[';
+        m_first.push_back(true);
+        return *this;
+    }
+    JsonWriter& EndArray() {
+        m_out += ']';
+        m_first.pop_back();
+        return *this;
+    }
     JsonWriter& Key(std::string_view key) {
         Separate();
         AppendString(key);
@@ -22,8 +40,16 @@ public:
         m_afterKey = true;
         return *this;
     }
-    JsonWriter& String(std::string_view s) { Separate(); AppendString(s); return *this; }
-    JsonWriter& Int(long long v) { Separate(); m_out += std::to_string(v); return *this; }
+    JsonWriter& String(std::string_view s) {
+        Separate();
+        AppendString(s);
+        return *this;
+    }
+    JsonWriter& Int(long long v) {
+        Separate();
+        m_out += std::to_string(v);
+        return *this;
+    }
     JsonWriter& Number(double v) {
         Separate();
         if (!std::isfinite(v)) {
@@ -35,8 +61,16 @@ public:
         }
         return *this;
     }
-    JsonWriter& Bool(bool b) { Separate(); m_out += b ? "true" : "false"; return *this; }
-    JsonWriter& Null() { Separate(); m_out += "null"; return *this; }
+    JsonWriter& Bool(bool b) {
+        Separate();
+        m_out += b ? "true" : "false";
+        return *this;
+    }
+    JsonWriter& Null() {
+        Separate();
+        m_out += "null";
+        return *this;
+    }
     template <typename T> JsonWriter& IntArray(const T& values, int count) {
         BeginArray();
         for (int i = 0; i < count; ++i)
@@ -61,11 +95,21 @@ private:
         m_out += '"';
         for (unsigned char c : s) {
             switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
+            case '"':
+                m_out += "\\\"";
+                break;
+            case '\\':
+                m_out += "\\\\";
+                break;
+            case '\n':
+                m_out += "\\n";
+                break;
+            case '\r':
+                m_out += "\\r";
+                break;
+            case '\t':
+                m_out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c >= 0x80) {
                     // Our files carry single-byte text; show every other byte as its Latin-1 code point.

@@ -6,9 +6,9 @@
 #include "cli/Json.h"
 
 #include "core/calculators/BodyMassIndexModel.h"
+#include "core/calculators/Calculators.h"
 #include "core/calculators/CaloricExpenditureModel.h"
 #include "core/calculators/CaloricNeedModel.h"
-#include "core/calculators/Calculators.h"
 #include "core/calculators/HealthyWeightModel.h"
 #include "core/calculators/HeartRateModel.h"
 
@@ -19,13 +19,15 @@ namespace zel::cli {
 namespace {
 
 std::int16_t AsStored(long long value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
 }
 
 // "--name N" as a stored value; absent leaves `value` (the dialog's default) as it is.
 void StoredOption(ArgParser& args, const std::string& name, std::int16_t& value) {
     long long v = 0;
-    if (args.IntOption(name, v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
+    if (args.IntOption(name, v, std::numeric_limits<std::int32_t>::min(),
+                       std::numeric_limits<std::int32_t>::max()))
         value = AsStored(v);
 }
 
@@ -74,7 +76,9 @@ int CaloricNeed(const std::vector<std::string>& words) {
               << "Ideal weight: " << m.Text(CCaloricNeedModel::kPoundsText) << " lbs  "
               << m.Text(CCaloricNeedModel::kKilogramsText) << " kg\n"
               << "Activity level: " << m.Text(CCaloricNeedModel::kActivityText) << "\n"
-              << "Sex: " << (sex < 0 ? std::string("(none)") : CCaloricNeedModel::SexCodeNames()[static_cast<std::size_t>(sex)])
+              << "Sex: "
+              << (sex < 0 ? std::string("(none)")
+                          : CCaloricNeedModel::SexCodeNames()[static_cast<std::size_t>(sex)])
               << "\n"
               << "Energy: " << m.Text(CCaloricNeedModel::kEnergyText) << " Cal\n"
               << "Protein: " << m.Text(CCaloricNeedModel::kProteinText) << " g\n"
@@ -96,7 +100,11 @@ int HealthyWeight(const std::vector<std::string>& words) {
     if (json) {
         JsonWriter w;
         w.BeginObject().Key("height").String(m.Text(M::kHeightText));
-        w.Key("line_1989").String(m.Text(M::kLine1989)).Key("line_1996").String(m.Text(M::kLine1996)).EndObject();
+        w.Key("line_1989")
+            .String(m.Text(M::kLine1989))
+            .Key("line_1996")
+            .String(m.Text(M::kLine1996))
+            .EndObject();
         return Print(w);
     }
     std::cout << "Your Height ( without shoes ): " << m.Text(M::kHeightText) << "\n"
@@ -120,7 +128,11 @@ int Bmi(const std::vector<std::string>& words) {
     using M = CBodyMassIndexModel;
     if (json) {
         JsonWriter w;
-        w.BeginObject().Key("weight_kg").String(m.Text(M::kKilogramsText)).Key("height").String(m.Text(M::kHeightText));
+        w.BeginObject()
+            .Key("weight_kg")
+            .String(m.Text(M::kKilogramsText))
+            .Key("height")
+            .String(m.Text(M::kHeightText));
         w.Key("height_cm").String(m.Text(M::kCentimetresText)).Key("bmi").String(m.Text(M::kIndexText));
         w.Key("percent").String(m.Text(M::kPercentText)).Key("mortality").String(m.Text(M::kMortalityText));
         w.EndObject();
@@ -147,8 +159,15 @@ int HeartRate(const std::vector<std::string>& words) {
     if (json) {
         JsonWriter w;
         w.BeginObject().Key("per_minute").String(m.Text(M::kPerMinuteText));
-        w.Key("per_10_seconds").String(m.Text(M::kPer10SecondsText)).Key("exercise").String(m.Text(M::kExerciseText));
-        w.Key("percent").Int(m.PanelPercent()).Key("colour").String(FitnessColourName(m.PanelClass())).EndObject();
+        w.Key("per_10_seconds")
+            .String(m.Text(M::kPer10SecondsText))
+            .Key("exercise")
+            .String(m.Text(M::kExerciseText));
+        w.Key("percent")
+            .Int(m.PanelPercent())
+            .Key("colour")
+            .String(FitnessColourName(m.PanelClass()))
+            .EndObject();
         return Print(w);
     }
     std::cout << "Your age: " << m.Text(M::kAgeText) << "\n"
@@ -178,7 +197,8 @@ int Expenditure(const std::vector<std::string>& words) {
         return Print(w);
     }
     std::cout << "Activity: " << ActivityName(m.Activity()) << "\n"
-              << "Your weight (lbs.): " << m.Text(M::kPoundsText) << "  (kg): " << m.Text(M::kKilogramsText) << "\n"
+              << "Your weight (lbs.): " << m.Text(M::kPoundsText) << "  (kg): " << m.Text(M::kKilogramsText)
+              << "\n"
               << "Duration (minutes): " << m.Text(M::kDurationText) << "\n"
               << "Calories expended: " << m.Text(M::kCaloriesText) << "\n"
               << "Everything else being the same, this activity should result in one\n"
@@ -209,8 +229,9 @@ int Equivalence(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-const std::string kStored = "Numbers are taken as the settings store them (their low 16 bits) and limited as the\n"
-                            "dialog limits what it reads, comparing without sign (-5 counts as 65531).\n";
+const std::string kStored =
+    "Numbers are taken as the settings store them (their low 16 bits) and limited as the\n"
+    "dialog limits what it reads, comparing without sign (-5 counts as 65531).\n";
 
 const CliRegistration kCaloricNeed{
     {"calc caloric-need", "daily energy, protein, carbohydrate and fat for an adult",
@@ -218,16 +239,15 @@ const CliRegistration kCaloricNeed{
      "The caloric-need calculator: age 20-65 (default 40), ideal weight 100-300 lbs (180),\n"
      "activity 1-10 (5; 0 counts as 1), sex code 0 Male, 1 Female, 2 Pregnant,\n"
      "3 Lactating - 1st 6 months, 4 Lactating - 2nd 6 months (0; others count as Male).\n" +
-         kStored +
-         "With --json, {\"energy\", \"protein\", \"carbohydrate\", \"fat\"} as numbers.\n",
+         kStored + "With --json, {\"energy\", \"protein\", \"carbohydrate\", \"fat\"} as numbers.\n",
      CaloricNeed}};
 
 const CliRegistration kHealthyWeight{
     {"calc healthy-weight", "the healthy-weight ranges of 1989 and 1996 for a height",
-     "usage: zel-cli calc healthy-weight [--height IN] [--sex male|female] [--age-group 19-34|over-34] [--json]\n\n"
+     "usage: zel-cli calc healthy-weight [--height IN] [--sex male|female] [--age-group 19-34|over-34] "
+     "[--json]\n\n"
      "The healthy-weight calculator: height 57-80 inches (default 68), male, over 34.\n" +
-         kStored +
-         "With --json, {\"height\", \"line_1989\", \"line_1996\"}: the texts the dialog shows.\n",
+         kStored + "With --json, {\"height\", \"line_1989\", \"line_1996\"}: the texts the dialog shows.\n",
      HealthyWeight}};
 
 const CliRegistration kBmi{
@@ -257,8 +277,7 @@ const CliRegistration kExpenditure{
      "usage: zel-cli calc expenditure [--activity 0..129] [--weight LBS] [--minutes M] [--json]\n\n"
      "The caloric-expenditure calculator: activity 0-129 (default 0, beyond 129 counts as 129),\n"
      "weight 100-300 lbs (200), duration 10-180 minutes (45).\n" +
-         kStored +
-         "With --json, {\"calories\", \"repetitions\"}: the texts the dialog shows.\n",
+         kStored + "With --json, {\"calories\", \"repetitions\"}: the texts the dialog shows.\n",
      Expenditure}};
 
 const CliRegistration kEquivalence{

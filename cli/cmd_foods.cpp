@@ -67,24 +67,26 @@ int FoodsShow(const std::vector<std::string>& words) {
     }
     std::cout << GetFoodName(food) << "\n"
               << "One serving: " << serving[kWeight] << " g, " << serving[kEnergy] << " kcal, protein "
-              << serving[kProtein] << " g, carbohydrate " << serving[kCarbohydrate] << " g, fat " << serving[kFat]
-              << " g\nPyramid servings:";
+              << serving[kProtein] << " g, carbohydrate " << serving[kCarbohydrate] << " g, fat "
+              << serving[kFat] << " g\nPyramid servings:";
     for (int i = 0; i < PYRAMID_GROUP_COUNT; ++i)
         std::cout << " " << pyramid[i];
     std::cout << "\n";
     return kExitOk;
 }
 
-const CliRegistration kList{{"foods list", "every built-in food with its table rows",
-                             "usage: zel-cli foods list [--json]\n\n"
-                             "Lists the 643 built-in foods. With --json, an array of\n"
-                             "{\"id\", \"text\", \"nutrients\": [5 table values], \"pyramid\": [9 table values]}.\n",
-                             FoodsList}};
-const CliRegistration kShow{{"foods show", "one food: its text, one serving and its pyramid servings",
-                             "usage: zel-cli foods show ID [--json]\n\n"
-                             "Shows food ID (0-642 built-in, 643 and up from ./userfood.txt). With --json,\n"
-                             "{\"id\", \"text\", \"serving\": [5 numbers], \"pyramid_servings\": [6 numbers]}.\n",
-                             FoodsShow}};
+const CliRegistration kList{
+    {"foods list", "every built-in food with its table rows",
+     "usage: zel-cli foods list [--json]\n\n"
+     "Lists the 643 built-in foods. With --json, an array of\n"
+     "{\"id\", \"text\", \"nutrients\": [5 table values], \"pyramid\": [9 table values]}.\n",
+     FoodsList}};
+const CliRegistration kShow{
+    {"foods show", "one food: its text, one serving and its pyramid servings",
+     "usage: zel-cli foods show ID [--json]\n\n"
+     "Shows food ID (0-642 built-in, 643 and up from ./userfood.txt). With --json,\n"
+     "{\"id\", \"text\", \"serving\": [5 numbers], \"pyramid_servings\": [6 numbers]}.\n",
+     FoodsShow}};
 
 } // namespace
 } // namespace zel::cli

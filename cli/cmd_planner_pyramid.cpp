@@ -18,12 +18,14 @@ namespace {
 
 // A value as the settings store keeps it: the low 16 bits, read back as a signed number.
 std::int16_t AsStored(long long value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
 }
 
 bool StoredOption(ArgParser& args, const std::string& name, std::int16_t& value) {
     long long v = 0;
-    if (!args.IntOption(name, v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
+    if (!args.IntOption(name, v, std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max()))
         return false;
     value = AsStored(v);
     return true;
@@ -52,9 +54,9 @@ int Planner(const std::vector<std::string>& words) {
         JsonWriter w;
         w.BeginObject();
         const std::pair<const char*, int> fields[] = {
-            {"maintain", kMaintain},       {"plan_days", kPlanDays}, {"average_energy", kAverageEnergy},
-            {"fat_percent", kFatPercent},  {"direction", kDirection}, {"per_week", kPerWeek},
-            {"per_month", kPerMonth},      {"per_quarter", kPerQuarter}, {"target_weight", kTargetWeight},
+            {"maintain", kMaintain},      {"plan_days", kPlanDays},     {"average_energy", kAverageEnergy},
+            {"fat_percent", kFatPercent}, {"direction", kDirection},    {"per_week", kPerWeek},
+            {"per_month", kPerMonth},     {"per_quarter", kPerQuarter}, {"target_weight", kTargetWeight},
         };
         for (const auto& [key, id] : fields)
             w.Key(key).String(model.Text(id));
@@ -94,10 +96,14 @@ int DietDay(const std::vector<std::string>& words) {
     if (json) {
         JsonWriter w;
         w.BeginObject()
-            .Key("protein").Int(day.protein)
-            .Key("carbohydrate").Int(day.carbohydrate)
-            .Key("fat").Int(day.fat)
-            .Key("total").Int(day.total)
+            .Key("protein")
+            .Int(day.protein)
+            .Key("carbohydrate")
+            .Int(day.carbohydrate)
+            .Key("fat")
+            .Int(day.fat)
+            .Key("total")
+            .Int(day.total)
             .EndObject();
         std::cout << w.Text() << "\n";
         return kExitOk;
@@ -128,7 +134,11 @@ int Pyramid(const std::vector<std::string>& words) {
         w.EndArray().Key("selected_group").Int(model.SelectedGroup()).Key("flood_percent").BeginArray();
         for (const PyramidPanel& p : panels)
             w.Int(p.floodPercent);
-        w.EndArray().Key("suggestion").String(model.SuggestionText()).Key("you_eat").String(model.YouEatText());
+        w.EndArray()
+            .Key("suggestion")
+            .String(model.SuggestionText())
+            .Key("you_eat")
+            .String(model.YouEatText());
         w.EndObject();
         std::cout << w.Text() << "\n";
         return kExitOk;
@@ -139,7 +149,8 @@ int Pyramid(const std::vector<std::string>& words) {
         name.resize(std::max<std::size_t>(name.size(), 30), ' ');
         std::string eaten = ServingsEatenText(servings, g);
         eaten.resize(std::max<std::size_t>(eaten.size(), 16), ' ');
-        std::cout << name << " " << eaten << LoadString(PyramidGroups()[static_cast<std::size_t>(g)].suggestionId)
+        std::cout << name << " " << eaten
+                  << LoadString(PyramidGroups()[static_cast<std::size_t>(g)].suggestionId)
                   << (model.IsOutOfRange(g) ? "  (out of range)" : "") << "\n";
     }
     std::cout << "Bars (percent, panels 1000-1006, 1008):";

@@ -39,9 +39,13 @@ void PrintOverview(std::ostream& out) {
 }
 } // namespace
 
-CliRegistration::CliRegistration(CliCommand command) { Registry().push_back(std::move(command)); }
+CliRegistration::CliRegistration(CliCommand command) {
+    Registry().push_back(std::move(command));
+}
 
-const std::vector<CliCommand>& Commands() { return Registry(); }
+const std::vector<CliCommand>& Commands() {
+    return Registry();
+}
 
 bool ArgParser::Flag(const std::string& name) {
     auto it = std::find(m_args.begin(), m_args.end(), name);

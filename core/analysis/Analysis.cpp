@@ -21,7 +21,8 @@ std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
 std::optional<std::int32_t> PercentOfGoal(const CAnalysisGoals& goals, std::int32_t total, int nutrient) {
     if (nutrient < kEnergy || nutrient > kFat)
         return std::nullopt;
-    std::int32_t reference = goals.UsePersonalPreference ? goals.PreferenceTo[nutrient] : goals.RequirementVector[nutrient];
+    std::int32_t reference =
+        goals.UsePersonalPreference ? goals.PreferenceTo[nutrient] : goals.RequirementVector[nutrient];
     if (reference == 0)
         return std::nullopt;
     return MulDiv(total, 100, reference);
@@ -45,20 +46,28 @@ GoalClass GoalColour(const CAnalysisGoals& goals, std::int32_t total, int nutrie
 
 std::uint32_t GoalClassRgb(GoalClass c) {
     switch (c) {
-    case GoalClass::kBelow: return 0x00FFFFu;         // RGB(255, 255, 0)
-    case GoalClass::kWithin: return 0x00FF00u;        // RGB(0, 255, 0)
-    case GoalClass::kSomewhatAbove: return 0xFF00FFu; // RGB(255, 0, 255)
-    case GoalClass::kWellAbove: return 0x0000FFu;     // RGB(255, 0, 0)
+    case GoalClass::kBelow:
+        return 0x00FFFFu; // RGB(255, 255, 0)
+    case GoalClass::kWithin:
+        return 0x00FF00u; // RGB(0, 255, 0)
+    case GoalClass::kSomewhatAbove:
+        return 0xFF00FFu; // RGB(255, 0, 255)
+    case GoalClass::kWellAbove:
+        return 0x0000FFu; // RGB(255, 0, 0)
     }
     return 0;
 }
 
 const char* GoalClassName(GoalClass c) {
     switch (c) {
-    case GoalClass::kBelow: return "yellow";
-    case GoalClass::kWithin: return "green";
-    case GoalClass::kSomewhatAbove: return "magenta";
-    case GoalClass::kWellAbove: return "red";
+    case GoalClass::kBelow:
+        return "yellow";
+    case GoalClass::kWithin:
+        return "green";
+    case GoalClass::kSomewhatAbove:
+        return "magenta";
+    case GoalClass::kWellAbove:
+        return "red";
     }
     return "";
 }

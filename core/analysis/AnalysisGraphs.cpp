@@ -23,7 +23,9 @@ constexpr unsigned IDS_NUTRIENTS_FROM = 20004;
 constexpr unsigned IDS_CALORIES_SUFFIX = 20009;
 constexpr unsigned IDS_MEAL_PERCENTAGE = 20017;
 
-bool IsNutrient(int n) { return n >= kWeight && n <= kFat; }
+bool IsNutrient(int n) {
+    return n >= kWeight && n <= kFat;
+}
 
 } // namespace
 
@@ -33,7 +35,9 @@ CFatWarningModel::CFatWarningModel(const CSettingsStore& settings)
         m_level = kHighestLevel;
 }
 
-std::string CFatWarningModel::LevelText() const { return std::to_string(m_level); }
+std::string CFatWarningModel::LevelText() const {
+    return std::to_string(m_level);
+}
 
 CDialogUpdate CFatWarningModel::Spin(SpinDirection direction) {
     CDialogUpdate update;
@@ -57,7 +61,8 @@ void CFatWarningModel::Ok(CSettingsStore& settings, CAnalysisGoals& goals) const
     goals.FatWarningPercent = m_level;
 }
 
-CMealGraphModel::CMealGraphModel(const CSettingsStore& settings, const std::array<CNutrientVector, 6>& mealTotals)
+CMealGraphModel::CMealGraphModel(const CSettingsStore& settings,
+                                 const std::array<CNutrientVector, 6>& mealTotals)
     : m_meals(mealTotals), m_nutrient(settings.GetSettingInt(kGraphSection, kNutrientKey, kEnergy)) {
     if (!IsNutrient(m_nutrient))
         m_nutrient = kEnergy;
@@ -78,7 +83,8 @@ void CMealGraphModel::Select(int nutrient) {
 GraphData CMealGraphModel::Graph() const {
     GraphData g;
     g.graphType = kPieChart;
-    g.title = LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(m_nutrient)) + LoadString(IDS_MEAL_PERCENTAGE);
+    g.title =
+        LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(m_nutrient)) + LoadString(IDS_MEAL_PERCENTAGE);
     for (unsigned meal = 0; meal < m_meals.size(); ++meal) {
         g.legends.push_back(LoadString(IDS_MEAL_NAME_BASE + meal));
         g.values.push_back(static_cast<float>(m_meals[meal][m_nutrient]));
@@ -90,15 +96,20 @@ void CMealGraphModel::Ok(CSettingsStore& settings) const {
     settings.WriteSettingInt(kGraphSection, kNutrientKey, m_nutrient);
 }
 
-std::string CurrentDaySource() { return LoadString(IDS_CURRENT_DAY); }
-std::string FoodItemSource() { return LoadString(IDS_FOOD_ITEM); }
+std::string CurrentDaySource() {
+    return LoadString(IDS_CURRENT_DAY);
+}
+std::string FoodItemSource() {
+    return LoadString(IDS_FOOD_ITEM);
+}
 
 EnergyShareGraphs EnergyShareGraphsFor(const CNutrientVector& v, const std::string& source) {
     EnergyShareGraphs g;
     g.left.graphType = kPieChart;
     g.left.graphStyle = kEnergySharesStyle;
     g.left.title = std::to_string(v[kEnergy]) + LoadString(IDS_CALORIES_SUFFIX);
-    g.left.values = {static_cast<float>(ProteinCaloriePercent(v)), static_cast<float>(CarbohydrateCaloriePercent(v)),
+    g.left.values = {static_cast<float>(ProteinCaloriePercent(v)),
+                     static_cast<float>(CarbohydrateCaloriePercent(v)),
                      static_cast<float>(FatCaloriePercent(v))};
     g.right.graphType = kBarChart;
     g.right.title = LoadString(IDS_NUTRIENTS_FROM) + source;

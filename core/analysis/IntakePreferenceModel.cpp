@@ -11,10 +11,14 @@ namespace {
 
 constexpr const char* kSection = "NIP";
 
-std::string Key(char kind, int line) { return std::string(1, kind) + std::to_string(line); }
+std::string Key(char kind, int line) {
+    return std::string(1, kind) + std::to_string(line);
+}
 
 // A line's value as the dialog holds it: 16 bits.
-std::string ShownValue(std::int32_t value) { return std::to_string(static_cast<std::int16_t>(value)); }
+std::string ShownValue(std::int32_t value) {
+    return std::to_string(static_cast<std::int16_t>(value));
+}
 
 // The framework's integer exchange: optional blanks, an optional sign, digits, optional blanks.
 // Numbers too long for any edit are out of range rather than wrapped.
@@ -49,13 +53,15 @@ CIntakePreferenceModel::CIntakePreferenceModel(CSettingsStore& settings, IAskUse
     for (int line = 1; line <= kLineCount; ++line) {
         std::string from = settings.GetSettingText(kSection, Key('F', line), "");
         std::string to = settings.GetSettingText(kSection, Key('T', line), "");
-        SetEditText(kFromEdit + line, ShownValue(from.empty() ? m_suggested.from[line] : LeadingNumber(from)));
+        SetEditText(kFromEdit + line,
+                    ShownValue(from.empty() ? m_suggested.from[line] : LeadingNumber(from)));
         SetEditText(kToEdit + line, ShownValue(to.empty() ? m_suggested.to[line] : LeadingNumber(to)));
     }
 }
 
 std::string CIntakePreferenceModel::OutOfRangeMessage() {
-    return "Please enter an integer between " + std::to_string(kLowest) + " and " + std::to_string(kHighest) + ".";
+    return "Please enter an integer between " + std::to_string(kLowest) + " and " + std::to_string(kHighest) +
+           ".";
 }
 
 int CIntakePreferenceModel::Slot(int id) {
@@ -101,7 +107,8 @@ bool CIntakePreferenceModel::Ok(CAnalysisGoals& goals, CDialogUpdate& update) {
                 update.selectAll = true;
                 return false;
             }
-            (id == kFromEdit + line ? from : to)[static_cast<std::size_t>(line - 1)] = static_cast<int>(*value);
+            (id == kFromEdit + line ? from : to)[static_cast<std::size_t>(line - 1)] =
+                static_cast<int>(*value);
         }
     }
     for (int line = 1; line <= kLineCount; ++line) {

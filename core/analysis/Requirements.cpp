@@ -22,7 +22,8 @@ constexpr const char* kFatWarningPercent = "Fat Warning Percent";
 constexpr const char* kUsePersonal = "Use PDA";
 
 std::int32_t Scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
-    auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(numerator));
+    auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(numerator));
     return product / denominator;
 }
 
@@ -32,20 +33,29 @@ bool PreferencesStored(const CSettingsStore& settings) {
 
 } // namespace
 
-std::int16_t ReadSexSetting(const CSettingsStore& settings) { return settings.GetSettingInt(kRecommendedWeight, kSex, 0); }
+std::int16_t ReadSexSetting(const CSettingsStore& settings) {
+    return settings.GetSettingInt(kRecommendedWeight, kSex, 0);
+}
 
 CNutrientVector ComputeCaloricNeed(std::uint16_t age, std::uint16_t weightLbs, std::uint16_t activity,
                                    std::int16_t sexCode) {
     auto perPound = static_cast<float>(static_cast<long double>(static_cast<int>(activity) - 1) * 8 / 9 + 12);
-    long double energyRaw = static_cast<long double>(weightLbs) * perPound - 10 * (static_cast<int>(age) - 25);
+    long double energyRaw =
+        static_cast<long double>(weightLbs) * perPound - 10 * (static_cast<int>(age) - 25);
     auto energy = static_cast<std::uint16_t>(TruncateToInteger(energyRaw));
     if (sexCode == kSexPregnant)
         energy = static_cast<std::uint16_t>(energy + 300);
     std::uint16_t protein = 0;
     switch (sexCode) {
-    case kSexPregnant: protein = 60; break;
-    case kSexLactatingFirst: protein = 65; break;
-    case kSexLactatingSecond: protein = 62; break;
+    case kSexPregnant:
+        protein = 60;
+        break;
+    case kSexLactatingFirst:
+        protein = 65;
+        break;
+    case kSexLactatingSecond:
+        protein = 62;
+        break;
     default:
         protein = static_cast<std::uint16_t>(
             TruncateToInteger(static_cast<long double>(PoundsToKilograms(weightLbs)) * 0.8));

@@ -14,7 +14,11 @@ class IAskUser;
 
 // Sex codes of the caloric-need computation; any other value counts as male.
 enum SexCode : std::int16_t {
-    kSexMale = 0, kSexFemale = 1, kSexPregnant = 2, kSexLactatingFirst = 3, kSexLactatingSecond = 4
+    kSexMale = 0,
+    kSexFemale = 1,
+    kSexPregnant = 2,
+    kSexLactatingFirst = 3,
+    kSexLactatingSecond = 4
 };
 
 // The program-wide sex: "Sex" of "Recommended Weight", default 0; 1 means female.

@@ -63,8 +63,12 @@ std::int16_t MortalityRatio(int cause, bool male, int band) {
     return kMortality[row][static_cast<std::size_t>(band)];
 }
 
-float AverageIndex(bool male) { return male ? 22.7f : 22.1f; }
-float ObeseIndex(bool male) { return male ? 26.1f : 25.2f; }
+float AverageIndex(bool male) {
+    return male ? 22.7f : 22.1f;
+}
+float ObeseIndex(bool male) {
+    return male ? 26.1f : 25.2f;
+}
 
 float BodyMassIndex(std::uint16_t pounds, std::uint16_t inches) {
     long double kg = PoundsToKilograms(pounds);
@@ -94,15 +98,17 @@ CBodyMassIndexModel::CBodyMassIndexModel(const Stored& stored)
 }
 
 std::vector<std::string> CBodyMassIndexModel::CauseNames() {
-    return {"Total deaths", "Coronary heart disease", "Cancer", "Diabetes", "Digestive disease",
-            "Cerebral vascular disease"};
+    return {"Total deaths", "Coronary heart disease", "Cancer",
+            "Diabetes",     "Digestive disease",      "Cerebral vascular disease"};
 }
 
 int CBodyMassIndexModel::ComboSelection() const {
     return m_nCause >= 0 && m_nCause < BMI_CAUSE_COUNT ? m_nCause : -1;
 }
 
-std::uint16_t CBodyMassIndexModel::PercentOfAverage() const { return PercentOfAverageWeight(m_fBmi, IsMale()); }
+std::uint16_t CBodyMassIndexModel::PercentOfAverage() const {
+    return PercentOfAverageWeight(m_fBmi, IsMale());
+}
 
 std::int16_t CBodyMassIndexModel::Mortality() const {
     return MortalityRatio(m_nCause, IsMale(), WeightBand(PercentOfAverage()));
@@ -110,19 +116,24 @@ std::int16_t CBodyMassIndexModel::Mortality() const {
 
 std::string CBodyMassIndexModel::Text(int id) const {
     switch (id) {
-    case kPoundsText: return FormatUnsigned(m_nWeight);
+    case kPoundsText:
+        return FormatUnsigned(m_nWeight);
     case kKilogramsText:
         return FormatUnsigned(static_cast<std::uint16_t>(TruncateToInteger(PoundsToKilograms(m_nWeight))));
-    case kHeightText: return FormatFeetInches(m_nHeight);
+    case kHeightText:
+        return FormatFeetInches(m_nHeight);
     case kCentimetresText:
         return FormatUnsigned(static_cast<std::uint16_t>(
                    TruncateToInteger(100 * static_cast<long double>(InchesToMeters(m_nHeight))))) +
                " cm";
-    case kIndexText: return FormatReal(m_fBmi, 0, 0);
-    case kPercentText: return FormatUnsigned(PercentOfAverage());
+    case kIndexText:
+        return FormatReal(m_fBmi, 0, 0);
+    case kPercentText:
+        return FormatUnsigned(PercentOfAverage());
     case kMortalityText:
         return HasMortality() ? FormatUnsigned(static_cast<std::uint16_t>(Mortality())) : std::string();
-    default: return {};
+    default:
+        return {};
     }
 }
 

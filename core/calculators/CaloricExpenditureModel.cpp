@@ -16,12 +16,13 @@ constexpr std::uint16_t kMinMinutes = 10;
 constexpr std::uint16_t kMaxMinutes = 180;
 constexpr std::uint16_t kLastActivity = ACTIVITY_COUNT - 1;
 
-bool IsActivity(std::int16_t activity) { return static_cast<std::uint16_t>(activity) <= kLastActivity; }
+bool IsActivity(std::int16_t activity) {
+    return static_cast<std::uint16_t>(activity) <= kLastActivity;
+}
 
 std::int16_t LimitActivity(std::int16_t activity) {
     return IsActivity(activity) ? activity : static_cast<std::int16_t>(kLastActivity);
 }
-
 
 } // namespace
 
@@ -41,7 +42,8 @@ CCaloricExpenditureModel::Stored CCaloricExpenditureModel::Read(const CSettingsS
 
 CCaloricExpenditureModel::CCaloricExpenditureModel(const Stored& stored)
     : m_nWeight(LimitStored(stored.weight, kMinWeight, kMaxWeight)),
-      m_nMinutes(LimitStored(stored.duration, kMinMinutes, kMaxMinutes)), m_nActivity(LimitActivity(stored.activity)) {}
+      m_nMinutes(LimitStored(stored.duration, kMinMinutes, kMaxMinutes)),
+      m_nActivity(LimitActivity(stored.activity)) {}
 
 std::int32_t CCaloricExpenditureModel::Calories() const {
     return IsActivity(m_nActivity) ? WorkoutCalories(m_nActivity, m_nWeight, m_nMinutes) : 0;
@@ -49,11 +51,14 @@ std::int32_t CCaloricExpenditureModel::Calories() const {
 
 std::string CCaloricExpenditureModel::Text(int id) const {
     switch (id) {
-    case kPoundsText: return FormatUnsigned(m_nWeight);
+    case kPoundsText:
+        return FormatUnsigned(m_nWeight);
     case kKilogramsText:
         return FormatUnsigned(static_cast<std::uint16_t>(TruncateToInteger(PoundsToKilograms(m_nWeight))));
-    case kDurationText: return FormatUnsigned(m_nMinutes);
-    case kCaloriesText: return FormatLong(Calories());
+    case kDurationText:
+        return FormatUnsigned(m_nMinutes);
+    case kCaloriesText:
+        return FormatLong(Calories());
     case kRepetitionsText: {
         std::int32_t calories = Calories();
         // Within the dialog's ranges an activity gives at least 7 Calories; a stray 0 shows "?".
@@ -61,7 +66,8 @@ std::string CCaloricExpenditureModel::Text(int id) const {
             return "? times.";
         return FormatTenths(3200.0 / calories) + " times.";
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -44,7 +44,8 @@ public:
     // Opening: weight limited to 100..300, duration to 10..180, an activity beyond 129 (unsigned)
     // becomes 129.
     explicit CCaloricExpenditureModel(const Stored& stored);
-    explicit CCaloricExpenditureModel(const CSettingsStore& settings) : CCaloricExpenditureModel(Read(settings)) {}
+    explicit CCaloricExpenditureModel(const CSettingsStore& settings)
+        : CCaloricExpenditureModel(Read(settings)) {}
 
     std::uint16_t Weight() const { return m_nWeight; }
     std::uint16_t Minutes() const { return m_nMinutes; }

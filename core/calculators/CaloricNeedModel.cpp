@@ -40,16 +40,24 @@ CNutrientVector CCaloricNeedModel::Results() const {
 
 std::string CCaloricNeedModel::Text(int id) const {
     switch (id) {
-    case kAgeText: return FormatUnsigned(m_nAge);
-    case kPoundsText: return FormatUnsigned(m_nWeight);
+    case kAgeText:
+        return FormatUnsigned(m_nAge);
+    case kPoundsText:
+        return FormatUnsigned(m_nWeight);
     case kKilogramsText:
         return FormatUnsigned(static_cast<std::uint16_t>(TruncateToInteger(PoundsToKilograms(m_nWeight))));
-    case kActivityText: return FormatUnsigned(m_nActivity);
-    case kEnergyText: return FormatUnsigned(static_cast<std::uint16_t>(Results()[kEnergy]));
-    case kProteinText: return FormatUnsigned(static_cast<std::uint16_t>(Results()[kProtein]));
-    case kCarbohydrateText: return FormatUnsigned(static_cast<std::uint16_t>(Results()[kCarbohydrate]));
-    case kFatText: return FormatUnsigned(static_cast<std::uint16_t>(Results()[kFat]));
-    default: return {};
+    case kActivityText:
+        return FormatUnsigned(m_nActivity);
+    case kEnergyText:
+        return FormatUnsigned(static_cast<std::uint16_t>(Results()[kEnergy]));
+    case kProteinText:
+        return FormatUnsigned(static_cast<std::uint16_t>(Results()[kProtein]));
+    case kCarbohydrateText:
+        return FormatUnsigned(static_cast<std::uint16_t>(Results()[kCarbohydrate]));
+    case kFatText:
+        return FormatUnsigned(static_cast<std::uint16_t>(Results()[kFat]));
+    default:
+        return {};
     }
 }
 

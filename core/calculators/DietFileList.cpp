@@ -11,7 +11,9 @@ namespace {
 
 constexpr unsigned IDS_DIET_FILE_PATTERN = 6;
 
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Fold(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     auto folded = [](char x, char y) { return Fold(x) < Fold(y); };

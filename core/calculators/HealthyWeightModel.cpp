@@ -38,8 +38,8 @@ HealthyWeightRange ComputeHealthyWeightRange(std::uint16_t height, bool young, b
 }
 
 std::string HealthyWeightRangeText(const HealthyWeightRange& r) {
-    return FormatUnsigned(r.lower) + " - " + FormatUnsigned(r.upper) + " lbs.    or    " + FormatUnsigned(r.lowerKg) +
-           " - " + FormatUnsigned(r.upperKg) + " kg.";
+    return FormatUnsigned(r.lower) + " - " + FormatUnsigned(r.upper) + " lbs.    or    " +
+           FormatUnsigned(r.lowerKg) + " - " + FormatUnsigned(r.upperKg) + " kg.";
 }
 
 CHealthyWeightModel::Stored CHealthyWeightModel::Read(const CSettingsStore& settings) {
@@ -51,7 +51,8 @@ CHealthyWeightModel::Stored CHealthyWeightModel::Read(const CSettingsStore& sett
 }
 
 CHealthyWeightModel::CHealthyWeightModel(const Stored& stored)
-    : m_nHeight(LimitStored(stored.height, kMinHeight, kMaxHeight)), m_nYoung(stored.age), m_nSex(stored.sex) {}
+    : m_nHeight(LimitStored(stored.height, kMinHeight, kMaxHeight)), m_nYoung(stored.age),
+      m_nSex(stored.sex) {}
 
 std::string CHealthyWeightModel::Text(int id) const {
     switch (id) {
@@ -69,11 +70,16 @@ std::string CHealthyWeightModel::Text(int id) const {
 
 bool CHealthyWeightModel::IsChecked(int id) const {
     switch (id) {
-    case kMale: return !IsFemale();
-    case kFemale: return IsFemale();
-    case kYoung: return IsYoung();
-    case kOver34: return !IsYoung();
-    default: return false;
+    case kMale:
+        return !IsFemale();
+    case kFemale:
+        return IsFemale();
+    case kYoung:
+        return IsYoung();
+    case kOver34:
+        return !IsYoung();
+    default:
+        return false;
     }
 }
 
@@ -89,11 +95,20 @@ CDialogUpdate CHealthyWeightModel::Spin(SpinDirection direction) {
 CDialogUpdate CHealthyWeightModel::Click(int id) {
     CDialogUpdate update;
     switch (id) {
-    case kYoung: m_nYoung = 1; break;
-    case kOver34: m_nYoung = 0; break;
-    case kMale: m_nSex = 0; break;
-    case kFemale: m_nSex = 1; break;
-    default: return update;
+    case kYoung:
+        m_nYoung = 1;
+        break;
+    case kOver34:
+        m_nYoung = 0;
+        break;
+    case kMale:
+        m_nSex = 0;
+        break;
+    case kFemale:
+        m_nSex = 1;
+        break;
+    default:
+        return update;
     }
     update.Mark(kLine1989);
     update.Mark(kLine1996);

@@ -35,18 +35,24 @@ FitnessClass FitnessClassOf(std::uint16_t percent) {
 
 std::uint32_t FitnessColour(FitnessClass c) {
     switch (c) {
-    case FitnessClass::kBelow: return 0x00FFFFu;
-    case FitnessClass::kTarget: return 0x00FF00u;
-    case FitnessClass::kAbove: return 0x0000FFu;
+    case FitnessClass::kBelow:
+        return 0x00FFFFu;
+    case FitnessClass::kTarget:
+        return 0x00FF00u;
+    case FitnessClass::kAbove:
+        return 0x0000FFu;
     }
     return 0;
 }
 
 const char* FitnessColourName(FitnessClass c) {
     switch (c) {
-    case FitnessClass::kBelow: return "yellow";
-    case FitnessClass::kTarget: return "green";
-    case FitnessClass::kAbove: return "red";
+    case FitnessClass::kBelow:
+        return "yellow";
+    case FitnessClass::kTarget:
+        return "green";
+    case FitnessClass::kAbove:
+        return "red";
     }
     return "";
 }
@@ -59,7 +65,8 @@ CHeartRateModel::Stored CHeartRateModel::Read(const CSettingsStore& settings) {
 }
 
 CHeartRateModel::CHeartRateModel(const Stored& stored)
-    : m_nAge(LimitStored(stored.age, kMinAge, kMaxAge)), m_nPulse(LimitStored(stored.pulse, kMinPulse, kMaxPulse)),
+    : m_nAge(LimitStored(stored.age, kMinAge, kMaxAge)),
+      m_nPulse(LimitStored(stored.pulse, kMinPulse, kMaxPulse)),
       m_nMaxRate(static_cast<std::int16_t>(220 - m_nAge)) {}
 
 std::uint16_t CHeartRateModel::PanelPercent() const {
@@ -70,12 +77,18 @@ std::uint16_t CHeartRateModel::PanelPercent() const {
 
 std::string CHeartRateModel::Text(int id) const {
     switch (id) {
-    case kAgeText: return FormatUnsigned(m_nAge);
-    case kPerMinuteText: return Range(m_nMaxRate, 1);
-    case kPer10SecondsText: return Range(m_nMaxRate, 6);
-    case kPulseText: return FormatUnsigned(m_nPulse);
-    case kExerciseText: return FormatUnsigned(static_cast<std::uint16_t>(m_nPulse * 6));
-    default: return {};
+    case kAgeText:
+        return FormatUnsigned(m_nAge);
+    case kPerMinuteText:
+        return Range(m_nMaxRate, 1);
+    case kPer10SecondsText:
+        return Range(m_nMaxRate, 6);
+    case kPulseText:
+        return FormatUnsigned(m_nPulse);
+    case kExerciseText:
+        return FormatUnsigned(static_cast<std::uint16_t>(m_nPulse * 6));
+    default:
+        return {};
     }
 }
 

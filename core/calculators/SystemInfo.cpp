@@ -15,8 +15,7 @@ namespace {
 // /proc/cpuinfo of a machine with hundreds of cores stays well below this.
 constexpr std::size_t kMaxProcFile = 8u << 20;
 
-template <typename F>
-void ForEachLine(std::string_view text, F&& f) {
+template <typename F> void ForEachLine(std::string_view text, F&& f) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         if (f(text.substr(0, end)))
@@ -106,7 +105,8 @@ std::optional<std::uint64_t> FreeDiskKb(const std::filesystem::path& directory) 
     return static_cast<std::uint64_t>(space.available / 1024);
 }
 
-CSystemInfo ReadSystemInfo(const std::filesystem::path& procDir, const std::filesystem::path& workingDirectory) {
+CSystemInfo ReadSystemInfo(const std::filesystem::path& procDir,
+                           const std::filesystem::path& workingDirectory) {
     CSystemInfo info;
     if (auto meminfo = ReadText(procDir / "meminfo"))
         info.freeMemoryKb = ParseAvailableMemoryKb(*meminfo);

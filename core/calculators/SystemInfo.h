@@ -13,7 +13,7 @@ namespace zel {
 struct CSystemInfo {
     std::optional<std::uint64_t> freeMemoryKb; // absent when it cannot be read
     bool hasFpu = true;
-    std::optional<std::uint64_t> freeDiskKb;    // absent when the file system cannot be queried
+    std::optional<std::uint64_t> freeDiskKb; // absent when the file system cannot be queried
 };
 
 // "MemAvailable" in kB, or "MemFree" from kernels that lack it; nothing without either.
@@ -25,7 +25,8 @@ bool ParseHasFpu(std::string_view cpuinfo);
 std::optional<std::uint64_t> FreeDiskKb(const std::filesystem::path& directory);
 
 // Reads all three; `procDir` is /proc outside tests.
-CSystemInfo ReadSystemInfo(const std::filesystem::path& procDir, const std::filesystem::path& workingDirectory);
+CSystemInfo ReadSystemInfo(const std::filesystem::path& procDir,
+                           const std::filesystem::path& workingDirectory);
 
 // The About box lines: "2048 KB Free" or "Unavailable"; "Present" or "Not present".
 struct CAboutLines {

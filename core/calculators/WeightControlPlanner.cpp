@@ -29,7 +29,9 @@ constexpr std::uint16_t kMinDays = 7, kMaxDays = 365;
 constexpr int kCaloriesPerPound = 3200;
 
 // A loss beyond the current weight projects no weight at all.
-std::string TargetWeightText(double target) { return target < 0 ? "NA " : FormatTenths(target); }
+std::string TargetWeightText(double target) {
+    return target < 0 ? "NA " : FormatTenths(target);
+}
 
 } // namespace
 
@@ -181,10 +183,14 @@ CDialogUpdate CWeightControlPlannerModel::RemoveFromPlan(int planRow) {
 
 CDialogUpdate CWeightControlPlannerModel::Spin(int spinId, SpinDirection direction) {
     switch (spinId) {
-    case kWeightSpin: return SpinWeight(direction);
-    case kActivitySpin: return SpinActivity(direction);
-    case kDaysSpin: return SpinDays(direction);
-    default: return {};
+    case kWeightSpin:
+        return SpinWeight(direction);
+    case kActivitySpin:
+        return SpinActivity(direction);
+    case kDaysSpin:
+        return SpinDays(direction);
+    default:
+        return {};
     }
 }
 

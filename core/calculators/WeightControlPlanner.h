@@ -68,10 +68,10 @@ struct CPlanPrintout {
     std::vector<Row> rows;
     // "Your current weight: " ... "Average fat content of plan: ".
     std::vector<Line> status;
-    std::string willText;          // "With this plan, on average, you will"
-    std::string direction;         // "GAIN" or "LOSE", beside the monthly line
+    std::string willText;              // "With this plan, on average, you will"
+    std::string direction;             // "GAIN" or "LOSE", beside the monthly line
     std::array<std::string, 3> change; // per week, per month, per quarter, each with its unit text
-    std::string conclusion;        // "In other words, you should weigh ... days."
+    std::string conclusion;            // "In other words, you should weigh ... days."
 };
 
 class CWeightControlPlannerModel {

@@ -19,12 +19,13 @@ namespace {
         kind = FileErrorKind::DiskFull;
     else if (err == EACCES || err == EPERM || err == EROFS)
         kind = FileErrorKind::ReadOnly;
-    throw FileError(kind, path.string(), std::string(DescribeFileErrorKind(kind)) + " (" + std::strerror(err) + ")");
+    throw FileError(kind, path.string(),
+                    std::string(DescribeFileErrorKind(kind)) + " (" + std::strerror(err) + ")");
 }
 
 // Keeps an existing file's permission bits; new files get the usual 0666 less the umask.
 mode_t TargetMode(const std::filesystem::path& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
     mode_t mask = ::umask(0);
@@ -104,7 +105,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path, std::
     if (fd < 0)
         throw FileError(FileErrorKind::CannotOpen, path.string(),
                         std::string("cannot open the file (") + std::strerror(errno) + ")");
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw FileError(FileErrorKind::CannotOpen, path.string(), "not a regular file");

@@ -4,15 +4,24 @@ namespace zel {
 
 const char* DescribeFileErrorKind(FileErrorKind kind) {
     switch (kind) {
-    case FileErrorKind::CannotOpen: return "cannot open the file";
-    case FileErrorKind::EndOfFile: return "unexpected end of file";
-    case FileErrorKind::BadClass: return "unexpected object class";
-    case FileErrorKind::BadSchema: return "unsupported object schema";
-    case FileErrorKind::BadIndex: return "bad object reference";
-    case FileErrorKind::BadFormat: return "unexpected file format";
-    case FileErrorKind::DiskFull: return "the disk is full";
-    case FileErrorKind::ReadOnly: return "the file is read-only or cannot be written";
-    case FileErrorKind::WriteFailed: return "the file could not be written";
+    case FileErrorKind::CannotOpen:
+        return "cannot open the file";
+    case FileErrorKind::EndOfFile:
+        return "unexpected end of file";
+    case FileErrorKind::BadClass:
+        return "unexpected object class";
+    case FileErrorKind::BadSchema:
+        return "unsupported object schema";
+    case FileErrorKind::BadIndex:
+        return "bad object reference";
+    case FileErrorKind::BadFormat:
+        return "unexpected file format";
+    case FileErrorKind::DiskFull:
+        return "the disk is full";
+    case FileErrorKind::ReadOnly:
+        return "the file is read-only or cannot be written";
+    case FileErrorKind::WriteFailed:
+        return "the file could not be written";
     }
     return "file error";
 }

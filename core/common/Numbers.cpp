@@ -99,13 +99,17 @@ float InchesToMeters(std::uint16_t inches) {
     return static_cast<float>(ExtendedProduct(inches, 2.54) / 100);
 }
 
-std::string FormatUnsigned(std::uint16_t value) { return std::to_string(value); }
+std::string FormatUnsigned(std::uint16_t value) {
+    return std::to_string(value);
+}
 
 std::string FormatSigned(std::int16_t value) {
     return value < 0 ? kNotAvailable : FormatUnsigned(static_cast<std::uint16_t>(value));
 }
 
-std::string FormatLong(std::int32_t value) { return value < 0 ? kNotAvailable : std::to_string(value); }
+std::string FormatLong(std::int32_t value) {
+    return value < 0 ? kNotAvailable : std::to_string(value);
+}
 
 std::string FormatTenths(double x) {
     if (std::isinf(x) && x > 0)

@@ -34,7 +34,12 @@ private:
 inline constexpr int PYRAMID_GROUP_COUNT = 6;
 // Pyramid groups in table order.
 enum PyramidGroup : int {
-    kFatsSweets = 0, kMilkGroup = 1, kMeatGroup = 2, kVegetableGroup = 3, kFruitGroup = 4, kBreadGroup = 5
+    kFatsSweets = 0,
+    kMilkGroup = 1,
+    kMeatGroup = 2,
+    kVegetableGroup = 3,
+    kFruitGroup = 4,
+    kBreadGroup = 5
 };
 
 // Servings in the six pyramid groups, single precision. Adding counts negative elements as 0.

@@ -326,7 +326,8 @@ constexpr StringEntry kStrings[] = {
 const std::vector<StringEntry>& SortedStrings() {
     static const std::vector<StringEntry> sorted = [] {
         std::vector<StringEntry> v(std::begin(kStrings), std::end(kStrings));
-        std::stable_sort(v.begin(), v.end(), [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+        std::stable_sort(v.begin(), v.end(),
+                         [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
         return v;
     }();
     return sorted;
@@ -334,11 +335,14 @@ const std::vector<StringEntry>& SortedStrings() {
 
 } // namespace
 
-std::span<const StringEntry> AllStrings() { return kStrings; }
+std::span<const StringEntry> AllStrings() {
+    return kStrings;
+}
 
 const char* FindString(unsigned id) {
     const auto& v = SortedStrings();
-    auto it = std::lower_bound(v.begin(), v.end(), id, [](const StringEntry& e, unsigned key) { return e.id < key; });
+    auto it = std::lower_bound(v.begin(), v.end(), id,
+                               [](const StringEntry& e, unsigned key) { return e.id < key; });
     return (it != v.end() && it->id == id) ? it->text : nullptr;
 }
 

@@ -16,9 +16,15 @@ void CDay::Clear() {
         m.clear();
 }
 
-CNutrientVector GetFoodNutrients(const CFood& entry) { return GetFoodNutrients(entry.foodId, entry.amount); }
-double GetFoodServingCount(const CFood& entry) { return GetFoodServingCount(entry.foodId, entry.amount); }
-std::int32_t GetFoodEnergy(const CFood& entry) { return GetFoodEnergy(entry.foodId, entry.amount); }
+CNutrientVector GetFoodNutrients(const CFood& entry) {
+    return GetFoodNutrients(entry.foodId, entry.amount);
+}
+double GetFoodServingCount(const CFood& entry) {
+    return GetFoodServingCount(entry.foodId, entry.amount);
+}
+std::int32_t GetFoodEnergy(const CFood& entry) {
+    return GetFoodEnergy(entry.foodId, entry.amount);
+}
 
 CNutrientVector GetMealNutrients(const CMeal& meal) {
     CNutrientVector total;

@@ -20,7 +20,12 @@ using CMeal = std::vector<CFood>;
 
 inline constexpr int MEAL_COUNT = 6;
 enum MealIndex : int {
-    kBreakfast = 0, kMorningSnack = 1, kLunch = 2, kAfternoonSnack = 3, kDinner = 4, kEveningSnack = 5
+    kBreakfast = 0,
+    kMorningSnack = 1,
+    kLunch = 2,
+    kAfternoonSnack = 3,
+    kDinner = 4,
+    kEveningSnack = 5
 };
 
 // The six-meal day shared by the open document and the read-only loader.

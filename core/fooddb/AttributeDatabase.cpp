@@ -43,10 +43,9 @@ std::vector<std::uint8_t> CFoodAttributeDatabase::Serialize() const {
 }
 
 bool CFoodAttributeDatabase::Deserialize(const std::vector<std::uint8_t>& bytes) {
-    auto word = [&](std::size_t at) {
-        return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-    };
-    if (bytes.size() < 2 || word(0) != ATTRIBUTE_WORD_COUNT || bytes.size() < 2u + 2u * ATTRIBUTE_WORD_COUNT) {
+    auto word = [&](std::size_t at) { return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)); };
+    if (bytes.size() < 2 || word(0) != ATTRIBUTE_WORD_COUNT ||
+        bytes.size() < 2u + 2u * ATTRIBUTE_WORD_COUNT) {
         Reset();
         return false;
     }
@@ -65,6 +64,8 @@ void CFoodAttributeDatabase::Load(const std::filesystem::path& path) {
     }
 }
 
-void CFoodAttributeDatabase::Save(const std::filesystem::path& path) const { WriteFileAtomic(path, Serialize()); }
+void CFoodAttributeDatabase::Save(const std::filesystem::path& path) const {
+    WriteFileAtomic(path, Serialize());
+}
 
 } // namespace zel

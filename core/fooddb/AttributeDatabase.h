@@ -10,14 +10,16 @@ namespace zel {
 inline constexpr std::uint16_t ATTRIBUTE_WORD_COUNT = 4643;
 inline constexpr std::uint16_t ATTR_HIDDEN = 1;
 // The bit of personal food group k (1..7).
-constexpr std::uint16_t PersonalGroupBit(int k) { return static_cast<std::uint16_t>(1u << k); }
+constexpr std::uint16_t PersonalGroupBit(int k) {
+    return static_cast<std::uint16_t>(1u << k);
+}
 
 enum AttributeOperation : int {
-    kAttrTest = 0,  // mask 0: 1 when the food is not hidden; otherwise word AND mask
-    kAttrSet = 1,   // word |= mask
-    kAttrClear = 2, // word &= ~mask
+    kAttrTest = 0,   // mask 0: 1 when the food is not hidden; otherwise word AND mask
+    kAttrSet = 1,    // word |= mask
+    kAttrClear = 2,  // word &= ~mask
     kAttrNotAnd = 3, // NOT (word AND mask)
-    kAttrAnd = 4,   // word AND mask
+    kAttrAnd = 4,    // word AND mask
 };
 
 class CFoodAttributeDatabase {

@@ -29,19 +29,31 @@ std::int32_t Scale(std::int64_t value, std::int64_t grams, std::int64_t divisor)
 
 } // namespace
 
-void SetPersonalFoodFile(const CPersonalFoodFile* file) { g_personalFoods = file; }
-const CPersonalFoodFile* GetPersonalFoodFile() { return g_personalFoods; }
+void SetPersonalFoodFile(const CPersonalFoodFile* file) {
+    g_personalFoods = file;
+}
+const CPersonalFoodFile* GetPersonalFoodFile() {
+    return g_personalFoods;
+}
 
 ScopedPersonalFoodFile::ScopedPersonalFoodFile(const CPersonalFoodFile* file) : m_previous(g_personalFoods) {
     g_personalFoods = file;
 }
-ScopedPersonalFoodFile::~ScopedPersonalFoodFile() { g_personalFoods = m_previous; }
+ScopedPersonalFoodFile::~ScopedPersonalFoodFile() {
+    g_personalFoods = m_previous;
+}
 
-int GetPersonalFoodCount() { return g_personalFoods ? g_personalFoods->GetPersonalFoodCount() : 0; }
+int GetPersonalFoodCount() {
+    return g_personalFoods ? g_personalFoods->GetPersonalFoodCount() : 0;
+}
 
-bool IsBuiltinFood(std::uint16_t id) { return id < BUILTIN_FOOD_COUNT; }
+bool IsBuiltinFood(std::uint16_t id) {
+    return id < BUILTIN_FOOD_COUNT;
+}
 
-bool FoodExists(std::uint16_t id) { return IsBuiltinFood(id) || PersonalFoodFor(id) != nullptr; }
+bool FoodExists(std::uint16_t id) {
+    return IsBuiltinFood(id) || PersonalFoodFor(id) != nullptr;
+}
 
 std::string GetFoodName(std::uint16_t id) {
     if (id < BUILTIN_FOOD_COUNT) {
@@ -103,7 +115,9 @@ std::uint16_t GetFoodPortionWeight(std::uint16_t id, int level) {
     return FoodPyramidTable[id][6 + level];
 }
 
-std::int32_t GetFoodEnergy(std::uint16_t id, std::uint16_t amount) { return GetFoodNutrients(id, amount)[kEnergy]; }
+std::int32_t GetFoodEnergy(std::uint16_t id, std::uint16_t amount) {
+    return GetFoodNutrients(id, amount)[kEnergy];
+}
 
 std::uint16_t GetFoodServingWeight(std::uint16_t id) {
     if (id < BUILTIN_FOOD_COUNT)
@@ -113,6 +127,8 @@ std::uint16_t GetFoodServingWeight(std::uint16_t id) {
     return 1;
 }
 
-std::int32_t FoodIdFromText(std::string_view text) { return LeadingNumber(text); }
+std::int32_t FoodIdFromText(std::string_view text) {
+    return LeadingNumber(text);
+}
 
 } // namespace zel

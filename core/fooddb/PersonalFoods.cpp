@@ -82,7 +82,7 @@ CPersonalFoodFile::CPersonalFoodFile(std::filesystem::path path, bool create) : 
 }
 
 void CPersonalFoodFile::Refresh() const {
-    struct stat st{};
+    struct stat st {};
     if (::stat(m_path.c_str(), &st) != 0) {
         m_lines.clear();
         m_foods.clear();

@@ -55,7 +55,9 @@ CServingVector GetAnalysisServings(const CDay& day) {
     return CorrectForFat(GetDayPyramidServings(day), GetDayNutrients(day)[kFat]);
 }
 
-bool CanAnalyseDay(const CDay& day) { return GetDayNutrients(day)[kWeight] != 0; }
+bool CanAnalyseDay(const CDay& day) {
+    return GetDayNutrients(day)[kWeight] != 0;
+}
 
 bool IsGroupOutOfRange(const CServingVector& servings, int group) {
     const PyramidGroupInfo& g = PyramidGroups()[static_cast<std::size_t>(group)];
@@ -92,8 +94,8 @@ std::string ServingsEatenText(const CServingVector& servings, int group) {
     return FormatReal(servings[group], 2, 0) + " servings";
 }
 
-std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings, int cellLeft,
-                                                                     int cellWidth) {
+std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings,
+                                                                    int cellLeft, int cellWidth) {
     const auto& groups = PyramidGroups();
     int c = cellWidth / 16;
     int x0 = cellLeft + cellWidth / 2;
@@ -106,7 +108,8 @@ std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServi
     };
     auto centred = [&](int group, int row) {
         int half = FigureExtent(c, servings[group], 2, cellWidth);
-        return PyramidFigureBar{group, row, x0 - half, x0 + half, groups[static_cast<std::size_t>(group)].colour};
+        return PyramidFigureBar{group, row, x0 - half, x0 + half,
+                                groups[static_cast<std::size_t>(group)].colour};
     };
     auto leftOf = [&](int group, int row) {
         int w = FigureExtent(c, servings[group], 1, cellWidth);
@@ -131,7 +134,8 @@ std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServi
     }};
 }
 
-CPyramidAnalysisModel::CPyramidAnalysisModel(const CDay& day) : CPyramidAnalysisModel(GetAnalysisServings(day)) {}
+CPyramidAnalysisModel::CPyramidAnalysisModel(const CDay& day)
+    : CPyramidAnalysisModel(GetAnalysisServings(day)) {}
 
 CPyramidAnalysisModel::CPyramidAnalysisModel(const CServingVector& servings)
     : m_servings(servings), m_selected(FirstOutOfRangeGroup(servings)) {}
@@ -158,6 +162,8 @@ std::string CPyramidAnalysisModel::SuggestionText() const {
     return LoadString(PyramidGroups()[static_cast<std::size_t>(m_selected)].suggestionId);
 }
 
-std::string CPyramidAnalysisModel::YouEatText() const { return ServingsEatenText(m_servings, m_selected); }
+std::string CPyramidAnalysisModel::YouEatText() const {
+    return ServingsEatenText(m_servings, m_selected);
+}
 
 } // namespace zel

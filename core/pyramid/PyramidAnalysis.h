@@ -12,7 +12,9 @@
 namespace zel {
 
 // Colours as red-green-blue with red in the low byte.
-constexpr std::uint32_t Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+constexpr std::uint32_t Rgb(unsigned r, unsigned g, unsigned b) {
+    return r | (g << 8) | (b << 16);
+}
 
 struct PyramidGroupInfo {
     unsigned nameId;       // string-table text of the group's name
@@ -64,8 +66,8 @@ struct PyramidFigureBar {
 };
 // The six bars for cells starting at cellLeft and cellWidth wide. Every bar is kept inside the
 // cell; a bread bar that reaches the cell's right edge spans the whole cell less one unit.
-std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings, int cellLeft,
-                                                                     int cellWidth);
+std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings,
+                                                                    int cellLeft, int cellWidth);
 
 // The colour sample beside "Food group color:".
 inline constexpr int kPyramidColourSampleId = 1009;

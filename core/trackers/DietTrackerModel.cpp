@@ -18,7 +18,9 @@ constexpr std::uint32_t kRedPanel = 0x000000FF;
 // A history's value count is a word in the file.
 constexpr std::size_t kMaxValues = 0xFFFF;
 
-std::uint16_t Wrap16(std::int64_t v) { return static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu); }
+std::uint16_t Wrap16(std::int64_t v) {
+    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu);
+}
 
 // The share of one average in per mille, shown as a whole percent that rounds up only from 0.7.
 int PanelPercent(std::int32_t average, std::int32_t sum) {
@@ -122,11 +124,16 @@ std::array<CDietPanel, 3> CDietTrackerModel::Panels() const {
 
 bool CDietTrackerModel::IsEnabled(int controlId) const {
     switch (controlId) {
-    case kAddDay: return m_addDayEnabled;
-    case kDeleteLastDay: return m_deleteLastEnabled;
-    case kClearAll: return m_clearAllEnabled;
-    case kDeleteUser: return m_deleteUserEnabled;
-    default: return true;
+    case kAddDay:
+        return m_addDayEnabled;
+    case kDeleteLastDay:
+        return m_deleteLastEnabled;
+    case kClearAll:
+        return m_clearAllEnabled;
+    case kDeleteUser:
+        return m_deleteUserEnabled;
+    default:
+        return true;
     }
 }
 
@@ -158,7 +165,8 @@ void CDietTrackerModel::RefreshGraph(CDialogUpdate& update) {
         if (n == 0)
             set.push_back(0.0f);
         for (std::size_t k = 0; k < days; ++k)
-            set.push_back(static_cast<float>(static_cast<std::int16_t>(user->m_values[k * DIET_VALUES_PER_DAY + s])));
+            set.push_back(
+                static_cast<float>(static_cast<std::int16_t>(user->m_values[k * DIET_VALUES_PER_DAY + s])));
     }
     m_graph.refreshed = true;
     m_dayCountText = std::to_string(days) + " day" + (days == 1 ? "" : "s");

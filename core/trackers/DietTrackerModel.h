@@ -84,14 +84,16 @@ public:
     const CDietTracker& Tracker() const { return m_tracker; }
     std::vector<std::string> UserNames() const; // rows of 1001
     int CurrentUser() const { return m_nCurUser; }
-    const std::string& NewUserText() const { return m_newUserText; }         // 1010
+    const std::string& NewUserText() const { return m_newUserText; }          // 1010
     const std::vector<std::string>& DietFiles() const { return m_dietFiles; } // rows of 1013
-    int SelectedDietFile() const { return m_selectedFile; }                  // -1 for none
-    static std::vector<std::string> GraphStyleNames() { return {"Caloric percentage", "Calories from nutrient"}; }
+    int SelectedDietFile() const { return m_selectedFile; }                   // -1 for none
+    static std::vector<std::string> GraphStyleNames() {
+        return {"Caloric percentage", "Calories from nutrient"};
+    }
     int GraphStyleRow() const { return m_graphStyleRow; }
     const CTrackerGraph& Graph() const { return m_graph; }
-    const std::string& DayCountText() const { return m_dayCountText; }        // 1011
-    const std::string& AverageEnergyText() const { return m_averageText; }    // 1019
+    const std::string& DayCountText() const { return m_dayCountText; }     // 1011
+    const std::string& AverageEnergyText() const { return m_averageText; } // 1019
     const CDietAverages& Averages() const { return m_averages; }
     // 1016 fat, 1017 carbohydrate, 1018 protein.
     std::array<CDietPanel, 3> Panels() const;

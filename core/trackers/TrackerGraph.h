@@ -16,9 +16,9 @@ struct CTrackerGraph {
     int numPoints = 0;  // "NumPoints"; a series may carry one 0.0 point while it is 0
     // "GraphData" per series ("ThisSet" 1, 2, ...; "NumSets" is the count), points in order.
     std::vector<std::vector<float>> sets;
-    std::string title; // "GraphTitle"
-    std::vector<int> colours;          // "ColorData" per series, when the dialog sets them
-    std::vector<std::string> legends;  // "LegendText" per series, when the dialog sets them
+    std::string title;                // "GraphTitle"
+    std::vector<int> colours;         // "ColorData" per series, when the dialog sets them
+    std::vector<std::string> legends; // "LegendText" per series, when the dialog sets them
     // False until the first refresh: until then the dialog sets only the kind, style, grid,
     // labels, axis, colours and legends, and leaves data, point count and title as they start.
     bool refreshed = false;

@@ -40,7 +40,8 @@ CDialogUpdate CWeightTrackerModel::Initialise() {
         read = LoadTrackerFile(m_file, m_tracker);
     } catch (const FileError& e) {
         m_tracker.RemoveAll();
-        update.message = std::string(e.what()) + "\nThe weight tracker starts empty; saving replaces the file.";
+        update.message =
+            std::string(e.what()) + "\nThe weight tracker starts empty; saving replaces the file.";
     }
     update.Mark(kUserList);
     if (read && m_tracker.GetSize() > 0) {
@@ -57,12 +58,18 @@ std::vector<std::string> CWeightTrackerModel::UserNames() const {
 
 bool CWeightTrackerModel::IsEnabled(int controlId) const {
     switch (controlId) {
-    case kAddWeight: return m_addWeightEnabled;
-    case kDeleteLastEntry: return m_deleteLastEnabled;
-    case kClearAll: return m_clearAllEnabled;
-    case kDeleteUser: return m_deleteUserEnabled;
-    case kPrintGraph: return m_printEnabled;
-    default: return true;
+    case kAddWeight:
+        return m_addWeightEnabled;
+    case kDeleteLastEntry:
+        return m_deleteLastEnabled;
+    case kClearAll:
+        return m_clearAllEnabled;
+    case kDeleteUser:
+        return m_deleteUserEnabled;
+    case kPrintGraph:
+        return m_printEnabled;
+    default:
+        return true;
     }
 }
 

@@ -59,10 +59,10 @@ public:
 
     // ---- what the dialog shows
     const CWeightTracker& Tracker() const { return m_tracker; }
-    std::vector<std::string> UserNames() const; // rows of 1001, in tracker order
-    int CurrentUser() const { return m_nCurUser; } // the selected row of 1001, -1 for none
-    const std::string& WeightText() const { return m_weightText; }   // 1003
-    const std::string& NewUserText() const { return m_newUserText; } // 1010
+    std::vector<std::string> UserNames() const;                       // rows of 1001, in tracker order
+    int CurrentUser() const { return m_nCurUser; }                    // the selected row of 1001, -1 for none
+    const std::string& WeightText() const { return m_weightText; }    // 1003
+    const std::string& NewUserText() const { return m_newUserText; }  // 1010
     const std::string& EntryCountText() const { return m_entryText; } // 1011
     const CTrackerGraph& Graph() const { return m_graph; }
     int GraphTypeRow() const { return m_graphTypeRow; } // selected row of 1002

@@ -20,7 +20,8 @@ struct Range {
     std::int64_t low;
     std::int64_t high;
 };
-constexpr std::array<Range, NUTRIENT_COUNT> kRanges = {{{10, 9999}, {0, 99999}, {0, 99999}, {0, 99999}, {0, 99999}}};
+constexpr std::array<Range, NUTRIENT_COUNT> kRanges = {
+    {{10, 9999}, {0, 99999}, {0, 99999}, {0, 99999}, {0, 99999}}};
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -104,10 +105,12 @@ std::string CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& f
     m_values = values;
     // The unit field shows the unit as written, its quotes and brackets blanked.
     m_unit = typed.unit;
-    std::replace_if(m_unit.begin(), m_unit.end(), [](char c) { return c == '"' || c == '[' || c == ']'; }, ' ');
+    std::replace_if(
+        m_unit.begin(), m_unit.end(), [](char c) { return c == '"' || c == '[' || c == ']'; }, ' ');
     m_group = group;
     ++m_entriesAdded;
-    m_name = "You have added " + std::to_string(m_entriesAdded) + " food entr" + (m_entriesAdded == 1 ? "y." : "ies.");
+    m_name = "You have added " + std::to_string(m_entriesAdded) + " food entr" +
+             (m_entriesAdded == 1 ? "y." : "ies.");
     return {};
 }
 

@@ -117,7 +117,8 @@ CViewChanges CFoodListCommands::OnFindCommand(unsigned id) {
 }
 
 CViewChanges CFoodListCommands::FindExtremeEntry(int nutrient) {
-    std::optional<EntryPosition> found = zel::FindExtremeEntry(m_view.Day(), nutrient, m_nFindMode == 1, m_nFindMeal);
+    std::optional<EntryPosition> found =
+        zel::FindExtremeEntry(m_view.Day(), nutrient, m_nFindMode == 1, m_nFindMeal);
     CViewChanges c;
     if (!found) {
         if (nutrient >= kEnergy && nutrient <= kFat)

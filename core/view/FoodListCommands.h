@@ -27,7 +27,8 @@ struct CMenuItemState {
 
 class CFoodListCommands {
 public:
-    CFoodListCommands(CDietViewLogic& view, CFoodAttributeDatabase& attributes, const CSettingsStore& settings);
+    CFoodListCommands(CDietViewLogic& view, CFoodAttributeDatabase& attributes,
+                      const CSettingsStore& settings);
 
     // ---- search
     // "&Global": every food that matches the field's text; "No entry found!" when none does.

@@ -30,7 +30,8 @@ bool IsHidden(const CFoodAttributeDatabase& attributes, std::uint16_t id) {
 
 std::uint16_t RowFoodId(std::string_view row) {
     std::int32_t id = FoodIdFromText(row);
-    return static_cast<std::uint16_t>(std::clamp<std::int32_t>(id, 0, std::numeric_limits<std::uint16_t>::max()));
+    return static_cast<std::uint16_t>(
+        std::clamp<std::int32_t>(id, 0, std::numeric_limits<std::uint16_t>::max()));
 }
 
 } // namespace
@@ -69,7 +70,8 @@ bool MatchesSearch(const SearchText& search, std::string_view matchText) {
     return found != search.negated;
 }
 
-std::vector<std::string> GlobalSearchRows(const SearchText& search, const CFoodAttributeDatabase& attributes) {
+std::vector<std::string> GlobalSearchRows(const SearchText& search,
+                                          const CFoodAttributeDatabase& attributes) {
     std::vector<std::string> rows;
     for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id) {
         if (IsHidden(attributes, id))
@@ -154,7 +156,8 @@ std::vector<std::string> SortValuePopupTexts(std::string_view row, int nutrient)
 std::optional<EntryPosition> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastMeal) {
     if (!IsSortNutrient(nutrient))
         return std::nullopt;
-    std::int32_t best = highest ? -std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::max();
+    std::int32_t best =
+        highest ? -std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::max();
     std::optional<EntryPosition> result;
     const int start = std::clamp(lastMeal, -1, MEAL_COUNT - 1) + 1;
     for (int i = 0; i < MEAL_COUNT; ++i) {

@@ -24,8 +24,8 @@ std::string DefaultGroupName(int k) {
 
 // Names are UTF-8; cuts and lengths count characters, so no cut splits one.
 std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

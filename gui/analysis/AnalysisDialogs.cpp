@@ -27,7 +27,9 @@ namespace zel {
 
 namespace {
 
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
+QString Qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Hands a chart's data to a graph control by property name, in the order the dialogs set them.
 void SetGraphTexts(Graph& graph, const GraphData& data) {
@@ -101,7 +103,8 @@ private:
         edit->setAlignment(Qt::AlignRight);
         edit->setMaxLength(8);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
-        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) { m_model.SetEditText(id, text.toStdString()); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, id](const QString& text) { m_model.SetEditText(id, text.toStdString()); });
         m_edits[id] = edit;
         return edit;
     }
@@ -252,7 +255,8 @@ private:
 
 class CEnergyShareDialog : public QDialog {
 public:
-    CEnergyShareDialog(QWidget* parent, const EnergyShareGraphs& graphs) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    CEnergyShareDialog(QWidget* parent, const EnergyShareGraphs& graphs)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
         setObjectName(QStringLiteral("energyShareDialog"));
         auto* left = new Graph(this);
         left->setObjectName(QStringLiteral("leftGraph"));
@@ -294,7 +298,8 @@ protected:
 
 } // namespace
 
-bool RunIntakePreferenceDialog(QWidget* parent, CSettingsStore& settings, CAnalysisGoals& goals, IAskUser& ask) {
+bool RunIntakePreferenceDialog(QWidget* parent, CSettingsStore& settings, CAnalysisGoals& goals,
+                               IAskUser& ask) {
     CIntakePreferenceModel model(settings, ask);
     CIntakePreferenceDialog dialog(parent, model, goals);
     return RunModal(dialog) == QDialog::Accepted;
@@ -309,7 +314,8 @@ bool RunFatWarningDialog(QWidget* parent, CSettingsStore& settings, CAnalysisGoa
     return true;
 }
 
-void RunMealGraphDialog(QWidget* parent, CSettingsStore& settings, const std::array<CNutrientVector, 6>& mealTotals) {
+void RunMealGraphDialog(QWidget* parent, CSettingsStore& settings,
+                        const std::array<CNutrientVector, 6>& mealTotals) {
     CMealGraphModel model(settings, mealTotals);
     CMealGraphDialog dialog(parent, model);
     if (RunModal(dialog) == QDialog::Accepted)

@@ -28,13 +28,21 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 
-QColor RowTextColour(int row) { return (row == 1 || row == 3) ? kBlue : kBlack; }
+QColor RowTextColour(int row) {
+    return (row == 1 || row == 3) ? kBlue : kBlack;
+}
 
-QString Text(unsigned id) { return QString::fromStdString(LoadString(id)); }
+QString Text(unsigned id) {
+    return QString::fromStdString(LoadString(id));
+}
 
-QString NumberOrNa(std::int32_t v) { return v < 0 ? QStringLiteral("NA ") : QString::number(v); }
+QString NumberOrNa(std::int32_t v) {
+    return v < 0 ? QStringLiteral("NA ") : QString::number(v);
+}
 
-QColor ColourOf(GoalClass c) { return ColorFromValue(static_cast<std::int32_t>(GoalClassRgb(c))); }
+QColor ColourOf(GoalClass c) {
+    return ColorFromValue(static_cast<std::int32_t>(GoalClassRgb(c)));
+}
 
 // A rectangle outline on the pixels of `r` itself (GDI's Rectangle with a one-pixel pen).
 void Outline(QPainter& p, const QRect& r, const QColor& c) {
@@ -123,7 +131,9 @@ void AnalysisPanel::setDayTotal(const CNutrientVector& total) {
     updateColumn(4);
 }
 
-void AnalysisPanel::redrawGoalColumn() { updateColumn(4); }
+void AnalysisPanel::redrawGoalColumn() {
+    updateColumn(4);
+}
 
 void AnalysisPanel::updateColumn(int column) {
     const AnalysisPanelGeometry g = geometryFor(rect());
@@ -191,13 +201,14 @@ void AnalysisPanel::paintFrames(QPainter& p, const AnalysisPanelGeometry& g) con
     }
 }
 
-void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g, int column, const CNutrientVector& v,
-                                     const std::string* servingText) const {
+void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g, int column,
+                                     const CNutrientVector& v, const std::string* servingText) const {
     for (int row = 0; row < kRows; ++row)
         p.fillRect(g.cellRect(column, row), kBackground);
 
     // Energy shares of protein, carbohydrate and fat: 100 % is 66 % of the cell.
-    const std::uint16_t shares[3] = {ProteinCaloriePercent(v), CarbohydrateCaloriePercent(v), FatCaloriePercent(v)};
+    const std::uint16_t shares[3] = {ProteinCaloriePercent(v), CarbohydrateCaloriePercent(v),
+                                     FatCaloriePercent(v)};
     const bool fatWarning = IsFatWarning(v, static_cast<std::uint16_t>(m_fatWarningPercent));
     for (int k = 0; k < 3; ++k) {
         const QRect cell = g.cellRect(column, kProtein + k);
@@ -225,7 +236,8 @@ void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g
     }
     for (int row = firstRow; row < kRows; ++row) {
         p.setPen(RowTextColour(row));
-        p.drawText(g.cellRect(column, row), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, NumberOrNa(v[row]));
+        p.drawText(g.cellRect(column, row), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                   NumberOrNa(v[row]));
     }
 }
 

@@ -27,10 +27,10 @@ class CAnalysisGoals;
 
 // Pixel geometry of the panel for a font and a client area; all divisions are integer.
 struct AnalysisPanelGeometry {
-    int H = 0;          // line height: character height plus external leading
-    int h = 0;          // H / 2
+    int H = 0; // line height: character height plus external leading
+    int h = 0; // H / 2
     int columnWidth = 0;
-    QRect panel;        // the light grey panel
+    QRect panel; // the light grey panel
     std::array<int, 6> columnLeft{};
 
     static AnalysisPanelGeometry Compute(const QFontMetrics& metrics, const QRect& client);
@@ -76,10 +76,10 @@ public:
     void paintPanel(QPainter& painter, const QRect& client) const;
 
     // The colours the panel paints with.
-    static const QColor kBackground;  // light grey 192
-    static const QColor kShadow;      // dark grey 128
-    static const QColor kHeaderText;  // RGB(216, 35, 112)
-    static const QColor kShareBar;    // the mid grey of the energy-share bars
+    static const QColor kBackground; // light grey 192
+    static const QColor kShadow;     // dark grey 128
+    static const QColor kHeaderText; // RGB(216, 35, 112)
+    static const QColor kShareBar;   // the mid grey of the energy-share bars
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,7 +22,9 @@ namespace zel {
 
 namespace {
 
-QString Text(unsigned id) { return QString::fromStdString(LoadString(id)); }
+QString Text(unsigned id) {
+    return QString::fromStdString(LoadString(id));
+}
 
 } // namespace
 
@@ -33,11 +35,17 @@ CDoubleIconButton::CDoubleIconButton(QWidget* parent) : QAbstractButton(parent) 
     FitToIcon();
 }
 
-int CDoubleIconButton::iconSize() const { return style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this); }
+int CDoubleIconButton::iconSize() const {
+    return style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+}
 
-void CDoubleIconButton::FitToIcon() { setFixedSize(sizeHint()); }
+void CDoubleIconButton::FitToIcon() {
+    setFixedSize(sizeHint());
+}
 
-QSize CDoubleIconButton::sizeHint() const { return QSize(2 * iconSize() + 8, 2 * iconSize() + 8); }
+QSize CDoubleIconButton::sizeHint() const {
+    return QSize(2 * iconSize() + 8, 2 * iconSize() + 8);
+}
 
 void CDoubleIconButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -111,9 +119,15 @@ CAboutDialog::CAboutDialog(QWidget* parent, const CSystemInfo& info) : QDialog(p
     CentreOverOwner(*this);
 }
 
-QString CAboutDialog::memoryText() const { return m_memory->text(); }
-QString CAboutDialog::coprocessorText() const { return m_coprocessor->text(); }
-QString CAboutDialog::diskText() const { return m_disk->text(); }
+QString CAboutDialog::memoryText() const {
+    return m_memory->text();
+}
+QString CAboutDialog::coprocessorText() const {
+    return m_coprocessor->text();
+}
+QString CAboutDialog::diskText() const {
+    return m_disk->text();
+}
 
 void ShowAboutBox(QWidget* parent) {
     std::error_code ec;

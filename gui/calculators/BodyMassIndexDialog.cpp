@@ -66,7 +66,8 @@ public:
         for (const std::string& name : M::CauseNames())
             m_cause->addItem(Qs(name));
         m_cause->setCurrentIndex(m_model.ComboSelection());
-        connect(m_cause, &QComboBox::currentIndexChanged, this, [this](int i) { rewrite(m_model.SelectCause(i)); });
+        connect(m_cause, &QComboBox::currentIndexChanged, this,
+                [this](int i) { rewrite(m_model.SelectCause(i)); });
         auto* causeLabel = new QLabel(QStringLiteral("to those of average weight &in:"), this);
         causeLabel->setBuddy(m_cause);
         auto* ratio = new QHBoxLayout;

@@ -32,7 +32,9 @@ public:
         m_list->setObjectName(QStringLiteral("l%1").arg(M::kActivityList));
         for (int i = 0; i < ACTIVITY_COUNT; ++i)
             m_list->addItem(QString::fromStdString(ActivityName(i)));
-        m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(QStringLiteral("Skiing, cross-country, moderate speed")) + 40);
+        m_list->setMinimumWidth(
+            m_list->fontMetrics().horizontalAdvance(QStringLiteral("Skiing, cross-country, moderate speed")) +
+            40);
         selectActivity();
         auto* listLabel = new QLabel(QStringLiteral("&Activity:"), this);
         listLabel->setBuddy(m_list);
@@ -76,8 +78,9 @@ public:
             if (!m_selecting)
                 rewrite(m_model.SelectActivity(row));
         });
-        connect(m_list, &QListWidget::itemDoubleClicked, this,
-                [this](QListWidgetItem* item) { rewrite(m_model.DoubleClickActivity(m_list->row(item), m_settings)); });
+        connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+            rewrite(m_model.DoubleClickActivity(m_list->row(item), m_settings));
+        });
         connect(favorite, &QPushButton::clicked, this, [this] { m_model.SetFavorite(m_settings); });
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -32,29 +32,35 @@ public:
         weight->setProperty("Delay", M::kWeightSpinDelay);
         auto* activity = spin(M::kActivitySpin);
         addLabelled(inputs, 0, QStringLiteral("Your &age:"), M::kAgeText, nullptr, age);
-        addLabelled(inputs, 1, QStringLiteral("Ideal &weight:"), M::kPoundsText, QStringLiteral("lbs"), weight);
+        addLabelled(inputs, 1, QStringLiteral("Ideal &weight:"), M::kPoundsText, QStringLiteral("lbs"),
+                    weight);
         inputs->addWidget(value(M::kKilogramsText), 1, 4);
         inputs->addWidget(new QLabel(QStringLiteral("kg"), this), 1, 5);
         addLabelled(inputs, 2, QStringLiteral("Acti&vity level:"), M::kActivityText, nullptr, activity);
-        inputs->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1, 6);
+        inputs->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1,
+                          6);
 
         m_sex = new QComboBox(this);
         m_sex->setObjectName(QStringLiteral("c%1").arg(M::kSexCombo));
         for (const std::string& name : M::SexCodeNames())
             m_sex->addItem(QString::fromStdString(name));
         m_sex->setCurrentIndex(m_model.ComboSelection());
-        connect(m_sex, &QComboBox::currentIndexChanged, this, [this](int index) { rewrite(m_model.SelectSexCode(index)); });
+        connect(m_sex, &QComboBox::currentIndexChanged, this,
+                [this](int index) { rewrite(m_model.SelectSexCode(index)); });
 
         auto* group = new QGroupBox(QStringLiteral("Recommended intake"), this);
         auto* results = new QGridLayout(group);
-        const std::pair<const char*, int> rows[] = {{"Energy:", M::kEnergyText}, {"Protein:", M::kProteinText},
+        const std::pair<const char*, int> rows[] = {{"Energy:", M::kEnergyText},
+                                                    {"Protein:", M::kProteinText},
                                                     {"Carbohydrate (minimum):", M::kCarbohydrateText},
                                                     {"Total Fat (Maximum):", M::kFatText}};
         int row = 0;
         for (const auto& [label, id] : rows) {
             results->addWidget(new QLabel(QLatin1String(label), group), row, 0);
             results->addWidget(value(id), row, 1);
-            results->addWidget(new QLabel(id == M::kEnergyText ? QStringLiteral("Cal") : QStringLiteral("g"), group), row, 2);
+            results->addWidget(
+                new QLabel(id == M::kEnergyText ? QStringLiteral("Cal") : QStringLiteral("g"), group), row,
+                2);
             ++row;
         }
 
@@ -93,7 +99,8 @@ private:
         return label;
     }
 
-    void addLabelled(QGridLayout* grid, int row, const QString& caption, int id, const QString& unit, SpinButton* s) {
+    void addLabelled(QGridLayout* grid, int row, const QString& caption, int id, const QString& unit,
+                     SpinButton* s) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(s);
         grid->addWidget(label, row, 0);

@@ -24,7 +24,8 @@ public:
         setObjectName(QStringLiteral("healthyWeightDialog"));
         setWindowTitle(QStringLiteral("HEALTHY WEIGHT"));
 
-        auto* spin = IdSpin(this, M::kHeightSpin, M::kSpinDelay, [this](SpinDirection d) { rewrite(m_model.Spin(d)); });
+        auto* spin = IdSpin(this, M::kHeightSpin, M::kSpinDelay,
+                            [this](SpinDirection d) { rewrite(m_model.Spin(d)); });
         spin->setProperty("SpinOrientation", M::kSpinOrientation);
         spin->setProperty("ForeColor", static_cast<int>(M::kSpinForeColor));
         spin->setProperty("BorderThickness", M::kSpinBorderThickness);

@@ -40,7 +40,9 @@ public:
         grid->addWidget(value(M::kPerMinuteText, range), row++, 2);
         grid->addWidget(new QLabel(QStringLiteral("per 10 seconds:"), this), row, 1);
         grid->addWidget(value(M::kPer10SecondsText, range), row++, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Take your pulse for 10 seconds during an exercise break."), this), row++, 0, 1, 4);
+        grid->addWidget(
+            new QLabel(QStringLiteral("Take your pulse for 10 seconds during an exercise break."), this),
+            row++, 0, 1, 4);
         grid->addWidget(pulseLabel, row++, 0, 1, 4);
         grid->addWidget(new QLabel(QStringLiteral("per 10 seconds:"), this), row, 1);
         grid->addWidget(value(M::kPulseText), row, 2);
@@ -56,8 +58,13 @@ public:
         m_panel->setMinimumWidth(m_panel->fontMetrics().horizontalAdvance(QStringLiteral("0000%")) * 3);
         updatePanel();
         auto* fitness = new QGridLayout;
-        fitness->addWidget(new QLabel(QStringLiteral("Your heart is fit and you achieve maximum benefit from your exercise"), this), 0, 0, 1, 2);
-        fitness->addWidget(new QLabel(QStringLiteral("if your EHR is from 65% to 85% of your maximum heart rate:"), this), 1, 0);
+        fitness->addWidget(
+            new QLabel(QStringLiteral("Your heart is fit and you achieve maximum benefit from your exercise"),
+                       this),
+            0, 0, 1, 2);
+        fitness->addWidget(
+            new QLabel(QStringLiteral("if your EHR is from 65% to 85% of your maximum heart rate:"), this), 1,
+            0);
         fitness->addWidget(m_panel, 1, 1);
 
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -85,7 +92,8 @@ public:
 
 private:
     SpinButton* spin(int id) {
-        return IdSpin(this, id, CHeartRateModel::kSpinDelay, [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
+        return IdSpin(this, id, CHeartRateModel::kSpinDelay,
+                      [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
     }
 
     QLabel* value(int id, const QString& widest = QStringLiteral("000")) {

@@ -50,8 +50,8 @@ public:
         Down(2);
         m_canvas.Rule(m_left, m_left + m_width, m_y);
         Down(2);
-        const int valueX =
-            m_left + 3 * m_line + m_canvas.TextWidth("Your activity level [1 = sedentary to 10 = strenuous]: ");
+        const int valueX = m_left + 3 * m_line +
+                           m_canvas.TextWidth("Your activity level [1 = sedentary to 10 = strenuous]: ");
         // Lines down after each status line: a gap follows the activity and the fat share.
         constexpr int kGaps[] = {2, 4, 2, 2, 4};
         for (std::size_t i = 0; i < p.status.size(); ++i) {

@@ -15,10 +15,13 @@
 
 namespace zel::tool_dialogs {
 
-inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString Qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A right-aligned static at least `widest` wide, named "t<id>".
-inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text, const QString& widest = QStringLiteral("00000")) {
+inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
+                          const QString& widest = QStringLiteral("00000")) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("t%1").arg(id));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

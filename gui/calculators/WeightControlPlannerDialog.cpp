@@ -43,8 +43,8 @@ PlanPrinterChooser& Chooser() {
 
 class CWeightControlPlannerDialog : public QDialog {
 public:
-    CWeightControlPlannerDialog(QWidget* parent, CWeightControlPlannerModel& model, const CSettingsStore& settings,
-                                CPrintSetup& printing)
+    CWeightControlPlannerDialog(QWidget* parent, CWeightControlPlannerModel& model,
+                                const CSettingsStore& settings, CPrintSetup& printing)
         : QDialog(parent), m_model(model), m_settings(settings), m_printing(printing) {
         setObjectName(QStringLiteral("weightControlPlannerDialog"));
         setWindowTitle(QStringLiteral("WEIGHT CONTROL PLANNER"));
@@ -66,8 +66,10 @@ public:
         statusGrid->addWidget(activityLabel, 1, 0);
         statusGrid->addWidget(value(P::kActivity), 1, 1);
         statusGrid->addWidget(activity, 1, 3);
-        statusGrid->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary   to   10 = Strenuous ]"), status), 2, 0, 1, 4);
-        statusGrid->addWidget(new QLabel(QStringLiteral("Calories required to maintain your"), status), 3, 0, 1, 4);
+        statusGrid->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary   to   10 = Strenuous ]"), status),
+                              2, 0, 1, 4);
+        statusGrid->addWidget(new QLabel(QStringLiteral("Calories required to maintain your"), status), 3, 0,
+                              1, 4);
         auto* maintain = new QHBoxLayout;
         maintain->addWidget(new QLabel(QStringLiteral("current weight:"), status));
         maintain->addWidget(value(P::kMaintain));
@@ -83,7 +85,8 @@ public:
         m_plan = new QListWidget(this);
         m_plan->setObjectName(QStringLiteral("l%1").arg(P::kPlanList));
         for (QListWidget* list : {m_files, m_plan})
-            list->setMinimumSize(list->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM.qd")) + 24, 120);
+            list->setMinimumSize(list->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM.qd")) + 24,
+                                 120);
         auto* filesLabel = new QLabel(QStringLiteral("Daily &consumption:"), this);
         filesLabel->setBuddy(m_files);
         auto* planLabel = new QLabel(QStringLiteral("-day p&lan:"), this);
@@ -104,7 +107,8 @@ public:
         connect(add, &QPushButton::clicked, this, [this] { addToPlan(m_files->currentRow()); });
         connect(m_files, &QListWidget::itemDoubleClicked, this,
                 [this](QListWidgetItem* item) { addToPlan(m_files->row(item)); });
-        connect(remove, &QPushButton::clicked, this, [this] { rewrite(m_model.RemoveFromPlan(m_plan->currentRow())); });
+        connect(remove, &QPushButton::clicked, this,
+                [this] { rewrite(m_model.RemoveFromPlan(m_plan->currentRow())); });
         connect(graph, &QPushButton::clicked, this, &CWeightControlPlannerDialog::showPlanDay);
 
         auto* lists = new QGridLayout;
@@ -122,7 +126,10 @@ public:
         int row = 0;
         auto line = [&](const char* before, int id, const char* after) {
             projectionGrid->addWidget(new QLabel(QLatin1String(before), projection), row, 0);
-            projectionGrid->addWidget(id == P::kAverageEnergy || id == P::kFatPercent || id == P::kDirection ? text(id) : value(id, QStringLiteral("0000")), row, 1);
+            projectionGrid->addWidget(id == P::kAverageEnergy || id == P::kFatPercent || id == P::kDirection
+                                          ? text(id)
+                                          : value(id, QStringLiteral("0000")),
+                                      row, 1);
             projectionGrid->addWidget(new QLabel(QLatin1String(after), projection), row, 2);
             ++row;
         };
@@ -222,7 +229,8 @@ private:
             return;
         }
         try {
-            ShowEnergyShareGraphs(this, ReadDayNutrients(path), m_model.Plan()[static_cast<std::size_t>(row)]);
+            ShowEnergyShareGraphs(this, ReadDayNutrients(path),
+                                  m_model.Plan()[static_cast<std::size_t>(row)]);
         } catch (const FileError& error) {
             ShowMessageBox(this, QString::fromUtf8(error.what()));
         }
@@ -245,8 +253,10 @@ private:
         // A printer that cannot start the document prints nothing.
         if (painter.isActive()) {
             CPainterCanvas canvas(painter);
-            const CReportFont& font = m_printing.PrinterFont().Prepare(m_settings, canvas.DefaultCharHeight());
-            LayOutPlanPrintout(canvas, printout, PrintColumnEnabled(m_settings), font, [printer] { printer->newPage(); });
+            const CReportFont& font =
+                m_printing.PrinterFont().Prepare(m_settings, canvas.DefaultCharHeight());
+            LayOutPlanPrintout(canvas, printout, PrintColumnEnabled(m_settings), font,
+                               [printer] { printer->newPage(); });
             painter.end();
         }
         QApplication::restoreOverrideCursor();
@@ -285,7 +295,9 @@ private:
 
 } // namespace
 
-void SetPlanPrinterChooser(PlanPrinterChooser chooser) { Chooser() = std::move(chooser); }
+void SetPlanPrinterChooser(PlanPrinterChooser chooser) {
+    Chooser() = std::move(chooser);
+}
 
 bool RunWeightControlPlannerDialog(QWidget* parent, CSettingsStore& settings, CPrintSetup& printing,
                                    const std::filesystem::path& folder) {

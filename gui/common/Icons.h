@@ -19,7 +19,7 @@ enum class ViewPicture {
     kFatWarning,
     kFoodGraph,
     kSortAscending,
-    kSortAscendingShown,  // while an ascending sort is shown
+    kSortAscendingShown, // while an ascending sort is shown
     kSortDescending,
     kSortDescendingShown, // while a descending sort is shown
     kOrderNormal,         // the "Normal" button while the reverse order is shown

@@ -54,16 +54,25 @@ ScopedDialogDrivers::ScopedDialogDrivers() {
     State().installed = true;
 }
 
-ScopedDialogDrivers::~ScopedDialogDrivers() { State() = DriverState{}; }
+ScopedDialogDrivers::~ScopedDialogDrivers() {
+    State() = DriverState{};
+}
 
-void ScopedDialogDrivers::push(DialogDriver driver) { State().drivers.push_back(std::move(driver)); }
+void ScopedDialogDrivers::push(DialogDriver driver) {
+    State().drivers.push_back(std::move(driver));
+}
 
-int ScopedDialogDrivers::pending() const { return static_cast<int>(State().drivers.size()); }
+int ScopedDialogDrivers::pending() const {
+    return static_cast<int>(State().drivers.size());
+}
 
-const QStringList& ScopedDialogDrivers::titles() const { return State().titles; }
+const QStringList& ScopedDialogDrivers::titles() const {
+    return State().titles;
+}
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(LoadString(IDS_APP_TITLE)), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     RunModal(box);
 }

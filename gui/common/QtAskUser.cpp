@@ -10,11 +10,17 @@
 
 namespace zel {
 
-QWidget* QtAskUser::owner() const { return m_parent ? m_parent : QApplication::activeWindow(); }
+QWidget* QtAskUser::owner() const {
+    return m_parent ? m_parent : QApplication::activeWindow();
+}
 
-void QtAskUser::ShowMessage(const std::string& text) { ShowMessageBox(owner(), QString::fromStdString(text)); }
+void QtAskUser::ShowMessage(const std::string& text) {
+    ShowMessageBox(owner(), QString::fromStdString(text));
+}
 
-bool QtAskUser::AskCaloricNeed(CSettingsStore& settings) { return RunCaloricNeedDialog(owner(), settings); }
+bool QtAskUser::AskCaloricNeed(CSettingsStore& settings) {
+    return RunCaloricNeedDialog(owner(), settings);
+}
 
 bool QtAskUser::AskIntakePreference(CSettingsStore& settings) {
     // The flow that asks (LoadIntakePreferences) takes the stored ranges into its own goals.
@@ -22,6 +28,8 @@ bool QtAskUser::AskIntakePreference(CSettingsStore& settings) {
     return RunIntakePreferenceDialog(owner(), settings, scratch, *this);
 }
 
-bool QtAskUser::AskCaloricExpenditure(CSettingsStore& settings) { return RunCaloricExpenditureDialog(owner(), settings); }
+bool QtAskUser::AskCaloricExpenditure(CSettingsStore& settings) {
+    return RunCaloricExpenditureDialog(owner(), settings);
+}
 
 } // namespace zel

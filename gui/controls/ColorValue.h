@@ -9,7 +9,8 @@ namespace zel {
 
 inline QColor ColorFromValue(std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
-    return QColor(static_cast<int>(v & 0xFFu), static_cast<int>((v >> 8) & 0xFFu), static_cast<int>((v >> 16) & 0xFFu));
+    return QColor(static_cast<int>(v & 0xFFu), static_cast<int>((v >> 8) & 0xFFu),
+                  static_cast<int>((v >> 16) & 0xFFu));
 }
 
 inline std::int32_t ValueFromColor(const QColor& color) {

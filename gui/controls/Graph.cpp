@@ -19,8 +19,8 @@ namespace {
 
 // Distinct colours for series (or the points of a single series), used in turn.
 const QColor kPalette[] = {
-    {0, 0, 255}, {255, 0, 0}, {0, 160, 0}, {255, 0, 255}, {0, 176, 176}, {255, 170, 0},
-    {128, 0, 128}, {128, 128, 0}, {0, 0, 128}, {128, 0, 0}, {0, 96, 0}, {96, 96, 96},
+    {0, 0, 255},   {255, 0, 0},   {0, 160, 0}, {255, 0, 255}, {0, 176, 176}, {255, 170, 0},
+    {128, 0, 128}, {128, 128, 0}, {0, 0, 128}, {128, 0, 0},   {0, 96, 0},    {96, 96, 96},
 };
 constexpr int kPaletteSize = static_cast<int>(sizeof(kPalette) / sizeof(kPalette[0]));
 // Shades for grey printing, far enough apart to tell neighbours apart.
@@ -76,14 +76,17 @@ Graph::Graph(QWidget* parent) : QWidget(parent) {
 
 Graph::~Graph() = default;
 
-void Graph::setPrinterChooser(PrinterChooser chooser) { Chooser() = std::move(chooser); }
+void Graph::setPrinterChooser(PrinterChooser chooser) {
+    Chooser() = std::move(chooser);
+}
 
 void Graph::resizeData(int sets, int points) {
     std::vector<float> resized(static_cast<std::size_t>(sets) * static_cast<std::size_t>(points), 0.0f);
     for (int s = 0; s < std::min(sets, m_numSets); ++s)
         for (int p = 0; p < std::min(points, m_numPoints); ++p)
             if (static_cast<std::size_t>(s * m_numPoints + p) < m_data.size())
-                resized[static_cast<std::size_t>(s * points + p)] = m_data[static_cast<std::size_t>(s * m_numPoints + p)];
+                resized[static_cast<std::size_t>(s * points + p)] =
+                    m_data[static_cast<std::size_t>(s * m_numPoints + p)];
     m_data = std::move(resized);
     m_numSets = sets;
     m_numPoints = points;
@@ -120,8 +123,12 @@ void Graph::setNumPoints(int n) {
     update();
 }
 
-void Graph::setThisSet(int set) { m_thisSet = std::clamp(set, 1, kMaxSets); }
-void Graph::setThisPoint(int point) { m_thisPoint = std::clamp(point, 1, kMaxPoints); }
+void Graph::setThisSet(int set) {
+    m_thisSet = std::clamp(set, 1, kMaxSets);
+}
+void Graph::setThisPoint(int point) {
+    m_thisPoint = std::clamp(point, 1, kMaxPoints);
+}
 
 float Graph::value(int set, int point) const {
     if (set < 1 || set > m_numSets || point < 1 || point > m_numPoints)
@@ -129,11 +136,14 @@ float Graph::value(int set, int point) const {
     return m_data[static_cast<std::size_t>((set - 1) * m_numPoints + (point - 1))];
 }
 
-float Graph::graphData() const { return value(m_thisSet, m_thisPoint); }
+float Graph::graphData() const {
+    return value(m_thisSet, m_thisPoint);
+}
 
 void Graph::setGraphData(float v) {
     if (m_thisSet <= m_numSets && m_thisPoint <= m_numPoints)
-        m_data[static_cast<std::size_t>((m_thisSet - 1) * m_numPoints + (m_thisPoint - 1))] = std::isfinite(v) ? v : 0.0f;
+        m_data[static_cast<std::size_t>((m_thisSet - 1) * m_numPoints + (m_thisPoint - 1))] =
+            std::isfinite(v) ? v : 0.0f;
     if (++m_thisPoint > std::max(m_numPoints, 1)) {
         m_thisPoint = 1;
         m_thisSet = m_thisSet >= m_numSets ? 1 : m_thisSet + 1;
@@ -169,7 +179,9 @@ void Graph::setLegendText(const QString& text) {
     update();
 }
 
-int Graph::colourIndex() const { return (m_numSets > 1 || m_thisSet > 1) ? m_thisSet : m_thisPoint; }
+int Graph::colourIndex() const {
+    return (m_numSets > 1 || m_thisSet > 1) ? m_thisSet : m_thisPoint;
+}
 
 int Graph::colorData() const {
     const auto i = static_cast<std::size_t>(colourIndex() - 1);
@@ -189,9 +201,9 @@ void Graph::setColorData(int v) {
 
 QColor Graph::colorFromData(int value) {
     static const QColor kSixteen[16] = {
-        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
     };
     if (value >= 0 && value < 16)
         return kSixteen[value];
@@ -327,14 +339,18 @@ void Graph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
         double y = l.legend.top() + std::max(0.0, (l.legend.height() - total) / 2);
         for (std::size_t i = 0; i < l.legendEntries.size(); ++i) {
             const int index = static_cast<int>(i) + 1;
-            const QColor c = colour ? seriesColor(index) : QColor(kGreys[i % kGreyCount], kGreys[i % kGreyCount], kGreys[i % kGreyCount]);
+            const QColor c =
+                colour ? seriesColor(index)
+                       : QColor(kGreys[i % kGreyCount], kGreys[i % kGreyCount], kGreys[i % kGreyCount]);
             const QRectF box(l.legend.left() + pad, y + (fm.height() - swatch) / 2, swatch, swatch);
             p.setPen(QPen(Qt::black, 0));
             p.setBrush(c);
             p.drawRect(box);
             p.setPen(Qt::black);
-            p.drawText(QRectF(box.right() + pad, y, l.legend.right() - box.right() - pad, fm.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(l.legendEntries[i], Qt::ElideRight, l.legend.right() - box.right() - pad));
+            p.drawText(
+                QRectF(box.right() + pad, y, l.legend.right() - box.right() - pad, fm.height()),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                fm.elidedText(l.legendEntries[i], Qt::ElideRight, l.legend.right() - box.right() - pad));
             y += fm.height();
         }
     }
@@ -366,12 +382,15 @@ void Graph::paintPie(QPainter& p, const Layout& l, bool colour) const {
     for (int i = 1; i <= points; ++i) {
         const double share = std::max(0.0f, value(1, i)) / total;
         const double sweep = -share * 360.0;
-        const QColor c = colour ? seriesColor(i) : QColor(kGreys[(i - 1) % kGreyCount], kGreys[(i - 1) % kGreyCount], kGreys[(i - 1) % kGreyCount]);
+        const QColor c = colour ? seriesColor(i)
+                                : QColor(kGreys[(i - 1) % kGreyCount], kGreys[(i - 1) % kGreyCount],
+                                         kGreys[(i - 1) % kGreyCount]);
         p.setBrush(c);
         if (share >= 1.0)
             p.drawEllipse(circle);
         else if (share > 0.0)
-            p.drawPie(circle, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
+            p.drawPie(circle, static_cast<int>(std::lround(start * 16)),
+                      static_cast<int>(std::lround(sweep * 16)));
         spans.emplace_back(start + sweep / 2, share);
         start += sweep;
     }
@@ -404,7 +423,8 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
     const int sets = m_numSets;
     const int points = m_numPoints;
     const bool percentage = (m_type == kBar || m_type == kArea) && m_style == kPercentage;
-    const bool stacked = m_type == kArea || ((m_type == kBar) && (m_style == kStacked || m_style == kPercentage));
+    const bool stacked =
+        m_type == kArea || ((m_type == kBar) && (m_style == kStacked || m_style == kPercentage));
 
     // What each point draws: stacked values are piled, percentages scaled to 100 per point.
     auto pointSum = [&](int point) {
@@ -463,10 +483,12 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
         const QFontMetricsF wanted(labelFont, p.device());
         double widest = 0.0;
         for (int point = 1; point <= points && point <= static_cast<int>(m_labelTexts.size()); ++point)
-            widest = std::max(widest, wanted.horizontalAdvance(m_labelTexts[static_cast<std::size_t>(point - 1)]));
+            widest =
+                std::max(widest, wanted.horizontalAdvance(m_labelTexts[static_cast<std::size_t>(point - 1)]));
         const double room = l.chart.width() * 0.65 / points;
         if (widest > room && widest > 0.0)
-            labelFont.setPointSizeF(std::max(labelFont.pointSizeF() * room / widest, std::min(labelFont.pointSizeF(), 6.0)));
+            labelFont.setPointSizeF(
+                std::max(labelFont.pointSizeF() * room / widest, std::min(labelFont.pointSizeF(), 6.0)));
     }
     p.setFont(labelFont);
     const QFontMetricsF fm(labelFont, p.device());
@@ -496,8 +518,9 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
         }
         if (m_labels & kValueLabels) {
             p.setPen(Qt::black);
-            p.drawText(QRectF(l.chart.left(), y - fm.height() / 2, plot.left() - l.chart.left() - 4, fm.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, NumberText(v));
+            p.drawText(
+                QRectF(l.chart.left(), y - fm.height() / 2, plot.left() - l.chart.left() - 4, fm.height()),
+                Qt::AlignRight | Qt::AlignVCenter, NumberText(v));
         }
     }
     if (m_grid == 2 || m_grid == 3) {
@@ -511,7 +534,8 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
         double widest = 0.0;
         for (int point = 1; point <= points; ++point) {
             const auto i = static_cast<std::size_t>(point - 1);
-            widest = std::max(widest, fm.horizontalAdvance(i < m_labelTexts.size() ? m_labelTexts[i] : QString::number(point)));
+            widest = std::max(widest, fm.horizontalAdvance(i < m_labelTexts.size() ? m_labelTexts[i]
+                                                                                   : QString::number(point)));
         }
         const int every = std::max(1, static_cast<int>(std::ceil((widest + 4) / std::max(slot, 1.0))));
         for (int point = 1; point <= points; point += every) {
@@ -544,7 +568,8 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
                     p.drawRect(QRectF(QPointF(x0, yOf(pile)), QPointF(x0 + width, bottom)));
                 } else {
                     const double w = width / sets;
-                    p.drawRect(QRectF(QPointF(x0 + w * (set - 1), yOf(v)), QPointF(x0 + w * set, zeroY)).normalized());
+                    p.drawRect(QRectF(QPointF(x0 + w * (set - 1), yOf(v)), QPointF(x0 + w * set, zeroY))
+                                   .normalized());
                 }
             }
         }
@@ -594,8 +619,10 @@ void Graph::print(QPrinter& printer) const {
     QPainter p(&printer);
     if (!p.isActive())
         return;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRectF page =
+        printer.pageLayout()
+            .paintRectPixels(printer.resolution())
+            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     // Keep the on-screen proportions, as wide as the page allows.
     const double aspect = width() > 0 && height() > 0 ? static_cast<double>(height()) / width() : 0.75;
     double w = page.width();

@@ -150,12 +150,12 @@ private:
     int m_numPoints = 5;
     int m_thisSet = 1;
     int m_thisPoint = 1;
-    std::vector<float> m_data;  // m_numSets x m_numPoints, series after series
+    std::vector<float> m_data; // m_numSets x m_numPoints, series after series
     std::vector<QString> m_labelTexts;
     int m_nextLabel = 0;
     std::vector<QString> m_legendTexts;
     int m_nextLegend = 0;
-    std::vector<QColor> m_colours; // explicit ColorData by index; invalid where not set
+    std::vector<QColor> m_colours;   // explicit ColorData by index; invalid where not set
     std::vector<int> m_colourValues; // the values as written, for reading back
     int m_type = kBar;
     int m_style = kPlain;

@@ -52,8 +52,12 @@ void SpinButton::setSpinOrientation(int orientation) {
     update();
 }
 
-int SpinButton::foreColorValue() const { return ValueFromColor(m_foreColor); }
-void SpinButton::setForeColorValue(int value) { setForeColor(ColorFromValue(value)); }
+int SpinButton::foreColorValue() const {
+    return ValueFromColor(m_foreColor);
+}
+void SpinButton::setForeColorValue(int value) {
+    setForeColor(ColorFromValue(value));
+}
 
 void SpinButton::setForeColor(const QColor& color) {
     m_foreColor = color;
@@ -75,18 +79,22 @@ QSize SpinButton::sizeHint() const {
     return m_orientation == kVertical ? QSize(unit, unit * 3 / 2 + 2) : QSize(unit * 2, unit);
 }
 
-QSize SpinButton::minimumSizeHint() const { return m_orientation == kVertical ? QSize(10, 14) : QSize(14, 10); }
+QSize SpinButton::minimumSizeHint() const {
+    return m_orientation == kVertical ? QSize(10, 14) : QSize(14, 10);
+}
 
 QRect SpinButton::arrowRect(Arrow arrow) const {
     const QRect inner = rect().adjusted(m_border, m_border, -m_border, -m_border);
     if (m_orientation == kVertical) {
         const int half = inner.height() / 2;
-        return arrow == Arrow::kUp ? QRect(inner.left(), inner.top(), inner.width(), half)
-                                   : QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half);
+        return arrow == Arrow::kUp
+                   ? QRect(inner.left(), inner.top(), inner.width(), half)
+                   : QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half);
     }
     const int half = inner.width() / 2;
-    return arrow == Arrow::kDown ? QRect(inner.left(), inner.top(), half, inner.height())
-                                 : QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height());
+    return arrow == Arrow::kDown
+               ? QRect(inner.left(), inner.top(), half, inner.height())
+               : QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height());
 }
 
 SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const {
@@ -110,7 +118,8 @@ void SpinButton::paintEvent(QPaintEvent*) {
         const bool sunken = m_held == a;
         DrawBevel(p, r, m_bevel, sunken);
         // A filled triangle pointing the arrow's way, half the face's smaller side.
-        const QRect face = r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+        const QRect face =
+            r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel).translated(sunken ? 1 : 0, sunken ? 1 : 0);
         const int size = std::max(2, std::min(face.width(), face.height()) / 2);
         const QPoint c = face.center();
         QPolygon tri;
@@ -123,7 +132,8 @@ void SpinButton::paintEvent(QPaintEvent*) {
             tri << QPoint(c.x() - dx * size / 2, c.y() - size) << QPoint(c.x() - dx * size / 2, c.y() + size)
                 << QPoint(c.x() + dx * size / 2, c.y());
         }
-        const QColor arrowColour = isEnabled() ? m_foreColor : palette().color(QPalette::Disabled, QPalette::WindowText);
+        const QColor arrowColour =
+            isEnabled() ? m_foreColor : palette().color(QPalette::Disabled, QPalette::WindowText);
         p.setPen(arrowColour);
         p.setBrush(arrowColour);
         p.drawPolygon(tri);

@@ -20,7 +20,9 @@ QSize ThreeDButton::sizeHint() const {
     return QSize(text.width() + 4 * m_bevel + 16, text.height() + 2 * m_bevel + 8);
 }
 
-QString ThreeDButton::textOrSpace() const { return text().isEmpty() ? QStringLiteral(" ") : text(); }
+QString ThreeDButton::textOrSpace() const {
+    return text().isEmpty() ? QStringLiteral(" ") : text();
+}
 
 void ThreeDButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

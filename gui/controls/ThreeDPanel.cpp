@@ -32,12 +32,16 @@ void DrawEdge(QPainter& p, const QRect& r, int width, const QColor& topLeft, con
 
 ThreeDPanel::ThreeDPanel(QWidget* parent) : QWidget(parent) {}
 
-int ThreeDPanel::foreColorValue() const { return ValueFromColor(m_foreColor); }
+int ThreeDPanel::foreColorValue() const {
+    return ValueFromColor(m_foreColor);
+}
 void ThreeDPanel::setForeColorValue(int value) {
     m_foreColor = ColorFromValue(value);
     update();
 }
-int ThreeDPanel::floodColorValue() const { return ValueFromColor(m_floodColor); }
+int ThreeDPanel::floodColorValue() const {
+    return ValueFromColor(m_floodColor);
+}
 void ThreeDPanel::setFloodColorValue(int value) {
     m_floodColor = ColorFromValue(value);
     update();
@@ -71,7 +75,9 @@ void ThreeDPanel::setCaption(const QString& text) {
     update();
 }
 
-QSize ThreeDPanel::sizeHint() const { return QSize(100, fontMetrics().height() + 8); }
+QSize ThreeDPanel::sizeHint() const {
+    return QSize(100, fontMetrics().height() + 8);
+}
 
 QRect ThreeDPanel::floodRect(const QRect& r) const {
     const int w = r.width() * m_percent / 100;

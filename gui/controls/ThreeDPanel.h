@@ -22,7 +22,14 @@ class ThreeDPanel : public QWidget {
 public:
     // FloodType: 0 none, 1 left to right, 2 right to left, 3 top to bottom, 4 bottom to top,
     // 5 a rectangle widening from the centre.
-    enum FloodKind { kNoFlood = 0, kLeftToRight = 1, kRightToLeft = 2, kTopToBottom = 3, kBottomToTop = 4, kFromCentre = 5 };
+    enum FloodKind {
+        kNoFlood = 0,
+        kLeftToRight = 1,
+        kRightToLeft = 2,
+        kTopToBottom = 3,
+        kBottomToTop = 4,
+        kFromCentre = 5
+    };
 
     explicit ThreeDPanel(QWidget* parent = nullptr);
 

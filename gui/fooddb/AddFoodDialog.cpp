@@ -59,7 +59,8 @@ public:
             m_values[k] = new QLineEdit(this);
             m_values[k]->setObjectName(QStringLiteral("value%1").arg(k));
             m_values[k]->setAlignment(Qt::AlignRight);
-            addRow(3 + static_cast<int>(k), QString::fromLatin1(labels[k]), m_values[k], QString::fromLatin1(units[k]));
+            addRow(3 + static_cast<int>(k), QString::fromLatin1(labels[k]), m_values[k],
+                   QString::fromLatin1(units[k]));
         }
 
         auto* add = new QPushButton(QStringLiteral("&Add"), this);

@@ -41,7 +41,8 @@ public:
         about->setBuddy(m_calories);
 
         auto* sentence = new QGridLayout;
-        sentence->addWidget(new QLabel(QStringLiteral("Velmora, generate a well-balanced daily diet"), this), 0, 0, 1, 3);
+        sentence->addWidget(new QLabel(QStringLiteral("Velmora, generate a well-balanced daily diet"), this),
+                            0, 0, 1, 3);
         sentence->addWidget(about, 1, 0);
         sentence->addWidget(m_calories, 1, 1);
         sentence->addWidget(new QLabel(QStringLiteral("Calories when requested!"), this), 1, 2);

@@ -55,7 +55,8 @@ public:
         }
         auto* pyramidColumn = new QVBoxLayout;
         pyramidColumn->addWidget(pyramid);
-        pyramidColumn->addWidget(new QLabel(QStringLiteral("Your diet profile above should resemble a well-formed pyramid."), this));
+        pyramidColumn->addWidget(new QLabel(
+            QStringLiteral("Your diet profile above should resemble a well-formed pyramid."), this));
 
         // ---- the selected group
         m_groups = new QComboBox(this);
@@ -63,7 +64,8 @@ public:
         for (const std::string& name : CPyramidAnalysisModel::GroupNames())
             m_groups->addItem(Qs(name));
         m_groups->setCurrentIndex(m_model.SelectedGroup());
-        connect(m_groups, &QComboBox::currentIndexChanged, this, [this](int row) { rewrite(m_model.SelectGroup(row)); });
+        connect(m_groups, &QComboBox::currentIndexChanged, this,
+                [this](int row) { rewrite(m_model.SelectGroup(row)); });
         m_sample = new ThreeDPanel(this);
         m_sample->setObjectName(QStringLiteral("p%1").arg(kPyramidColourSampleId));
         m_sample->setProperty("FloodType", ThreeDPanel::kFromCentre);

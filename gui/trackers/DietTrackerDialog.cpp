@@ -48,7 +48,8 @@ public:
             shares->addWidget(panel, 0, column);
             shares->addWidget(new QLabel(QLatin1String(caption), this), 1, column++, Qt::AlignHCenter);
         }
-        m_average = statusText(D::kAverageEnergy, m_model.AverageEnergyText(), QStringLiteral("00000 kcal/day"));
+        m_average =
+            statusText(D::kAverageEnergy, m_model.AverageEnergyText(), QStringLiteral("00000 kcal/day"));
         shares->addWidget(m_average, 2, 0, 1, 3);
         shares->setRowStretch(3, 1);
 
@@ -91,10 +92,14 @@ public:
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
 
-        connect(m_users, &QComboBox::currentIndexChanged, this, [this](int row) { rewrite(m_model.SelectUser(row)); });
-        connect(m_files, &QComboBox::currentIndexChanged, this, [this](int row) { rewrite(m_model.SelectDietFile(row)); });
-        connect(m_styles, &QComboBox::currentIndexChanged, this, [this](int row) { rewrite(m_model.SelectGraphStyle(row)); });
-        connect(addUser, &QPushButton::clicked, this, [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
+        connect(m_users, &QComboBox::currentIndexChanged, this,
+                [this](int row) { rewrite(m_model.SelectUser(row)); });
+        connect(m_files, &QComboBox::currentIndexChanged, this,
+                [this](int row) { rewrite(m_model.SelectDietFile(row)); });
+        connect(m_styles, &QComboBox::currentIndexChanged, this,
+                [this](int row) { rewrite(m_model.SelectGraphStyle(row)); });
+        connect(addUser, &QPushButton::clicked, this,
+                [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
         connect(deleteUser, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteUser()); });
         connect(addDay, &QPushButton::clicked, this, [this] { rewrite(m_model.AddDay()); });
         connect(deleteLast, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteLastDay()); });
@@ -123,11 +128,13 @@ public:
         layout->addLayout(middle);
         layout->addLayout(bottom);
 
-        QWidget* const order[] = {m_users, deleteUser, m_newUser, addUser, m_files, addDay,
-                                  deleteLast, clearAll, m_styles, save, ok};
+        QWidget* const order[] = {m_users,    deleteUser, m_newUser, addUser, m_files, addDay,
+                                  deleteLast, clearAll,   m_styles,  save,    ok};
         for (std::size_t i = 1; i < std::size(order); ++i)
             setTabOrder(order[i - 1], order[i]);
-        m_buttons = {{D::kAddDay, addDay}, {D::kDeleteLastDay, deleteLast}, {D::kClearAll, clearAll},
+        m_buttons = {{D::kAddDay, addDay},
+                     {D::kDeleteLastDay, deleteLast},
+                     {D::kClearAll, clearAll},
                      {D::kDeleteUser, deleteUser}};
         m_focus = {{D::kNewUserEdit, m_newUser}};
 

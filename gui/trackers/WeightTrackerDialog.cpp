@@ -77,11 +77,15 @@ public:
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
 
-        connect(m_users, &QComboBox::currentIndexChanged, this, [this](int row) { rewrite(m_model.SelectUser(row)); });
-        connect(m_types, &QComboBox::currentIndexChanged, this, [this](int row) { rewrite(m_model.SelectGraphType(row)); });
-        connect(addUser, &QPushButton::clicked, this, [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
+        connect(m_users, &QComboBox::currentIndexChanged, this,
+                [this](int row) { rewrite(m_model.SelectUser(row)); });
+        connect(m_types, &QComboBox::currentIndexChanged, this,
+                [this](int row) { rewrite(m_model.SelectGraphType(row)); });
+        connect(addUser, &QPushButton::clicked, this,
+                [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
         connect(deleteUser, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteUser()); });
-        connect(addWeight, &QPushButton::clicked, this, [this] { rewrite(m_model.AddWeight(m_weight->text().toStdString())); });
+        connect(addWeight, &QPushButton::clicked, this,
+                [this] { rewrite(m_model.AddWeight(m_weight->text().toStdString())); });
         connect(deleteLast, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteLastEntry()); });
         connect(clearAll, &QPushButton::clicked, this, [this] { rewrite(m_model.ClearAll()); });
         connect(print, &QPushButton::clicked, this, [this] {
@@ -117,12 +121,15 @@ public:
         layout->addLayout(middle);
         layout->addLayout(bottom);
 
-        QWidget* const order[] = {m_users, deleteUser, m_newUser, addUser, m_weight, addWeight, deleteLast,
-                                  clearAll, m_types, print, save, ok};
+        QWidget* const order[] = {m_users,    deleteUser, m_newUser, addUser, m_weight, addWeight,
+                                  deleteLast, clearAll,   m_types,   print,   save,     ok};
         for (std::size_t i = 1; i < std::size(order); ++i)
             setTabOrder(order[i - 1], order[i]);
-        m_buttons = {{W::kAddWeight, addWeight}, {W::kDeleteLastEntry, deleteLast}, {W::kClearAll, clearAll},
-                     {W::kDeleteUser, deleteUser}, {W::kPrintGraph, print}};
+        m_buttons = {{W::kAddWeight, addWeight},
+                     {W::kDeleteLastEntry, deleteLast},
+                     {W::kClearAll, clearAll},
+                     {W::kDeleteUser, deleteUser},
+                     {W::kPrintGraph, print}};
         m_focus = {{W::kNewUserEdit, m_newUser}, {W::kWeightEdit, m_weight}};
 
         rewrite(m_model.Initialise());
@@ -220,7 +227,8 @@ private:
 } // namespace
 
 bool RunWeightTrackerDialog(QWidget* parent, const std::filesystem::path& folder) {
-    CWeightTrackerModel model(folder.empty() ? std::filesystem::path(WEIGHT_TRACKER_FILE) : folder / WEIGHT_TRACKER_FILE);
+    CWeightTrackerModel model(folder.empty() ? std::filesystem::path(WEIGHT_TRACKER_FILE)
+                                             : folder / WEIGHT_TRACKER_FILE);
     CWeightTrackerDialog dialog(parent, model);
     return RunModal(dialog) == QDialog::Accepted;
 }

@@ -44,7 +44,8 @@ CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     m_logic = std::make_unique<CDietViewLogic>(m_doc.Day(), m_context.ViewServices());
-    m_listCommands = std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
+    m_listCommands =
+        std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
     ConnectControls();
     setFocusProxy(m_eatButton);
@@ -358,7 +359,8 @@ void CZelView::UpdateOrderPictures() {
 void CZelView::UpdateSortPictures() {
     const bool sorted = m_logic->SortedMode();
     const bool ascending = m_listCommands->SortAscending();
-    m_sortAscending->setPicture(sorted && ascending ? ViewPicture::kSortAscendingShown : ViewPicture::kSortAscending);
+    m_sortAscending->setPicture(sorted && ascending ? ViewPicture::kSortAscendingShown
+                                                    : ViewPicture::kSortAscending);
     m_sortDescending->setPicture(sorted && !ascending ? ViewPicture::kSortDescendingShown
                                                       : ViewPicture::kSortDescending);
 }

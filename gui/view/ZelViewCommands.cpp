@@ -292,7 +292,8 @@ void CZelView::OnCommand(int id) {
         ShowAboutBox(this);
         break;
     case ID_FILE_PRINT:
-        PrintReport(this, m_context.Printing(), settings, {m_logic->Day(), m_doc.PathName(), goals.FatWarningPercent});
+        PrintReport(this, m_context.Printing(), settings,
+                    {m_logic->Day(), m_doc.PathName(), goals.FatWarningPercent});
         break;
     case ID_PRINTER_FONT:
         ChoosePrinterFont(this, m_context.Printing(), settings);

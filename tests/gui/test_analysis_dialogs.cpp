@@ -47,7 +47,9 @@ void Retype(QWidget& dialog, const char* name, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-QString EditText(QWidget& dialog, const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name))->text(); }
+QString EditText(QWidget& dialog, const char* name) {
+    return dialog.findChild<QLineEdit*>(QLatin1String(name))->text();
+}
 
 void Click(QWidget& dialog, const char* name) {
     auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
@@ -77,7 +79,8 @@ private slots:
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("NUTRIENT INTAKE PREFERENCE"));
-            const char* names[] = {"edit1201", "edit1301", "edit1202", "edit1302", "edit1203", "edit1303", "edit1204", "edit1304"};
+            const char* names[] = {"edit1201", "edit1301", "edit1202", "edit1302",
+                                   "edit1203", "edit1303", "edit1204", "edit1304"};
             const char* suggested[] = {"2384", "2913", "58", "78", "331", "496", "44", "88"};
             for (int i = 0; i < 8; ++i)
                 QCOMPARE(EditText(d, names[i]), QLatin1String(suggested[i]));
@@ -134,10 +137,14 @@ private slots:
         QTest::addColumn<int>("downs");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("150 opens as 99, up stays 99") << 150 << 1 << 0 << "99" << "99";
-        QTest::newRow("two down from 99") << 150 << 0 << 2 << "99" << "97";
-        QTest::newRow("down at 0 stays 0") << 0 << 0 << 1 << "0" << "0";
-        QTest::newRow("default 30, up") << -1 << 1 << 0 << "30" << "31";
+        QTest::newRow("150 opens as 99, up stays 99") << 150 << 1 << 0 << "99"
+                                                      << "99";
+        QTest::newRow("two down from 99") << 150 << 0 << 2 << "99"
+                                          << "97";
+        QTest::newRow("down at 0 stays 0") << 0 << 0 << 1 << "0"
+                                           << "0";
+        QTest::newRow("default 30, up") << -1 << 1 << 0 << "30"
+                                        << "31";
     }
     void fatWarningSpinsWithinItsRange() {
         QFETCH(int, stored);
@@ -244,7 +251,8 @@ private slots:
     void energyShareGraphsOfAnEmptyDay() {
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
-            QCOMPARE(d.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(), QStringLiteral("0 calories"));
+            QCOMPARE(d.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(),
+                     QStringLiteral("0 calories"));
             QTest::mouseClick(d.findChild<Graph*>(QStringLiteral("rightGraph")), Qt::LeftButton);
             QVERIFY(!d.isVisible());
         });

@@ -140,7 +140,8 @@ private slots:
             QCOMPARE(r.at(x, y), (x - carb.left() + 1) % tenth == 0 ? kGrey : kBarGrey);
         for (int x = carb.left() + 10 * tenth - 1; x < carb.left() + full + 2; ++x)
             QCOMPARE(r.at(x, y), kGrey);
-        QCOMPARE(r.at(r.g.cellRect(1, kProtein).left() + 1, y - carb.top() + r.g.cellRect(1, kProtein).top()), kGrey);
+        QCOMPARE(r.at(r.g.cellRect(1, kProtein).left() + 1, y - carb.top() + r.g.cellRect(1, kProtein).top()),
+                 kGrey);
         QCOMPARE(r.at(r.g.cellRect(1, kFat).left() + 1, r.g.cellRect(1, kFat).center().y()), kGrey);
         // Row 0 carries the serving text, right-aligned in black.
         const QRect units = r.g.cellRect(1, 0);
@@ -199,7 +200,8 @@ private slots:
                 for (int y = label.top(); y <= label.bottom(); ++y)
                     if (r.at(x, y) != kGrey)
                         right = x;
-            QVERIFY2(qAbs(right + 1 - label.left() - fm.boundingRect(expected).right()) <= 2, qPrintable(expected));
+            QVERIFY2(qAbs(right + 1 - label.left() - fm.boundingRect(expected).right()) <= 2,
+                     qPrintable(expected));
         }
     }
 };

@@ -101,7 +101,8 @@ private slots:
             MarkAll(d, kNeedTexts);
             Spin(d, spin, up);
             for (int id : kNeedTexts)
-                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == rewritten.contains(id), qPrintable(QString::number(id)));
+                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == rewritten.contains(id),
+                         qPrintable(QString::number(id)));
             d.reject();
         });
         QVERIFY(!RunCaloricNeedDialog(nullptr, settings));

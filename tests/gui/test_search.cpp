@@ -79,8 +79,9 @@ private slots:
         QVERIFY(found.contains(QStringLiteral("0;Milk [1 cup]")));
         QVERIFY(found.contains(QString::fromStdString(GetFoodName(16))));
         for (const QString& row : found)
-            QVERIFY2(row.section(';', 1).section('[', 0, 0).contains(QStringLiteral("milk"), Qt::CaseInsensitive),
-                     qPrintable(row));
+            QVERIFY2(
+                row.section(';', 1).section('[', 0, 0).contains(QStringLiteral("milk"), Qt::CaseInsensitive),
+                qPrintable(row));
         QCOMPARE(Child<CFoodListBox>(view, "foodList")->selectedRow(), 0);
 
         field->setText(QStringLiteral("chocolate"));
@@ -158,7 +159,8 @@ private slots:
         f.frame->RunCommand(ID_ADD_PERSONAL_FOOD);
         QCOMPARE(drivers.pending(), 0);
         QCOMPARE(refused, QStringLiteral("Please enter an integer between 10 and 9999."));
-        QCOMPARE(ReadFile(f.dir / "userfood.txt"), std::string("\"Milk  shake  [1 glass]\", 244, 149, 8, 11, 8, 2\n"));
+        QCOMPARE(ReadFile(f.dir / "userfood.txt"),
+                 std::string("\"Milk  shake  [1 glass]\", 244, 149, 8, 11, 8, 2\n"));
 
         f.frame->RunCommand(ID_SHOW_PERSONAL_FOODS);
         QCOMPARE(FoodRows(view), QStringList{QStringLiteral("643;Milk  shake  [1 glass]")});
@@ -211,13 +213,16 @@ private slots:
         CZelView& view = f.View(f.NewDay());
         QVERIFY(!Action(f, ID_FIND_HIGHEST)->isEnabled());
         Trigger(view.ShowSortMenu(false), QStringLiteral("Energy"));
-        QCOMPARE(Child<CPictureButton>(view, "sortDescendingPicture")->picture(), ViewPicture::kSortDescendingShown);
+        QCOMPARE(Child<CPictureButton>(view, "sortDescendingPicture")->picture(),
+                 ViewPicture::kSortDescendingShown);
         QCOMPARE(Child<CPictureButton>(view, "sortAscendingPicture")->picture(), ViewPicture::kSortAscending);
         const QStringList sorted = FoodRows(view);
         QCOMPARE(sorted.size(), 19);
         for (int i = 1; i < sorted.size(); ++i)
-            QVERIFY(GetFoodNutrients(static_cast<std::uint16_t>(sorted[i - 1].section(';', 0, 0).toInt()), 100)[kEnergy] >=
-                    GetFoodNutrients(static_cast<std::uint16_t>(sorted[i].section(';', 0, 0).toInt()), 100)[kEnergy]);
+            QVERIFY(GetFoodNutrients(static_cast<std::uint16_t>(sorted[i - 1].section(';', 0, 0).toInt()),
+                                     100)[kEnergy] >=
+                    GetFoodNutrients(static_cast<std::uint16_t>(sorted[i].section(';', 0, 0).toInt()),
+                                     100)[kEnergy]);
 
         Child<CFoodListBox>(view, "foodList")->setCurrentRow(0);
         auto* popup = view.findChild<QMenu*>(QStringLiteral("valuePopup"));

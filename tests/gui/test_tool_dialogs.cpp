@@ -60,7 +60,9 @@ void Click(QWidget& d, const QString& name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-bool Enabled(QWidget& d, const QString& name) { return d.findChild<QWidget*>(name)->isEnabled(); }
+bool Enabled(QWidget& d, const QString& name) {
+    return d.findChild<QWidget*>(name)->isEnabled();
+}
 
 // A message box driver that keeps the text it was shown.
 DialogDriver Answer(QStringList& shown) {
@@ -92,7 +94,9 @@ public:
     void DrawText(const CReportRect& box, std::string_view text, CTextAlign, bool) override {
         texts.push_back({box.left, box.right, box.top, std::string(text)});
     }
-    void DrawTextAt(int x, int y, std::string_view text) override { texts.push_back({x, -1, y, std::string(text)}); }
+    void DrawTextAt(int x, int y, std::string_view text) override {
+        texts.push_back({x, -1, y, std::string(text)});
+    }
     void FillBar(const CReportRect&) override { ++bars; }
     void Rule(int, int, int) override { ++rules; }
 
@@ -103,7 +107,8 @@ public:
         return nullptr;
     }
     int Count(const std::string& text) const {
-        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == text; }));
+        return static_cast<int>(
+            std::count_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == text; }));
     }
 
     std::vector<Text> texts;
@@ -178,10 +183,13 @@ private slots:
         const QList<int> bmi = {167, 256, 160, 200, 173, 226, 227};
         const QList<int> thr = {168, 1000, 229, 228, 227};
         QTest::newRow("height") << 0 << QString() << 161 << true << hw << QList<int>{160, 167, 168};
-        QTest::newRow("height at 80") << 0 << "Recommended Weight/Height=80" << 161 << true << hw << QList<int>{167, 168};
-        QTest::newRow("bmi weight") << 1 << QString() << 154 << true << bmi << QList<int>{167, 256, 173, 226, 227};
+        QTest::newRow("height at 80")
+            << 0 << "Recommended Weight/Height=80" << 161 << true << hw << QList<int>{167, 168};
+        QTest::newRow("bmi weight") << 1 << QString() << 154 << true << bmi
+                                    << QList<int>{167, 256, 173, 226, 227};
         QTest::newRow("bmi weight at 50") << 1 << "BMI/Weight=50" << 154 << false << bmi << QList<int>{};
-        QTest::newRow("bmi height") << 1 << QString() << 161 << false << bmi << QList<int>{160, 200, 173, 226, 227};
+        QTest::newRow("bmi height") << 1 << QString() << 161 << false << bmi
+                                    << QList<int>{160, 200, 173, 226, 227};
         QTest::newRow("age") << 2 << QString() << 169 << true << thr << QList<int>{168, 1000, 229};
         QTest::newRow("age at 15") << 2 << "THR/Age=15" << 169 << false << thr << QList<int>{1000, 229};
         QTest::newRow("pulse") << 2 << QString() << 225 << true << thr << QList<int>{228, 227};
@@ -208,7 +216,8 @@ private slots:
             MarkAll(d, texts);
             Spin(d, spin, up);
             for (int id : texts)
-                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == rewritten.contains(id), qPrintable(QString::number(id)));
+                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == rewritten.contains(id),
+                         qPrintable(QString::number(id)));
             d.reject();
         });
         QVERIFY(!runs[dialog](nullptr, settings));
@@ -350,7 +359,8 @@ private slots:
             MarkAll(d, texts);
             Spin(d, 134, true); // the days change only the target weight
             for (int id : texts)
-                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == (id == 151 || id == 152), qPrintable(QString::number(id)));
+                QVERIFY2((TextOf(d, id) != QLatin1String(kSentinel)) == (id == 151 || id == 152),
+                         qPrintable(QString::number(id)));
 
             // A double click adds too; the same file twice counts two days.
             const QRect r = files->visualItemRect(files->item(1));
@@ -411,8 +421,10 @@ private slots:
         });
         drivers.push(Answer(messages));
         drivers.push([](QDialog& graphs) {
-            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(), QStringLiteral("2920 calories"));
-            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("rightGraph"))->graphTitle(), QStringLiteral("Nutrients from gain.qd"));
+            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(),
+                     QStringLiteral("2920 calories"));
+            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("rightGraph"))->graphTitle(),
+                     QStringLiteral("Nutrients from gain.qd"));
             graphs.accept();
         });
         CPrintSetup printing;
@@ -454,7 +466,8 @@ private slots:
         QCOMPARE(wide.texts.back().text, SamplePrintout(0).conclusion);
 
         RecordingCanvas narrow(400); // columns of 36 units
-        LayOutPlanPrintout(narrow, SamplePrintout(1), PrintColumnEnabled(CSettingsStore(dir / "none.ini")), font);
+        LayOutPlanPrintout(narrow, SamplePrintout(1), PrintColumnEnabled(CSettingsStore(dir / "none.ini")),
+                           font);
         for (const char* shown : {"Weight", "Energy", "Pro", "Car", "Fat"})
             QVERIFY2(narrow.Find(shown), shown);
         QVERIFY(!narrow.Find("Protein"));

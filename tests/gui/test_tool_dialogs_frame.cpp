@@ -18,10 +18,12 @@ using namespace zel::test;
 
 namespace {
 
-bool Enabled(FrameFixture& f, int id) { return f.frame->Actions().Action(id)->isEnabled(); }
+bool Enabled(FrameFixture& f, int id) {
+    return f.frame->Actions().Action(id)->isEnabled();
+}
 
-const std::vector<int> kTools = {ID_WEIGHT_PLANNER, ID_DESIRABLE_WEIGHT, ID_BODY_MASS_INDEX,
-                                 ID_TARGET_HEART_RATE, ID_WEIGHT_TRACKER, ID_DIET_TRACKER};
+const std::vector<int> kTools = {ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT, ID_BODY_MASS_INDEX,
+                                 ID_TARGET_HEART_RATE, ID_WEIGHT_TRACKER,   ID_DIET_TRACKER};
 
 } // namespace
 
@@ -43,11 +45,14 @@ private slots:
                 drivers.push([id](QDialog& d) {
                     // The planner and the trackers read the working folder.
                     if (id == ID_WEIGHT_PLANNER)
-                        QCOMPARE(d.findChild<QListWidget*>(QStringLiteral("l129"))->item(0)->text(), QStringLiteral("monday.qd"));
+                        QCOMPARE(d.findChild<QListWidget*>(QStringLiteral("l129"))->item(0)->text(),
+                                 QStringLiteral("monday.qd"));
                     if (id == ID_WEIGHT_TRACKER)
-                        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("c1001"))->currentText(), QStringLiteral("Ann"));
+                        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("c1001"))->currentText(),
+                                 QStringLiteral("Ann"));
                     if (id == ID_DIET_TRACKER)
-                        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("c1013"))->currentText(), QStringLiteral("monday.qd"));
+                        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("c1013"))->currentText(),
+                                 QStringLiteral("monday.qd"));
                     d.reject();
                 });
                 f.frame->RunCommand(id);
@@ -84,14 +89,16 @@ private slots:
     void calorieOptionsRetitleTheMenuCommand() {
         FrameFixture f;
         f.NewDay();
-        QCOMPARE(f.frame->Actions().Action(ID_GENERATE_MENU)->text(), QStringLiteral("&Generate a random menu!"));
+        QCOMPARE(f.frame->Actions().Action(ID_GENERATE_MENU)->text(),
+                 QStringLiteral("&Generate a random menu!"));
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
             d.findChild<QLineEdit*>(QStringLiteral("e227"))->setText(QStringLiteral("1500"));
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
         });
         f.frame->RunCommand(ID_CALORIE_OPTIONS);
-        QCOMPARE(f.frame->Actions().Action(ID_GENERATE_MENU)->text(), QStringLiteral("&Generate a 1500-Calorie menu!"));
+        QCOMPARE(f.frame->Actions().Action(ID_GENERATE_MENU)->text(),
+                 QStringLiteral("&Generate a 1500-Calorie menu!"));
         QCOMPARE(f.context->MenuCalorieTarget(), 1500);
         QCOMPARE(f.Settings().GetSettingText("Options", "Mascot calories", ""), std::string("1500"));
     }

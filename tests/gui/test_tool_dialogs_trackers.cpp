@@ -26,17 +26,27 @@ QString TextOf(QWidget& d, int id) {
     return label ? label->text() : QStringLiteral("(missing)");
 }
 
-QLineEdit* Edit(QWidget& d, int id) { return d.findChild<QLineEdit*>(QStringLiteral("e%1").arg(id)); }
-QComboBox* List(QWidget& d, int id) { return d.findChild<QComboBox*>(QStringLiteral("c%1").arg(id)); }
-Graph* GraphOf(QWidget& d) { return d.findChild<Graph*>(QStringLiteral("g1000")); }
-bool Enabled(QWidget& d, int id) { return d.findChild<QWidget*>(QStringLiteral("b%1").arg(id))->isEnabled(); }
+QLineEdit* Edit(QWidget& d, int id) {
+    return d.findChild<QLineEdit*>(QStringLiteral("e%1").arg(id));
+}
+QComboBox* List(QWidget& d, int id) {
+    return d.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
+}
+Graph* GraphOf(QWidget& d) {
+    return d.findChild<Graph*>(QStringLiteral("g1000"));
+}
+bool Enabled(QWidget& d, int id) {
+    return d.findChild<QWidget*>(QStringLiteral("b%1").arg(id))->isEnabled();
+}
 
 void Click(QWidget& d, const QString& name) {
     auto* button = d.findChild<QAbstractButton*>(name);
     QVERIFY2(button, qPrintable(name));
     QTest::mouseClick(button, Qt::LeftButton);
 }
-void Click(QWidget& d, int id) { Click(d, QStringLiteral("b%1").arg(id)); }
+void Click(QWidget& d, int id) {
+    Click(d, QStringLiteral("b%1").arg(id));
+}
 
 void Type(QWidget& d, int id, const QString& text) {
     Edit(d, id)->clear();
@@ -108,7 +118,8 @@ private slots:
         drivers.push(Answer(messages));
         drivers.push(Answer(messages));
         QVERIFY(RunWeightTrackerDialog(nullptr, dir.Path()));
-        QCOMPARE(messages, QStringList({QStringLiteral("Please enter a name first."), QStringLiteral("Invalid value.")}));
+        QCOMPARE(messages, QStringList({QStringLiteral("Please enter a name first."),
+                                        QStringLiteral("Invalid value.")}));
         const auto saved = Load<CWeightTracker>(dir / "wt.dat");
         QCOMPARE(saved.GetSize(), 1);
         QCOMPARE(saved.GetAt(0).m_values, (std::vector<std::uint16_t>{150, 152}));
@@ -141,7 +152,8 @@ private slots:
             d.reject();
         });
         QVERIFY(!RunWeightTrackerDialog(nullptr, dir.Path()));
-        QCOMPARE(Load<CWeightTracker>(dir / "wt.dat").GetAt(0).m_values, (std::vector<std::uint16_t>{150, 153}));
+        QCOMPARE(Load<CWeightTracker>(dir / "wt.dat").GetAt(0).m_values,
+                 (std::vector<std::uint16_t>{150, 153}));
     }
 
     void quickAddAsksForAUserAndAFirstWeight() {
@@ -338,7 +350,8 @@ private slots:
         drivers.push(Answer(messages));
         QVERIFY(!RunDietTrackerDialog(nullptr, days.Path()));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("broken.qd")) && messages[0].contains(QStringLiteral("No day was recorded.")),
+        QVERIFY2(messages[0].contains(QStringLiteral("broken.qd")) &&
+                     messages[0].contains(QStringLiteral("No day was recorded.")),
                  qPrintable(messages[0]));
     }
 

@@ -34,8 +34,8 @@ public:
     }
     std::filesystem::path WriteBytes(std::string_view name, const std::vector<unsigned char>& bytes) const {
         auto p = m_path / name;
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return p;
     }
     static std::string Read(const std::filesystem::path& p) {

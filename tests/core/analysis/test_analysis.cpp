@@ -57,12 +57,12 @@ TEST(EnergyShares, WorkedExamplesAndTheZeroCases) {
     };
     const Case cases[] = {
         {{0, 900, 20, 100, 40}, 9, 50, 41},
-        {{0, 90, 0, 0, 10}, 0, 0, 100},   // fat only
-        {{0, 0, 5, 5, 10}, 0, 1, 99},     // fat without energy (a personal food)
+        {{0, 90, 0, 0, 10}, 0, 0, 100}, // fat only
+        {{0, 0, 5, 5, 10}, 0, 1, 99},   // fat without energy (a personal food)
         {{0, 0, 0, 0, 0}, 0, 0, 0},
-        {{0, 15, 0, 1, 0}, 0, 100, 0},    // 25 g of milk: all carbohydrate
-        {{0, 100, 10, 0, 20}, 1, 0, 99},  // fat share capped at 99
-        {{0, 100, 5, -5, 1}, 0, 91, 9},   // grams that cancel out divide by nothing
+        {{0, 15, 0, 1, 0}, 0, 100, 0},   // 25 g of milk: all carbohydrate
+        {{0, 100, 10, 0, 20}, 1, 0, 99}, // fat share capped at 99
+        {{0, 100, 5, -5, 1}, 0, 91, 9},  // grams that cancel out divide by nothing
         // Personal foods can reach totals whose 32-bit products overflow; the shares stay true.
         {{0, 30000000, 2000000, 2000000, 3000000}, 3, 4, 93},
     };

@@ -58,7 +58,8 @@ TEST_F(IntakePreference, OkValidatesEveryEditAndStoresNothingOnFailure) {
         const char* message;
     };
     const Case cases[] = {
-        {1203, "", Model::kNotAnInteger},      {1304, "12x", Model::kNotAnInteger},
+        {1203, "", Model::kNotAnInteger},
+        {1304, "12x", Model::kNotAnInteger},
         {1201, "-1", "Please enter an integer between 0 and 9999."},
         {1301, "10000", "Please enter an integer between 0 and 9999."},
         {1302, "99999999999999999999", "Please enter an integer between 0 and 9999."},
@@ -88,7 +89,8 @@ TEST_F(IntakePreference, OkStoresTheSmallerValueAsFrom) {
     EXPECT_EQ(settings.GetSettingText("NIP", "F4", ""), "0");
     // Line by line, "from" before "to".
     std::string text = test::TempDir::Read(settings.Path());
-    EXPECT_NE(text.find("[NIP]\nF1=2000\nT1=2500\nF2=58\nT2=78\nF3=331\nT3=496\nF4=0\nT4=88\n"), std::string::npos)
+    EXPECT_NE(text.find("[NIP]\nF1=2000\nT1=2500\nF2=58\nT2=78\nF3=331\nT3=496\nF4=0\nT4=88\n"),
+              std::string::npos)
         << text;
     EXPECT_EQ(goals.PreferenceFrom, (CNutrientVector{0, 2000, 58, 331, 0}));
     EXPECT_EQ(goals.PreferenceTo, (CNutrientVector{0, 2500, 78, 496, 88}));

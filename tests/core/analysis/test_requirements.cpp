@@ -36,7 +36,8 @@ TEST(CaloricNeed, WorkedExamples) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeCaloricNeed(static_cast<std::uint16_t>(c.age), static_cast<std::uint16_t>(c.weight),
-                                     static_cast<std::uint16_t>(c.activity), static_cast<std::int16_t>(c.sex)),
+                                     static_cast<std::uint16_t>(c.activity),
+                                     static_cast<std::int16_t>(c.sex)),
                   c.expected)
             << c.age << " " << c.weight << " " << c.activity << " " << c.sex;
 }

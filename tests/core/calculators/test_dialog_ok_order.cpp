@@ -34,10 +34,13 @@ TEST(CalculatorDialogs, OkWritesEveryInputInItsOrder) {
          "[BMI]\nWeight=225\nHeight=66\nMortality=0\nSex=1\n", false},
         {"heart rate", [](CSettingsStore& s, CAnalysisGoals&) { CHeartRateModel(s).Save(s); },
          "[THR]\nAge=40\nPulse=22\n", false},
-        {"caloric expenditure", [](CSettingsStore& s, CAnalysisGoals& g) { CCaloricExpenditureModel(s).Ok(s, g); },
+        {"caloric expenditure",
+         [](CSettingsStore& s, CAnalysisGoals& g) { CCaloricExpenditureModel(s).Ok(s, g); },
          "[CalExp]\nCurrent Weight=200\nDuration=45\nActivity=0\n", true},
         {"weight control planner",
-         [](CSettingsStore& s, CAnalysisGoals&) { CWeightControlPlannerModel(s, s.Path().parent_path()).Done(); },
+         [](CSettingsStore& s, CAnalysisGoals&) {
+             CWeightControlPlannerModel(s, s.Path().parent_path()).Done();
+         },
          "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n", false},
     };
     for (const Case& c : cases) {

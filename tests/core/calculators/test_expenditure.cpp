@@ -1,5 +1,5 @@
-#include "core/calculators/CaloricExpenditureModel.h"
 #include "core/calculators/Calculators.h"
+#include "core/calculators/CaloricExpenditureModel.h"
 #include "core/common/Settings.h"
 
 #include "support/TempDir.h"
@@ -37,8 +37,9 @@ TEST_F(Expenditure, WorkoutsOfTheWorkedExamples) {
         const char *calories, *repetitions;
     };
     const Case cases[] = {
-        {0, 200, 45, "548", "5.8 times."}, {0, 180, 45, "493", "6.5 times."}, {63, 100, 10, "7", "457 times."},
-        {80, 100, 31, "321", "9 times."},  {79, 300, 180, "6185", "0.5 times."},
+        {0, 200, 45, "548", "5.8 times."},    {0, 180, 45, "493", "6.5 times."},
+        {63, 100, 10, "7", "457 times."},     {80, 100, 31, "321", "9 times."},
+        {79, 300, 180, "6185", "0.5 times."},
     };
     for (const Case& c : cases) {
         CE m(CE::Stored{static_cast<std::int16_t>(c.weight), static_cast<std::int16_t>(c.minutes),
@@ -115,7 +116,8 @@ TEST_F(Expenditure, CaloricEquivalenceLine) {
     // A hand-edited weight of 0 or less must not divide by nothing.
     settings.WriteSettingInt("CalExp", "Current Weight", 0);
     EXPECT_EQ(MinutesToBurn(settings, 1000, 3), -1);
-    EXPECT_EQ(CaloricEquivalenceText(settings, 250), "Caloric equivalence: NA  minutes of Walking, normal pace, asphalt road");
+    EXPECT_EQ(CaloricEquivalenceText(settings, 250),
+              "Caloric equivalence: NA  minutes of Walking, normal pace, asphalt road");
 }
 
 TEST(MaintenanceCalories, SinglePrecisionRateTruncated) {

@@ -30,7 +30,8 @@ TEST(HealthyWeight, RangesOfTheWorkedExamples) {
         {72, false, true, "157 - 189 lbs.    or    71 - 85 kg."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HealthyWeightRangeText(ComputeHealthyWeightRange(static_cast<std::uint16_t>(c.height), c.young, c.female)),
+        EXPECT_EQ(HealthyWeightRangeText(
+                      ComputeHealthyWeightRange(static_cast<std::uint16_t>(c.height), c.young, c.female)),
                   c.line)
             << c.height << " " << c.young << " " << c.female;
 }
@@ -65,7 +66,8 @@ TEST(HealthyWeight, SpinsClicksAndSave) {
     test::TempDir dir;
     CSettingsStore settings{dir / "ZEL.INI"};
     HW(HW::Stored{68, 7, 1}).Save(settings);
-    EXPECT_EQ(settings.GetSettingInt("Recommended Weight", "Age", 0), 7) << "an untouched age is written back";
+    EXPECT_EQ(settings.GetSettingInt("Recommended Weight", "Age", 0), 7)
+        << "an untouched age is written back";
     EXPECT_EQ(ReadSexSetting(settings), 1);
     HW clicked(settings);
     clicked.Click(256);
@@ -76,7 +78,9 @@ TEST(HealthyWeight, SpinsClicksAndSave) {
     EXPECT_EQ(settings.GetSettingInt("Recommended Weight", "Height", 0), 68);
 }
 
-std::vector<std::string> Results(const CN& m) { return {m.Text(800), m.Text(301), m.Text(302), m.Text(303)}; }
+std::vector<std::string> Results(const CN& m) {
+    return {m.Text(800), m.Text(301), m.Text(302), m.Text(303)};
+}
 
 TEST(CaloricNeedDialog, OpensWithDefaultsAndLimits) {
     test::TempDir dir;
@@ -104,9 +108,11 @@ TEST(CaloricNeedDialog, SpinsAndSexCodes) {
     EXPECT_TRUE(m.Spin(CN::kActivitySpin, SpinDirection::kDown).Empty());
     EXPECT_TRUE(m.Spin(CN::kAgeSpin, SpinDirection::kDown).Empty());
     EXPECT_TRUE(m.Spin(CN::kWeightSpin, SpinDirection::kDown).Empty());
-    EXPECT_EQ(m.Spin(CN::kWeightSpin, SpinDirection::kUp).controls, (std::vector<int>{167, 256, 800, 301, 302, 303}));
+    EXPECT_EQ(m.Spin(CN::kWeightSpin, SpinDirection::kUp).controls,
+              (std::vector<int>{167, 256, 800, 301, 302, 303}));
     EXPECT_EQ(m.Spin(CN::kAgeSpin, SpinDirection::kUp).controls, (std::vector<int>{168, 800, 301, 302, 303}));
-    EXPECT_EQ(m.Spin(CN::kActivitySpin, SpinDirection::kUp).controls, (std::vector<int>{146, 800, 301, 302, 303}));
+    EXPECT_EQ(m.Spin(CN::kActivitySpin, SpinDirection::kUp).controls,
+              (std::vector<int>{146, 800, 301, 302, 303}));
     EXPECT_EQ(m.Text(146), "2");
     CN top(CN::Stored{65, 300, 10, 0});
     EXPECT_TRUE(top.Spin(CN::kAgeSpin, SpinDirection::kUp).Empty());

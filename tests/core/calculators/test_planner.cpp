@@ -26,7 +26,8 @@ struct PlannerWorld {
 
 std::vector<std::string> Projection(const CWeightControlPlannerModel& m) {
     std::vector<std::string> texts;
-    for (int id : {kPlanDays, kAverageEnergy, kFatPercent, kDirection, kPerWeek, kPerMonth, kPerQuarter, kTargetWeight})
+    for (int id : {kPlanDays, kAverageEnergy, kFatPercent, kDirection, kPerWeek, kPerMonth, kPerQuarter,
+                   kTargetWeight})
         texts.push_back(m.Text(id));
     return texts;
 }
@@ -226,11 +227,13 @@ TEST(WeightControlPlanner, Printout) {
     EXPECT_EQ(p.rows[0].total, (CNutrientVector{100, 2000, 100, 250, 80}));
     ASSERT_EQ(p.status.size(), 5u);
     EXPECT_EQ(p.status[0].label + p.status[0].value, "Your current weight: 180 lbs.");
-    EXPECT_EQ(p.status[1].label + p.status[1].value, "Your activity level [1 = sedentary to 10 = strenuous]: 5");
+    EXPECT_EQ(p.status[1].label + p.status[1].value,
+              "Your activity level [1 = sedentary to 10 = strenuous]: 5");
     EXPECT_EQ(p.status[2].value, "2520 calories a day.");
     EXPECT_EQ(p.status[3].value, "2000 calories a day.");
     EXPECT_EQ(p.status[4].label + p.status[4].value, "Average fat content of plan: 37%.");
     EXPECT_EQ(p.direction, "LOSE");
-    EXPECT_EQ(p.change, (std::array<std::string, 3>{"1.1 lbs. per week.", "4.9 lbs. per month.", "14 lbs. per quarter."}));
+    EXPECT_EQ(p.change, (std::array<std::string, 3>{"1.1 lbs. per week.", "4.9 lbs. per month.",
+                                                    "14 lbs. per quarter."}));
     EXPECT_EQ(p.conclusion, "In other words, you should weigh 171 lbs. in 60 days.");
 }

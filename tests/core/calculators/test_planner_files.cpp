@@ -14,9 +14,9 @@ TEST(DietFileList, PatternMatchingIgnoresCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"monday.qd", "*.qd", true}, {"MONDAY.QD", "*.qd", true}, {".qd", "*.qd", true},
-        {"monday.qdx", "*.qd", false}, {"monday.q", "*.qd", false}, {"a.qd.qd", "*.qd", true},
-        {"day1.qd", "day?.qd", true}, {"day10.qd", "day?.qd", false}, {"", "*", true},
+        {"monday.qd", "*.qd", true},   {"MONDAY.QD", "*.qd", true},    {".qd", "*.qd", true},
+        {"monday.qdx", "*.qd", false}, {"monday.q", "*.qd", false},    {"a.qd.qd", "*.qd", true},
+        {"day1.qd", "day?.qd", true},  {"day10.qd", "day?.qd", false}, {"", "*", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;

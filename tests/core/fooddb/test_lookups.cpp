@@ -53,10 +53,9 @@ TEST(Lookups, GroupTableCoversEveryIdInOrder) {
 class PersonalLookups : public ::testing::Test {
 protected:
     TempDir dir;
-    std::filesystem::path path = dir.Write("userfood.txt",
-                                           "\"Bean soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
-                                           "\"Odd [1]\", 0, -5, 7, abc, 2, 9\r\n"
-                                           "\"Big [1 plate]\", 10, 99999, 0, 0, 0, NA \n");
+    std::filesystem::path path = dir.Write("userfood.txt", "\"Bean soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
+                                                           "\"Odd [1]\", 0, -5, 7, abc, 2, 9\r\n"
+                                                           "\"Big [1 plate]\", 10, 99999, 0, 0, 0, NA \n");
     CPersonalFoodFile file{path};
     ScopedPersonalFoodFile guard{&file};
 };

@@ -47,7 +47,9 @@ TEST(PyramidAnalysis, TwoCupsOfMilkOpenOnTheFirstGroupBelowItsRange) {
     EXPECT_EQ(Percents(s), (std::array<int, 8>{2, 2, 20, 0, 0, 0, 0, 0}));
 }
 
-TEST(PyramidAnalysis, AnEmptyDayCannotBeAnalysed) { EXPECT_FALSE(CanAnalyseDay(CDay{})); }
+TEST(PyramidAnalysis, AnEmptyDayCannotBeAnalysed) {
+    EXPECT_FALSE(CanAnalyseDay(CDay{}));
+}
 
 TEST(PyramidAnalysis, FatAddsServingsOfFatsAndSweets) {
     CServingVector s = CorrectForFat(Servings({0.6f}), 80);
@@ -115,8 +117,10 @@ TEST(PyramidAnalysis, SelectingAGroupShowsItsSuggestionAndServings) {
 TEST(PyramidFigure, BarsGrowFromTheCentreOfTheCell) {
     // Cells 160 wide from x = 20: c = 10 units per serving, centre x0 = 100.
     auto bars = PyramidFigureBars(Servings({1.0f, 2.0f, 3.0f, 4.0f, 2.55f, 6.0f}), 20, 160);
-    auto extent = [&](int group) { return std::pair{bars[static_cast<std::size_t>(group)].left,
-                                                     bars[static_cast<std::size_t>(group)].right}; };
+    auto extent = [&](int group) {
+        return std::pair{bars[static_cast<std::size_t>(group)].left,
+                         bars[static_cast<std::size_t>(group)].right};
+    };
     EXPECT_EQ(extent(kFatsSweets), std::pair(95, 105));
     EXPECT_EQ(extent(kMilkGroup), std::pair(80, 100));
     EXPECT_EQ(extent(kMeatGroup), std::pair(100, 130));
@@ -144,7 +148,8 @@ TEST(PyramidFigure, BarsStayInsideTheCell) {
     EXPECT_EQ(huge[kBreadGroup].left, 1);
     // Endless servings (a personal food that weighs nothing) in a cell narrower than 16 units.
     const float endless = std::numeric_limits<float>::infinity();
-    for (const auto& bar : PyramidFigureBars(Servings({endless, endless, endless, endless, endless, endless}), 0, 10))
+    for (const auto& bar :
+         PyramidFigureBars(Servings({endless, endless, endless, endless, endless, endless}), 0, 10))
         EXPECT_EQ(std::pair(bar.left, bar.right), std::pair(5, 5)) << bar.group;
     EXPECT_EQ(Percents(Servings({endless, std::numeric_limits<float>::quiet_NaN()})),
               (std::array<int, 8>{100, 100, 0, 0, 0, 0, 0, 0}));

@@ -21,7 +21,9 @@ bool DayButtonsEnabled(const CDietTrackerModel& m) {
     return m.IsEnabled(kClearAll);
 }
 
-std::vector<std::uint16_t> Values(const CDietTrackerModel& m) { return m.Tracker().GetAt(m.CurrentUser()).m_values; }
+std::vector<std::uint16_t> Values(const CDietTrackerModel& m) {
+    return m.Tracker().GetAt(m.CurrentUser()).m_values;
+}
 
 } // namespace
 
@@ -160,7 +162,8 @@ TEST(DietTrackerModel, UsersAndTheirDays) {
     EXPECT_EQ(model.CurrentUser(), 0);
     EXPECT_EQ(model.DayCountText(), "2 days");
     EXPECT_EQ(model.AverageEnergyText(), "21000 kcal/day");
-    EXPECT_EQ(model.Graph().sets[0], (std::vector<float>{400.0f, -25536.0f})) << "values drawn as signed 16 bits";
+    EXPECT_EQ(model.Graph().sets[0], (std::vector<float>{400.0f, -25536.0f}))
+        << "values drawn as signed 16 bits";
 
     model.SelectUser(1);
     EXPECT_EQ(model.DayCountText(), "0 days");

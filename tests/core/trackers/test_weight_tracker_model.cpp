@@ -76,8 +76,8 @@ TEST(WeightTrackerModel, TypedWeights) {
         int recorded; // -1: refused
     };
     const Case cases[] = {
-        {"19", -1}, {"20", 20}, {"150 lbs", 150}, {"  +45", 45}, {"lbs 150", -1}, {"", -1}, {"-30", -1},
-        {"32767", 32767}, {"32768", -1}, {"99999999999999999999", -1},
+        {"19", -1},         {"20", 20},  {"150 lbs", 150}, {"  +45", 45}, {"lbs 150", -1},
+        {"", -1},           {"-30", -1}, {"32767", 32767}, {"32768", -1}, {"99999999999999999999", -1},
         {"4294967446", -1}, // would wrap to 150 in 32 bits
     };
     for (const Case& c : cases) {
@@ -91,7 +91,8 @@ TEST(WeightTrackerModel, TypedWeights) {
             EXPECT_TRUE(w.Values().empty()) << c.text;
         } else {
             EXPECT_TRUE(u.message.empty()) << c.text;
-            EXPECT_EQ(w.Values(), std::vector<std::uint16_t>{static_cast<std::uint16_t>(c.recorded)}) << c.text;
+            EXPECT_EQ(w.Values(), std::vector<std::uint16_t>{static_cast<std::uint16_t>(c.recorded)})
+                << c.text;
         }
     }
 }
@@ -244,7 +245,8 @@ TEST(WeightTrackerModel, OnlySavingWritesTheFile) {
 
 TEST(WeightTrackerModel, ADamagedFileOpensEmptyAndNamesTheFile) {
     TempDir dir;
-    auto file = dir.WriteBytes("wt.dat", {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd'});
+    auto file =
+        dir.WriteBytes("wt.dat", {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd'});
     CWeightTrackerModel model(file);
     CDialogUpdate u = model.Initialise();
     EXPECT_NE(u.message.find(file.string()), std::string::npos) << u.message;

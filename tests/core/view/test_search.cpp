@@ -153,7 +153,8 @@ TEST_F(FoodSearch, TheValuePopupShowsTheSelectedFoodsValuePer100Grams) {
     view.SelectFoodRow(0);
     const std::uint16_t first = static_cast<std::uint16_t>(FoodIdFromText(view.FoodListRows()[0]));
     EXPECT_EQ(commands.ValuePopupTexts(),
-              (std::vector<std::string>{"Energy:", std::to_string(GetFoodNutrients(first, 100)[kEnergy]) + " Cal"}));
+              (std::vector<std::string>{"Energy:",
+                                        std::to_string(GetFoodNutrients(first, 100)[kEnergy]) + " Cal"}));
     commands.SortFoodList(kFat);
     view.SelectFoodRow(0);
     EXPECT_EQ(commands.ValuePopupTexts()[0], "Total Fat:");
@@ -164,7 +165,8 @@ TEST_F(FoodSearch, SortingOneFoodOrNoneDoesNothing) {
     view.SelectGroup(7); // six foods; hide all but the first
     const auto group = view.FoodListRows();
     for (std::size_t i = 1; i < group.size(); ++i)
-        world.attributes.TestAttribute(static_cast<std::uint16_t>(FoodIdFromText(group[i])), ATTR_HIDDEN, kAttrSet);
+        world.attributes.TestAttribute(static_cast<std::uint16_t>(FoodIdFromText(group[i])), ATTR_HIDDEN,
+                                       kAttrSet);
     view.FillFoodList();
     ASSERT_EQ(view.FoodListRows().size(), 1u);
     EXPECT_FALSE(commands.SortFoodList(kEnergy).Any());
