@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 namespace zel {
@@ -62,6 +63,15 @@ bool KeyOf(std::string_view line, std::string_view& key, std::string_view& value
     return !key.empty() && key.front() != ';';
 }
 
+// Appends the pieces to one string. GCC 12 at -O3 reports a false -Wrestrict overlap for the
+// operator+ chain of a short literal and a std::string, so the lines are built with append.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces)
+        text.append(piece);
+    return text;
+}
+
 enum class LoadState { Missing, Loaded, Unusable };
 
 LoadState LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
@@ -100,7 +110,7 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
     if (LoadLines(path, lines) == LoadState::Unusable)
         return false;
 
-    std::string newLine = std::string(key) + "=" + std::string(value);
+    std::string newLine = Joined({key, "=", value});
     bool inSection = false;
     bool sectionSeen = false;
     std::size_t insertAt = lines.size();
@@ -130,13 +140,13 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
         } else {
             if (!lines.empty() && !TrimBlanks(lines.back()).empty())
                 lines.emplace_back();
-            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(Joined({"[", section, "]"}));
             lines.push_back(newLine);
         }
     }
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\n";
+        text.append(line).push_back('\n');
     try {
         std::error_code ec;
         if (!path.parent_path().empty())

@@ -4,8 +4,6 @@
 #include "core/common/FileError.h"
 #include "gui/printing/ReportPrinting.h"
 
-#include <system_error>
-
 namespace zel {
 
 namespace {
@@ -21,12 +19,6 @@ CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-AppPaths AppPaths::Default() {
-    std::error_code ec;
-    std::filesystem::path cwd = std::filesystem::current_path(ec);
-    return AppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd};
-}
 
 AppContext::AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
     : m_workingDirectory(paths.workingDirectory), m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)),

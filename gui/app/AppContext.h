@@ -26,11 +26,9 @@ class IAskUser;
 class IDocumentPrompts;
 
 struct AppPaths {
-    std::filesystem::path settingsFile;     // ZEL.INI
-    std::filesystem::path workingDirectory; // fad.dat, userfood.txt
-
-    // The user's ZEL.INI and the current directory.
-    static AppPaths Default();
+    std::filesystem::path settingsFile; // ZEL.INI
+    std::filesystem::path
+        workingDirectory; // the data folder: fad.dat, userfood.txt, wt.dat, dt.dat, new days
 };
 
 // Makes the program's way of asking the user; its dialogs raise RequirementsChanged in the goals.

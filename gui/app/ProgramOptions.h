@@ -1,0 +1,29 @@
+#pragma once
+// The desktop program's own options, which come before the file names and the -e switch: help,
+// version, the data folder and the screenshot run. What is left goes to ParseCommandLine.
+#include <QString>
+#include <QStringList>
+
+namespace zel {
+
+enum class DataFolderChoice { kWorkingFolder, kXdg, kExplicit };
+
+struct ProgramOptions {
+    bool help = false;
+    bool version = false;
+    DataFolderChoice dataFolder = DataFolderChoice::kWorkingFolder;
+    QString dataDir;       // for kExplicit
+    QString screenshotDir; // empty for a normal run
+    QStringList rest;      // the file names or -e, as the user gave them
+    QString error;         // a bad option: the message to print; the run ends with status 2
+};
+
+// `arguments` without the program name. Options are read up to the first other word or "--",
+// so a file whose name starts with two minus signs still opens after "--".
+ProgramOptions TakeProgramOptions(const QStringList& arguments);
+
+// The texts of --help and --version (the manual page is made from them).
+QString HelpText();
+QString VersionText();
+
+} // namespace zel
