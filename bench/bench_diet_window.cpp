@@ -2,9 +2,9 @@
 // and one eat with the repaint it causes, on the offscreen platform.
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/MainFrame.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
 #include "tests/support/TempDir.h"

@@ -1,8 +1,8 @@
 #include "gui/app/ActionManager.h"
 
-#include "gui/app/CommandIds.h"
-#include "gui/app/CommandTable.h"
 #include "gui/common/Icons.h"
+#include "gui/shell/CommandIds.h"
+#include "gui/shell/CommandTable.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "gui/app/Application.h"
 
-#include "gui/app/AppContext.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/MainFrame.h"
+#include "gui/app/QtAskUser.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
-#include "gui/common/QtAskUser.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 
 #include <QApplication>
 #include <QFileInfo>

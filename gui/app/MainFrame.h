@@ -4,8 +4,8 @@
 // message line and the CAP, NUM and SCRL panes. Commands go to the active diet window first and
 // then to the frame; UpdateActions is the one place that enables, checks and retitles them.
 #include "gui/app/CommandLine.h"
-#include "gui/app/CommandTarget.h"
 #include "gui/app/KeyIndicators.h"
+#include "gui/shell/CommandTarget.h"
 
 #include <QMainWindow>
 

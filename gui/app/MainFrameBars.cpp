@@ -6,10 +6,10 @@
 #include "core/common/StringTable.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/DietWindow.h"
 
 #include <QAction>

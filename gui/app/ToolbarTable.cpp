@@ -1,6 +1,6 @@
 #include "gui/app/ToolbarTable.h"
 
-#include "gui/app/CommandIds.h"
+#include "gui/shell/CommandIds.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "gui/view/DietWindow.h"
 
-#include "gui/app/CommandIds.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/ZelView.h"
 
 #include <QCloseEvent>

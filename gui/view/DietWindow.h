@@ -2,7 +2,7 @@
 // One diet window inside the frame: it owns its document and its view. Closing it asks to save a
 // modified day first; the document commands (Close, Save, Save As) are answered here and every
 // other command goes to the view.
-#include "gui/app/CommandTarget.h"
+#include "gui/shell/CommandTarget.h"
 
 #include <QMdiSubWindow>
 

@@ -3,7 +3,7 @@
 // the right, the buttons and the amount field between them, the picture buttons and the analysis
 // panel across the bottom. Every decision is CDietViewLogic's; the view shows its state, turns
 // clicks and commands into its calls and redraws what each call reports as changed.
-#include "gui/app/CommandTarget.h"
+#include "gui/shell/CommandTarget.h"
 #include "gui/view/ViewLayout.h"
 
 #include "core/view/DietViewLogic.h"

@@ -8,8 +8,6 @@
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
@@ -17,6 +15,8 @@
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/printing/ReportPrinting.h"
 #include "gui/pyramid/PyramidDialogs.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 

@@ -5,12 +5,12 @@
 #include "core/analysis/AnalysisGoals.h"
 #include "core/diet/DietFile.h"
 #include "gui/app/CommandLine.h"
-#include "gui/app/CommandTable.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/CommandTable.h"
 
 #include <QComboBox>
 #include <QMenu>

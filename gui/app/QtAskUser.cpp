@@ -1,4 +1,4 @@
-#include "gui/common/QtAskUser.h"
+#include "gui/app/QtAskUser.h"
 
 #include "core/analysis/AnalysisGoals.h"
 #include "gui/analysis/AnalysisDialogs.h"

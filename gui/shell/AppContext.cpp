@@ -1,4 +1,4 @@
-#include "gui/app/AppContext.h"
+#include "gui/shell/AppContext.h"
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"

@@ -1,6 +1,6 @@
-#include "gui/app/CommandTable.h"
+#include "gui/shell/CommandTable.h"
 
-#include "gui/app/CommandIds.h"
+#include "gui/shell/CommandIds.h"
 
 #include "core/common/StringTable.h"
 
