@@ -80,7 +80,7 @@ void FrameTest::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(QString, file);
-    const StartupRequest request = ParseCommandLine(arguments);
+    const CStartupRequest request = ParseCommandLine(arguments);
     QCOMPARE(static_cast<int>(request.action), action);
     QCOMPARE(request.fileName, file);
 }
