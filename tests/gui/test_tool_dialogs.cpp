@@ -91,7 +91,7 @@ public:
     int AverageCharWidth() const override { return 6; }
     int TextWidth(std::string_view text) const override { return 6 * static_cast<int>(text.size()); }
     int WrappedHeight(std::string_view, int) const override { return 10; }
-    void DrawText(const CReportRect& box, std::string_view text, CTextAlign, bool) override {
+    void DrawText(const CReportRect& box, std::string_view text, TextAlign, bool) override {
         texts.push_back({box.left, box.right, box.top, std::string(text)});
     }
     void DrawTextAt(int x, int y, std::string_view text) override {
