@@ -53,14 +53,14 @@ void WriteReturningUser(const std::filesystem::path& ini) {
 struct Program {
     explicit Program(const zel::test::TempDir& dir)
         : context(
-              zel::AppPaths{dir / "ZEL.INI", dir.Path()},
+              zel::CAppPaths{dir / "ZEL.INI", dir.Path()},
               [](zel::CAnalysisGoals&) { return std::make_unique<NoQuestions>(); }, prompts),
           frame(context) {
         frame.resize(1280, 800);
         frame.show();
     }
     NoPrompts prompts;
-    zel::AppContext context;
+    zel::CAppContext context;
     zel::CMainFrame frame;
 };
 

@@ -132,7 +132,7 @@ int Pyramid(const std::vector<std::string>& words) {
         for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
             w.Bool(model.IsOutOfRange(g));
         w.EndArray().Key("selected_group").Int(model.SelectedGroup()).Key("flood_percent").BeginArray();
-        for (const PyramidPanel& p : panels)
+        for (const CPyramidPanel& p : panels)
             w.Int(p.floodPercent);
         w.EndArray()
             .Key("suggestion")
@@ -154,7 +154,7 @@ int Pyramid(const std::vector<std::string>& words) {
                   << (model.IsOutOfRange(g) ? "  (out of range)" : "") << "\n";
     }
     std::cout << "Bars (percent, panels 1000-1006, 1008):";
-    for (const PyramidPanel& p : panels)
+    for (const CPyramidPanel& p : panels)
         std::cout << " " << p.floodPercent;
     std::cout << "\nSelected: " << names[static_cast<std::size_t>(model.SelectedGroup())] << "\n"
               << "Suggestion: " << model.SuggestionText() << "\n"

@@ -18,7 +18,7 @@ constexpr const char* kDocumentName = "ReriZiv";
 
 } // namespace
 
-CDocManager::CDocManager(AppContext& context) : m_context(context) {
+CDocManager::CDocManager(CAppContext& context) : m_context(context) {
     m_recentFiles.ReadList(context.Settings());
     m_storedRecentFiles = m_recentFiles.Files();
 }

@@ -122,13 +122,13 @@ public:
     TempDir dir;
     ScriptedPrompts prompts;
     ScriptedAsk* ask = nullptr;
-    std::unique_ptr<AppContext> context;
+    std::unique_ptr<CAppContext> context;
     std::unique_ptr<CMainFrame> frame;
 
 private:
     void Open() {
-        context = std::make_unique<AppContext>(
-            AppPaths{SettingsPath(), dir.Path()},
+        context = std::make_unique<CAppContext>(
+            CAppPaths{SettingsPath(), dir.Path()},
             [this](CAnalysisGoals&) {
                 auto scripted = std::make_unique<ScriptedAsk>();
                 ask = scripted.get();

@@ -80,7 +80,7 @@ void FrameTest::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(QString, file);
-    const StartupRequest request = ParseCommandLine(arguments);
+    const CStartupRequest request = ParseCommandLine(arguments);
     QCOMPARE(static_cast<int>(request.action), action);
     QCOMPARE(request.fileName, file);
 }
@@ -181,7 +181,7 @@ void FrameTest::promptsAndKeys() {
     QCOMPARE(f.frame->Actions().Action(ID_MOUSE_OPTION)->statusTip(),
              QStringLiteral("Set mouse button option for quick food amount input"));
     QCOMPARE(f.frame->Actions().Action(ID_FILE_CLOSE)->shortcut(), QKeySequence(Qt::Key_F4));
-    for (const CommandInfo& command : AllCommands())
+    for (const CCommandInfo& command : AllCommands())
         QVERIFY2(f.frame->Actions().Action(command.id), qPrintable(QString::number(command.id)));
 }
 
