@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zel {
 
@@ -26,6 +27,41 @@ SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& tex
     default:
         return SaveChoice::kCancel;
     }
+}
+
+bool QtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::Cancel, parent);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(QMessageBox::Cancel);
+    RunModal(box);
+    return box.clickedButton() == saveAs;
+}
+
+ChangedFileChoice QtDocumentPrompts::AskReloadChangedFile(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    RunModal(box);
+    return box.clickedButton() == reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
+}
+
+RecoveryChoice QtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(open);
+    box.setEscapeButton(later);
+    RunModal(box);
+    if (box.clickedButton() == open)
+        return RecoveryChoice::kOpen;
+    return box.clickedButton() == discard ? RecoveryChoice::kDiscard : RecoveryChoice::kLater;
 }
 
 QString QtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
