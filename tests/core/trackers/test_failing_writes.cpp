@@ -53,7 +53,10 @@ std::vector<Writer> Writers() {
              if (!CSettingsStore(p).WriteSettingInt("Options", "Fat Warning Percent", 25))
                  throw FileError(FileErrorKind::WriteFailed, p.string(), "settings not written");
          }},
-        {"userfood.txt", [](const auto& p) { CPersonalFoodFile(p, false).AppendPersonalLine("\"Soup [1 cup]\", 1, 2, 3, 4, 5, 6\n"); }},
+        {"userfood.txt",
+         [](const auto& p) {
+             CPersonalFoodFile(p, false).AppendPersonalLine("\"Soup [1 cup]\", 1, 2, 3, 4, 5, 6\n");
+         }},
     };
 }
 
