@@ -3,16 +3,16 @@
 #include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 #include "core/common/Settings.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/ProgramOptions.h"
+#include "gui/app/QtAskUser.h"
 #include "gui/app/Screenshots.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/common/ModalRunner.h"
-#include "gui/common/QtAskUser.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,7 +28,7 @@ namespace {
 constexpr int kExitUsage = 2;
 
 // --help, --version and bad options end the run before the main window; nullopt to go on.
-std::optional<int> AnswerWithoutWindow(const ProgramOptions& options) {
+std::optional<int> AnswerWithoutWindow(const CProgramOptions& options) {
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "zel: %s\nTry 'zel --help' for more information.\n", qPrintable(options.error));
         return kExitUsage;
@@ -40,7 +40,7 @@ std::optional<int> AnswerWithoutWindow(const ProgramOptions& options) {
     return std::nullopt;
 }
 
-std::filesystem::path ChosenDataFolder(const ProgramOptions& options) {
+std::filesystem::path ChosenDataFolder(const CProgramOptions& options) {
     switch (options.dataFolder) {
     case DataFolderChoice::kXdg:
         return XdgDataFolder();
@@ -60,7 +60,7 @@ int RunApplication(int argc, char** argv) {
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    const ProgramOptions early = TakeProgramOptions(raw);
+    const CProgramOptions early = TakeProgramOptions(raw);
     if (std::optional<int> status = AnswerWithoutWindow(early))
         return *status;
     if (!early.screenshotDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -74,7 +74,7 @@ int RunApplication(int argc, char** argv) {
     // Qt has taken its own options (-platform and the like) out of the arguments by now.
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const ProgramOptions options = TakeProgramOptions(arguments);
+    const CProgramOptions options = TakeProgramOptions(arguments);
     if (std::optional<int> status = AnswerWithoutWindow(options))
         return *status;
     if (!options.screenshotDir.isEmpty())
@@ -92,16 +92,16 @@ int RunApplication(int argc, char** argv) {
         return kExitUsage;
     }
 
-    StartupRequest request = ParseCommandLine(options.rest);
+    CStartupRequest request = ParseCommandLine(options.rest);
     // A file for a program that already runs opens there.
     if (request.action == StartupAction::kOpenFile &&
         SendToRunningInstance(QFileInfo(request.fileName).absoluteFilePath()))
         return 0;
 
-    QtDocumentPrompts prompts;
-    AppContext context(
-        AppPaths{DefaultSettingsPath(), dataFolder},
-        [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); }, prompts);
+    CQtDocumentPrompts prompts;
+    CAppContext context(
+        CAppPaths{DefaultSettingsPath(), dataFolder},
+        [](CAnalysisGoals&) { return std::make_unique<CQtAskUser>(); }, prompts);
     CMainFrame frame(context);
     CInstanceServer server;
     QObject::connect(&server, &CInstanceServer::openRequested, &frame, [&frame](const QString& path) {

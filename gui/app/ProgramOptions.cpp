@@ -24,7 +24,7 @@ bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& name, 
     return true;
 }
 
-void ChooseDataFolder(ProgramOptions& options, DataFolderChoice choice) {
+void ChooseDataFolder(CProgramOptions& options, DataFolderChoice choice) {
     if (options.dataFolder != DataFolderChoice::kWorkingFolder && options.dataFolder != choice)
         options.error = QStringLiteral("--xdg-data and --data-dir name two different data folders");
     options.dataFolder = choice;
@@ -32,8 +32,8 @@ void ChooseDataFolder(ProgramOptions& options, DataFolderChoice choice) {
 
 } // namespace
 
-ProgramOptions TakeProgramOptions(const QStringList& arguments) {
-    ProgramOptions options;
+CProgramOptions TakeProgramOptions(const QStringList& arguments) {
+    CProgramOptions options;
     qsizetype i = 0;
     for (; i < arguments.size() && options.error.isEmpty(); ++i) {
         const QString& arg = arguments[i];

@@ -8,7 +8,7 @@ namespace zel {
 
 enum class DataFolderChoice { kWorkingFolder, kXdg, kExplicit };
 
-struct ProgramOptions {
+struct CProgramOptions {
     bool help = false;
     bool version = false;
     DataFolderChoice dataFolder = DataFolderChoice::kWorkingFolder;
@@ -20,7 +20,7 @@ struct ProgramOptions {
 
 // `arguments` without the program name. Options are read up to the first other word or "--",
 // so a file whose name starts with two minus signs still opens after "--".
-ProgramOptions TakeProgramOptions(const QStringList& arguments);
+CProgramOptions TakeProgramOptions(const QStringList& arguments);
 
 // The texts of --help and --version (the manual page is made from them).
 QString HelpText();

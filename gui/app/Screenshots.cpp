@@ -8,12 +8,12 @@
 #include "core/pyramid/MenuGenerator.h"
 #include "core/trackers/TrackerFiles.h"
 #include "core/view/MealClipboard.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/app/MainFrame.h"
+#include "gui/app/QtAskUser.h"
 #include "gui/common/ModalRunner.h"
-#include "gui/common/QtAskUser.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,9 +124,9 @@ int RunScreenshots(const QString& folder) {
 
     // A dialog the run does not expect ends it at once (RunModal names it) rather than waiting.
     ScopedDialogDrivers drivers;
-    QtDocumentPrompts prompts;
-    AppContext context(
-        AppPaths{data / "ZEL.INI", data}, [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); },
+    CQtDocumentPrompts prompts;
+    CAppContext context(
+        CAppPaths{data / "ZEL.INI", data}, [](CAnalysisGoals&) { return std::make_unique<CQtAskUser>(); },
         prompts);
     CMainFrame frame(context);
     frame.resize(1024, 720);

@@ -35,7 +35,7 @@ private slots:
     }
     void optionsComeBeforeTheFiles() {
         QFETCH(QStringList, arguments);
-        const ProgramOptions options = TakeProgramOptions(arguments);
+        const CProgramOptions options = TakeProgramOptions(arguments);
         QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
         QFETCH(DataFolderChoice, folder);
         QCOMPARE(options.dataFolder, folder);
@@ -56,7 +56,7 @@ private slots:
     }
     void badOptionsAreReported() {
         QFETCH(QStringList, arguments);
-        const ProgramOptions options = TakeProgramOptions(arguments);
+        const CProgramOptions options = TakeProgramOptions(arguments);
         QTEST(options.error, "error");
         QVERIFY(options.rest.isEmpty());
     }
