@@ -5,6 +5,8 @@ set(ZEL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${ZEL_PACKAGE_NAME})
 
 # Debian wants the machine-readable copyright and a gzipped changelog in the package's doc folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/copyright DESTINATION ${ZEL_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${ZEL_PACKAGE_NAME})
 if(GZIP)
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian)
     configure_file(${PROJECT_SOURCE_DIR}/resources/changelog.Debian.in ${changelog} @ONLY)
@@ -33,15 +35,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The help pages open in the web browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
-# The first line is the summary; the rest, one space in, is the long description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Velmora Nutrition Series records a day of eating as six meals from 643
- built-in foods (USDA SR24 data) and your own foods and recipes, shows weight,
- energy, protein, carbohydrate and fat per food, meal and day, and compares the
- day with your goals. It checks a day against the food pyramid, generates
- balanced menus, prints an analysis report, and offers health calculators and
- weight and diet trackers.
- .
- This package holds the desktop program zel and the command-line companion
- zel-cli for scripts.")
+# The long description under the summary line; CPack indents it and marks the empty line.
+set(CPACK_PACKAGE_DESCRIPTION "Velmora Nutrition Series records a day of eating as six meals from 643
+built-in foods (USDA SR24 data) and your own foods and recipes, shows weight,
+energy, protein, carbohydrate and fat per food, meal and day, and compares the
+day with your goals. It checks a day against the food pyramid, generates
+balanced menus, prints an analysis report, and offers health calculators and
+weight and diet trackers.
+
+This package holds the desktop program zel and the command-line companion
+zel-cli for scripts.")
 include(CPack)

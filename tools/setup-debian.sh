@@ -11,6 +11,7 @@ packages=(
     qt6-gtk-platformtheme fonts-dejavu-core
     clang libclang-rt-14-dev clang-format
     xdg-utils
+    help2man dpkg-dev file lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,6 @@
 #include "core/common/Text.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -64,15 +63,6 @@ bool KeyOf(std::string_view line, std::string_view& key, std::string_view& value
     return !key.empty() && key.front() != ';';
 }
 
-// Appends the pieces to one string. GCC 12 at -O3 reports a false -Wrestrict overlap for the
-// operator+ chain of a short literal and a std::string, so the lines are built with append.
-std::string Joined(std::initializer_list<std::string_view> pieces) {
-    std::string text;
-    for (std::string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
-
 enum class LoadState { Missing, Loaded, Unusable };
 
 LoadState LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
@@ -115,7 +105,7 @@ bool FindValue(const std::filesystem::path& path, std::string_view section, std:
 
 std::string TextWith(std::vector<std::string> lines, std::string_view section, std::string_view key,
                      std::string_view value) {
-    std::string newLine = Joined({key, "=", value});
+    std::string newLine = Concat({key, "=", value});
     bool inSection = false;
     bool sectionSeen = false;
     std::size_t insertAt = lines.size();
@@ -145,7 +135,7 @@ std::string TextWith(std::vector<std::string> lines, std::string_view section, s
         } else {
             if (!lines.empty() && !TrimBlanks(lines.back()).empty())
                 lines.emplace_back();
-            lines.push_back(Joined({"[", section, "]"}));
+            lines.push_back(Concat({"[", section, "]"}));
             lines.push_back(newLine);
         }
     }

@@ -3,6 +3,7 @@
 #include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
+#include "core/common/Text.h"
 #include "core/diet/DietFile.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/pyramid/MenuGenerator.h"
@@ -50,8 +51,8 @@ void WriteSampleSettings(CSettingsStore& settings) {
     const char* from[] = {"1800", "45", "220", "40"};
     const char* to[] = {"2200", "70", "330", "70"};
     for (int i = 0; i < 4; ++i) {
-        settings.WriteSettingText("NIP", "F" + std::to_string(i + 1), from[i]);
-        settings.WriteSettingText("NIP", "T" + std::to_string(i + 1), to[i]);
+        settings.WriteSettingText("NIP", Concat({"F", std::to_string(i + 1)}), from[i]);
+        settings.WriteSettingText("NIP", Concat({"T", std::to_string(i + 1)}), to[i]);
     }
     settings.WriteSettingInt("CalExp", "Current Weight", 165);
     settings.WriteSettingInt("BMI", "Weight", 165);
