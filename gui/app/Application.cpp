@@ -84,11 +84,11 @@ int RunApplication(int argc, char** argv) {
     try {
         dataFolder = ChosenDataFolder(options);
     } catch (const FileError& error) {
-        // Started from the menu there is no terminal to read, so the reason is shown as well.
         std::fprintf(stderr, "zel: %s\n", error.what());
-        ShowMessageBox(
-            nullptr,
-            QStringLiteral("The data folder cannot be used.\n%1").arg(QString::fromStdString(error.what())));
+        // Started from the menu there is no terminal to read, so the reason is shown as well.
+        if (options.dataFolder == DataFolderChoice::kXdg)
+            ShowMessageBox(nullptr, QStringLiteral("The data folder cannot be used.\n%1")
+                                        .arg(QString::fromStdString(error.what())));
         return kExitUsage;
     }
 
