@@ -42,7 +42,8 @@ template <typename TrackerType> bool CUserHistoryModel<TrackerType>::IsEnabled(i
 }
 
 template <typename TrackerType>
-void CUserHistoryModel<TrackerType>::SetEnabled(CDialogUpdate& update, std::span<const int> ids, bool enabled) {
+void CUserHistoryModel<TrackerType>::SetEnabled(CDialogUpdate& update, std::span<const int> ids,
+                                                bool enabled) {
     for (int id : ids) {
         auto [it, added] = m_enabled.try_emplace(id, true);
         if (it->second != enabled) {
@@ -53,7 +54,8 @@ void CUserHistoryModel<TrackerType>::SetEnabled(CDialogUpdate& update, std::span
 }
 
 template <typename TrackerType>
-bool CUserHistoryModel<TrackerType>::AppendEntry(std::span<const std::uint16_t> values, CDialogUpdate& update) {
+bool CUserHistoryModel<TrackerType>::AppendEntry(std::span<const std::uint16_t> values,
+                                                 CDialogUpdate& update) {
     History* user = Current();
     if (!user)
         return false;

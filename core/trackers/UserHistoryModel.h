@@ -59,7 +59,7 @@ public:
     // ---- what the dialog shows
     const TrackerType& Tracker() const { return m_tracker; }
     std::vector<std::string> UserNames() const { return m_tracker.UserNames(); } // rows of 1001
-    int CurrentUser() const { return m_nCurUser; } // the selected row of 1001, -1 for none
+    int CurrentUser() const { return m_nCurUser; }                   // the selected row of 1001, -1 for none
     const std::string& NewUserText() const { return m_newUserText; } // 1010
     bool IsEnabled(int controlId) const;
 

@@ -65,9 +65,8 @@ protected:
                 accept();
         });
 
-        m_buttons = {{U::kDeleteLastEntry, m_deleteLast},
-                     {U::kClearAll, m_clearAll},
-                     {U::kDeleteUser, m_deleteUser}};
+        m_buttons = {
+            {U::kDeleteLastEntry, m_deleteLast}, {U::kClearAll, m_clearAll}, {U::kDeleteUser, m_deleteUser}};
         m_focus = {{U::kNewUserEdit, m_newUser}};
     }
 
