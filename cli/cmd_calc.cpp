@@ -48,7 +48,7 @@ Json FeetAndInches(const std::string& text) {
     return inches.is_number_integer() ? Json(feet.get<int>() * 12 + inches.get<int>()) : Json(nullptr);
 }
 
-Json WeightRange(const HealthyWeightRange& r) {
+Json WeightRange(const CHealthyWeightRange& r) {
     Json range = Json::object();
     range["pounds"] = {r.lower, r.upper};
     range["kilograms"] = {r.lowerKg, r.upperKg};

@@ -113,7 +113,7 @@ int Pyramid(const FileOptions& o) {
         }
         j["selected_group"] = model.SelectedGroup();
         j["flood_percent"] = Json::array();
-        for (const PyramidPanel& p : panels)
+        for (const CPyramidPanel& p : panels)
             j["flood_percent"].push_back(p.floodPercent);
         j["suggestion"] = model.SuggestionText();
         j["you_eat"] = model.YouEatText();
@@ -131,7 +131,7 @@ int Pyramid(const FileOptions& o) {
                   << (model.IsOutOfRange(g) ? "  (out of range)" : "") << "\n";
     }
     std::cout << "Bars (percent, panels 1000-1006, 1008):";
-    for (const PyramidPanel& p : panels)
+    for (const CPyramidPanel& p : panels)
         std::cout << " " << p.floodPercent;
     std::cout << "\nSelected: " << names[static_cast<std::size_t>(model.SelectedGroup())] << "\n"
               << "Suggestion: " << model.SuggestionText() << "\n"
