@@ -1,5 +1,5 @@
 #pragma once
-// The command registry of zel-cli. Each command file defines a static CliRegistration: its group,
+// The command registry of zel-cli. Each command file defines a static CCliRegistration: its group,
 // name, one-line summary, the text its --help shows after the options, and a function that declares
 // its options on a CLI11 sub-application and returns what runs when the command is chosen. main()
 // builds the command tree from the registry and parses the command line with it.
@@ -20,7 +20,7 @@ inline constexpr int kExitFile = 2;
 
 using CliAction = std::function<int()>;
 
-struct CliCommand {
+struct CCliCommand {
     std::string group;   // "" for a command of its own, else the group word ("calc", "foods", ...)
     std::string name;    // "bmi"
     std::string summary; // one line for the overview
@@ -29,11 +29,11 @@ struct CliCommand {
     std::function<CliAction(CLI::App& app)> define;
 };
 
-struct CliRegistration {
-    explicit CliRegistration(CliCommand command);
+struct CCliRegistration {
+    explicit CCliRegistration(CCliCommand command);
 };
 
-const std::vector<CliCommand>& Commands();
+const std::vector<CCliCommand>& Commands();
 
 // A usage fault found after parsing (two files where one is wanted, ...): exit status 1.
 struct UsageError {

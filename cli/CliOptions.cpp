@@ -12,17 +12,17 @@
 namespace zel::cli {
 
 namespace {
-std::vector<CliCommand>& Registry() {
-    static std::vector<CliCommand> commands;
+std::vector<CCliCommand>& Registry() {
+    static std::vector<CCliCommand> commands;
     return commands;
 }
 } // namespace
 
-CliRegistration::CliRegistration(CliCommand command) {
+CCliRegistration::CCliRegistration(CCliCommand command) {
     Registry().push_back(std::move(command));
 }
 
-const std::vector<CliCommand>& Commands() {
+const std::vector<CCliCommand>& Commands() {
     return Registry();
 }
 

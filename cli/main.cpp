@@ -1,7 +1,7 @@
 // zel-cli: the core of Velmora Nutrition Series for scripts and other programs.
 //
 // Adding a command: write cli/cmd_<name>.cpp (CMake picks up every .cpp here) with a static
-//     const CliRegistration kMine{{"group", "name", "one line for the overview",
+//     const CCliRegistration kMine{{"group", "name", "one line for the overview",
 //                                  "what --help shows after the options\n",
 //                                  [](CLI::App& app) -> CliAction {
 //                                      auto o = std::make_shared<MyOptions>();
@@ -54,7 +54,7 @@ void Build(CLI::App& app, CliAction& chosen) {
                     " COMMAND --help' for the details of one command.");
         groups[g.name] = sub;
     }
-    for (const CliCommand& c : Commands()) {
+    for (const CCliCommand& c : Commands()) {
         CLI::App* sub = groups.at(c.group)->add_subcommand(c.name, c.summary);
         sub->footer(c.details);
         CliAction action = c.define(*sub);
