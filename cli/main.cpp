@@ -2,14 +2,14 @@
 //
 // Adding a command: write cli/cmd_<name>.cpp (CMake picks up every .cpp here) with a static
 //     const CCliRegistration kMine{{"group", "name", "one line for the overview",
-//                                  "what --help shows after the options\n",
-//                                  [](CLI::App& app) -> CliAction {
-//                                      auto o = std::make_shared<MyOptions>();
-//                                      app.add_flag("--json", o->json, "...");
-//                                      AddNumberOption(app, "--days", o->days, 1, 365, "...");
-//                                      app.add_option("FILE", o->file, "...")->required();
-//                                      return [o] { return RunMine(*o); };
-//                                  }}};
+//                                   "what --help shows after the options\n",
+//                                   [](CLI::App& app) -> CliAction {
+//                                       auto o = std::make_shared<MyOptions>();
+//                                       app.add_flag("--json", o->json, "...");
+//                                       AddNumberOption(app, "--days", o->days, 1, 365, "...");
+//                                       app.add_option("FILE", o->file, "...")->required();
+//                                       return [o] { return RunMine(*o); };
+//                                   }}};
 // The group is "" for a command of its own or a word of kGroups below (add a line there for a new
 // group). The action returns an exit status; it throws UsageError for a wrong use the options
 // cannot express and FileError (or any std::exception) for a file it cannot use. Its JSON goes
