@@ -1,10 +1,12 @@
 #include "gui/document/DocumentPrompts.h"
 
 #include "core/common/StringTable.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace zel {
 
@@ -29,7 +31,9 @@ SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& tex
 }
 
 QString QtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, DietFileFilter());
+    // By URL, which keeps a name's bytes where the dialog's own listing does not.
+    return RepairListedPath(PathFromUrl(QFileDialog::getOpenFileUrl(
+        parent, QStringLiteral("Open"), QUrl::fromLocalFile(directory), DietFileFilter())));
 }
 
 QString QtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
@@ -38,9 +42,9 @@ QString QtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& sugges
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("qd"));
     dialog.selectFile(suggested);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
 }
 
 } // namespace zel
