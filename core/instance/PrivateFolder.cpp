@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zel {
 
@@ -11,10 +12,10 @@ FolderCheck CheckPrivateFolder(const std::string& path, uid_t uid) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
         return errno == ENOENT ? FolderCheck::kMissing : FolderCheck::kUnreadable;
-    if (!S_ISDIR(info.st_mode))
-        return FolderCheck::kNotAFolder;
     if (info.st_uid != uid)
         return FolderCheck::kForeignOwner;
+    if (!S_ISDIR(info.st_mode))
+        return FolderCheck::kNotAFolder;
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         return FolderCheck::kOpenToOthers;
     return FolderCheck::kPrivate;
@@ -44,7 +45,12 @@ InstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fal
     const std::string fallback = fallbackBase + "/velmora-zel-" + std::to_string(uid);
     if (::mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST)
         return {std::nullopt, fallback + " cannot be created: " + std::strerror(errno)};
-    const FolderCheck check = CheckPrivateFolder(fallback, uid);
+    FolderCheck check = CheckPrivateFolder(fallback, uid);
+    // Earlier versions put their socket itself under this name: the user's own goes.
+    struct stat info {};
+    if (check == FolderCheck::kNotAFolder && ::lstat(fallback.c_str(), &info) == 0 &&
+        S_ISSOCK(info.st_mode) && ::unlink(fallback.c_str()) == 0 && ::mkdir(fallback.c_str(), 0700) == 0)
+        check = CheckPrivateFolder(fallback, uid);
     if (check != FolderCheck::kPrivate)
         return {std::nullopt, DescribeFolderCheck(check, fallback)};
     return {fallback, {}};

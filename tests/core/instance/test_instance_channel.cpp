@@ -253,6 +253,16 @@ TEST(InstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
     EXPECT_FALSE(FindInstanceFolder(nullptr, base.Path().string(), uid).path);
     EXPECT_EQ(CheckPrivateFolder(fallback, uid), FolderCheck::kOpenToOthers);
     ::rmdir(fallback.c_str());
+    // The user's own socket left under that name by an earlier version makes way for the folder.
+    {
+        UniqueFd old(::socket(AF_UNIX, SOCK_STREAM, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, fallback.c_str());
+        ASSERT_EQ(::bind(old.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    EXPECT_EQ(FindInstanceFolder(nullptr, base.Path().string(), uid).path, fallback);
+    ::rmdir(fallback.c_str());
     ::chmod(runtime.Path().c_str(), 0700);
     ASSERT_EQ(::symlink(runtime.Path().c_str(), fallback.c_str()), 0);
     const InstanceFolder linked = FindInstanceFolder(nullptr, base.Path().string(), uid);
