@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const zel::DecodedRequest decoded = zel::DecodeInstanceRequest(bytes);
+    const zel::CDecodedRequest decoded = zel::DecodeInstanceRequest(bytes);
     if (decoded.status != zel::DecodeStatus::kComplete)
         return 0;
     const std::optional<std::string> again = zel::EncodeInstanceRequest(decoded.request);

@@ -78,9 +78,9 @@ SendOutcome Exchange(int fd, std::string_view message, Clock::time_point deadlin
 
 enum class OwnAttempt { kOwned, kBusy, kFailed };
 
-OwnAttempt TryOwn(const std::string& folder, InstanceOwnership& ownership, std::string& problem) {
+OwnAttempt TryOwn(const std::string& folder, CInstanceOwnership& ownership, std::string& problem) {
     const std::string lockPath = folder + "/" + INSTANCE_LOCK_NAME;
-    UniqueFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    CUniqueFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!lock.Valid()) {
         problem = lockPath + ": " + std::strerror(errno);
         return OwnAttempt::kFailed;
@@ -99,7 +99,7 @@ OwnAttempt TryOwn(const std::string& folder, InstanceOwnership& ownership, std::
     }
     // Whatever is left under the name belongs to a program that ended: the lock was free.
     ::unlink(socketPath.c_str());
-    UniqueFd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    CUniqueFd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!listener.Valid() ||
         ::bind(listener.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
         ::listen(listener.Get(), 16) != 0) {
@@ -113,7 +113,7 @@ OwnAttempt TryOwn(const std::string& folder, InstanceOwnership& ownership, std::
 
 } // namespace
 
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+CUniqueFd& CUniqueFd::operator=(CUniqueFd&& other) noexcept {
     if (this != &other) {
         if (m_fd >= 0)
             ::close(m_fd);
@@ -122,7 +122,7 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     return *this;
 }
 
-UniqueFd::~UniqueFd() {
+CUniqueFd::~CUniqueFd() {
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -139,7 +139,7 @@ SendOutcome SendInstanceRequest(const std::string& socketPath, std::string_view 
     const std::optional<sockaddr_un> address = SocketAddress(socketPath);
     if (!address)
         return SendOutcome::kNoServer;
-    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    CUniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!fd.Valid())
         return SendOutcome::kNoServer;
     // A Unix socket connects at once or not at all (a full backlog counts as no answer yet).
@@ -150,9 +150,9 @@ SendOutcome SendInstanceRequest(const std::string& socketPath, std::string_view 
     return Exchange(fd.Get(), message, Clock::now() + std::chrono::milliseconds(replyTimeoutMs));
 }
 
-InstanceClaim ClaimInstance(const std::string& folder, const InstanceRequest& request, uid_t uid,
-                            const ClaimTimings& timings) {
-    InstanceClaim claim;
+CInstanceClaim ClaimInstance(const std::string& folder, const CInstanceRequest& request, uid_t uid,
+                             const CClaimTimings& timings) {
+    CInstanceClaim claim;
     const std::optional<std::string> message = EncodeInstanceRequest(request);
     if (!message) {
         claim.problem = "the request cannot be handed over (a file name is too long or not absolute)";
@@ -198,32 +198,32 @@ InstanceClaim ClaimInstance(const std::string& folder, const InstanceRequest& re
     }
 }
 
-InstanceClaim ClaimUserInstance(const InstanceRequest& request) {
+CInstanceClaim ClaimUserInstance(const CInstanceRequest& request) {
     const uid_t uid = ::geteuid();
-    const InstanceFolder folder = FindInstanceFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp", uid);
+    const CInstanceFolder folder = FindInstanceFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp", uid);
     if (!folder.path) {
-        InstanceClaim claim;
+        CInstanceClaim claim;
         claim.problem = folder.problem;
         return claim;
     }
     return ClaimInstance(*folder.path, request, uid);
 }
 
-std::optional<UniqueFd> AcceptInstanceClient(int listener, uid_t uid) {
+std::optional<CUniqueFd> AcceptInstanceClient(int listener, uid_t uid) {
     for (;;) {
-        UniqueFd fd(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        CUniqueFd fd(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!fd.Valid()) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             return std::nullopt;
         }
         if (!PeerIsUser(fd.Get(), uid))
-            return UniqueFd();
+            return CUniqueFd();
         return fd;
     }
 }
 
-InstanceConnection::Progress InstanceConnection::ReadAvailable() {
+CInstanceConnection::Progress CInstanceConnection::ReadAvailable() {
     bool closed = false;
     for (;;) {
         char buffer[4096];
@@ -242,7 +242,7 @@ InstanceConnection::Progress InstanceConnection::ReadAvailable() {
         if (m_received.size() > MAX_INSTANCE_REQUEST_BYTES)
             return Progress::kDrop;
     }
-    DecodedRequest decoded = DecodeInstanceRequest(m_received);
+    CDecodedRequest decoded = DecodeInstanceRequest(m_received);
     if (decoded.status == DecodeStatus::kComplete) {
         m_request = std::move(decoded.request);
         return Progress::kComplete;
@@ -250,7 +250,7 @@ InstanceConnection::Progress InstanceConnection::ReadAvailable() {
     return decoded.status == DecodeStatus::kInvalid || closed ? Progress::kDrop : Progress::kWaiting;
 }
 
-bool InstanceConnection::Reply(InstanceReply reply) {
+bool CInstanceConnection::Reply(InstanceReply reply) {
     const std::string bytes = EncodeInstanceReply(reply);
     // Five bytes into an empty socket buffer always fit at once.
     return ::send(m_fd.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());

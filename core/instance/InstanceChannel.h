@@ -14,15 +14,15 @@
 
 namespace zel {
 
-class UniqueFd {
+class CUniqueFd {
 public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : m_fd(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd();
+    CUniqueFd() = default;
+    explicit CUniqueFd(int fd) : m_fd(fd) {}
+    CUniqueFd(CUniqueFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    CUniqueFd& operator=(CUniqueFd&& other) noexcept;
+    CUniqueFd(const CUniqueFd&) = delete;
+    CUniqueFd& operator=(const CUniqueFd&) = delete;
+    ~CUniqueFd();
 
     int Get() const { return m_fd; }
     bool Valid() const { return m_fd >= 0; }
@@ -48,9 +48,9 @@ SendOutcome SendInstanceRequest(const std::string& socketPath, std::string_view 
                                 int replyTimeoutMs);
 
 // What the owning program holds: the lock and the listening socket (non-blocking).
-struct InstanceOwnership {
-    UniqueFd lock;
-    UniqueFd listener;
+struct CInstanceOwnership {
+    CUniqueFd lock;
+    CUniqueFd listener;
 };
 
 enum class ClaimOutcome {
@@ -59,45 +59,45 @@ enum class ClaimOutcome {
     kAlone,      // no safe channel: run without single-instance (problem says why)
     kNoAnswer,   // a running program holds the lock but does not answer (problem says so)
 };
-struct InstanceClaim {
+struct CInstanceClaim {
     ClaimOutcome outcome = ClaimOutcome::kAlone;
-    InstanceOwnership ownership; // for kOwner
+    CInstanceOwnership ownership; // for kOwner
     std::string problem;
 };
 
-struct ClaimTimings {
+struct CClaimTimings {
     int replyMs = 10000;    // for the running program to answer
     int startingMs = 10000; // for a program that holds the lock to begin listening
     int retryMs = 50;
 };
 
 // Hands `request` to the program that owns `folder`, or becomes it.
-InstanceClaim ClaimInstance(const std::string& folder, const InstanceRequest& request, uid_t uid,
-                            const ClaimTimings& timings = {});
+CInstanceClaim ClaimInstance(const std::string& folder, const CInstanceRequest& request, uid_t uid,
+                             const CClaimTimings& timings = {});
 // The same in the user's instance folder (see FindInstanceFolder).
-InstanceClaim ClaimUserInstance(const InstanceRequest& request);
+CInstanceClaim ClaimUserInstance(const CInstanceRequest& request);
 
 // The next waiting connection of a user's own process (non-blocking). An invalid fd when the one
 // waiting was another user's and has been dropped; nullopt when none waits.
-std::optional<UniqueFd> AcceptInstanceClient(int listener, uid_t uid);
+std::optional<CUniqueFd> AcceptInstanceClient(int listener, uid_t uid);
 
 // One accepted connection: reads until it holds one whole request, then answers it.
-class InstanceConnection {
+class CInstanceConnection {
 public:
-    explicit InstanceConnection(UniqueFd fd) : m_fd(std::move(fd)) {}
+    explicit CInstanceConnection(CUniqueFd fd) : m_fd(std::move(fd)) {}
 
     enum class Progress { kWaiting, kComplete, kDrop };
     // Reads whatever has arrived; kDrop for a closed, failing or malformed connection.
     Progress ReadAvailable();
-    const InstanceRequest& Request() const { return m_request; }
+    const CInstanceRequest& Request() const { return m_request; }
     // Sends the reply (never blocking long, never raising SIGPIPE); false when it could not go.
     bool Reply(InstanceReply reply);
     int Fd() const { return m_fd.Get(); }
 
 private:
-    UniqueFd m_fd;
+    CUniqueFd m_fd;
     std::string m_received;
-    InstanceRequest m_request;
+    CInstanceRequest m_request;
 };
 
 } // namespace zel

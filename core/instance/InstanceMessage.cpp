@@ -47,7 +47,7 @@ bool PrefixOf(std::string_view bytes, std::string_view expected) {
 
 } // namespace
 
-std::optional<std::string> EncodeInstanceRequest(const InstanceRequest& request) {
+std::optional<std::string> EncodeInstanceRequest(const CInstanceRequest& request) {
     if (!ValidCount(request.kind, request.files.size()))
         return std::nullopt;
     std::string bytes(kMagic);
@@ -64,8 +64,8 @@ std::optional<std::string> EncodeInstanceRequest(const InstanceRequest& request)
     return bytes;
 }
 
-DecodedRequest DecodeInstanceRequest(std::string_view bytes) {
-    DecodedRequest decoded;
+CDecodedRequest DecodeInstanceRequest(std::string_view bytes) {
+    CDecodedRequest decoded;
     const auto invalid = [&] {
         decoded.status = DecodeStatus::kInvalid;
         return decoded;

@@ -18,11 +18,11 @@ enum class InstanceRequestKind : std::uint8_t {
     kBringForward = 3, // only raise the running program
 };
 
-struct InstanceRequest {
+struct CInstanceRequest {
     InstanceRequestKind kind = InstanceRequestKind::kNewWindow;
     std::vector<std::string> files; // only for kOpenFiles, at least one
 
-    bool operator==(const InstanceRequest&) const = default;
+    bool operator==(const CInstanceRequest&) const = default;
 };
 
 enum class InstanceReply : std::uint8_t {
@@ -36,16 +36,16 @@ inline constexpr std::size_t MAX_INSTANCE_PATH_BYTES = 4095;
 inline constexpr std::size_t INSTANCE_REPLY_BYTES = 5;
 
 // nullopt when the request breaks a rule above or would pass a limit.
-std::optional<std::string> EncodeInstanceRequest(const InstanceRequest& request);
+std::optional<std::string> EncodeInstanceRequest(const CInstanceRequest& request);
 
 enum class DecodeStatus { kIncomplete, kInvalid, kComplete };
-struct DecodedRequest {
+struct CDecodedRequest {
     DecodeStatus status = DecodeStatus::kIncomplete;
-    InstanceRequest request; // for kComplete
+    CInstanceRequest request; // for kComplete
 };
 // Everything one connection has sent so far: kComplete only when it is exactly one request;
 // kIncomplete while every byte so far may still begin one.
-DecodedRequest DecodeInstanceRequest(std::string_view bytes);
+CDecodedRequest DecodeInstanceRequest(std::string_view bytes);
 
 std::string EncodeInstanceReply(InstanceReply reply);
 // nullopt unless `bytes` is exactly one reply.

@@ -39,7 +39,7 @@ std::string DescribeFolderCheck(FolderCheck check, const std::string& path) {
     return path + " cannot be examined";
 }
 
-InstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fallbackBase, uid_t uid) {
+CInstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fallbackBase, uid_t uid) {
     if (runtimeDir && *runtimeDir && CheckPrivateFolder(runtimeDir, uid) == FolderCheck::kPrivate)
         return {std::string(runtimeDir), {}};
     const std::string fallback = fallbackBase + "/velmora-zel-" + std::to_string(uid);

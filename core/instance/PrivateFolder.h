@@ -22,7 +22,7 @@ FolderCheck CheckPrivateFolder(const std::string& path, uid_t uid);
 // Why a folder cannot serve, for the message on standard error.
 std::string DescribeFolderCheck(FolderCheck check, const std::string& path);
 
-struct InstanceFolder {
+struct CInstanceFolder {
     std::optional<std::string> path; // nullopt when no safe place exists
     std::string problem;             // why not, when path is nullopt
 };
@@ -30,6 +30,6 @@ struct InstanceFolder {
 // `runtimeDir` (the value of XDG_RUNTIME_DIR, may be null) when it is private; otherwise the
 // folder velmora-zel-<uid> inside `fallbackBase`, created with mode 0700 when missing and
 // refused unless private.
-InstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fallbackBase, uid_t uid);
+CInstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fallbackBase, uid_t uid);
 
 } // namespace zel

@@ -2,13 +2,13 @@
 
 #include "core/common/PathText.h"
 #include "core/instance/InstanceChannel.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/MainFrame.h"
+#include "gui/app/QtAskUser.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
-#include "gui/common/QtAskUser.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 
 #include <QApplication>
 
@@ -19,7 +19,7 @@ namespace zel {
 namespace {
 
 // The request for a running program; the file names become absolute here, for both ends.
-InstanceRequest HandOverRequest(StartupRequest& request) {
+CInstanceRequest HandOverRequest(CStartupRequest& request) {
     for (std::string& file : request.files)
         if (std::string absolute = AbsolutePath(file); !absolute.empty())
             file = std::move(absolute);
@@ -42,10 +42,10 @@ int RunApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("zel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
 
-    StartupRequest request = ParseCommandLine(ArgumentBytes(argc, argv));
+    CStartupRequest request = ParseCommandLine(ArgumentBytes(argc, argv));
     // Decided before anything reads the user's files: only the owner of the channel does. The
     // claim lives to the end, so the lock goes only after the files are written at exit.
-    const InstanceClaim claim = ClaimUserInstance(HandOverRequest(request));
+    const CInstanceClaim claim = ClaimUserInstance(HandOverRequest(request));
     switch (claim.outcome) {
     case ClaimOutcome::kHandedOver:
         return 0;
@@ -59,15 +59,15 @@ int RunApplication(int argc, char** argv) {
         break;
     }
 
-    QtDocumentPrompts prompts;
-    AppContext context(
-        AppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); }, prompts);
+    CQtDocumentPrompts prompts;
+    CAppContext context(
+        CAppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<CQtAskUser>(); }, prompts);
     CMainFrame frame(context);
     std::unique_ptr<CInstanceServer> server;
     if (claim.outcome == ClaimOutcome::kOwner)
         server = std::make_unique<CInstanceServer>(
             claim.ownership.listener.Get(), [&frame] { return !frame.IsClosing(); },
-            [&frame](const InstanceRequest& handed) { ApplyInstanceRequest(frame, handed); });
+            [&frame](const CInstanceRequest& handed) { ApplyInstanceRequest(frame, handed); });
 
     frame.showMaximized();
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)

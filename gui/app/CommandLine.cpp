@@ -8,10 +8,10 @@ namespace {
 
 struct CommandLineOption {
     std::string_view name;
-    void (*apply)(StartupRequest& request);
+    void (*apply)(CStartupRequest& request);
 };
 
-void Wait(StartupRequest& request) {
+void Wait(CStartupRequest& request) {
     request.action = StartupAction::kWait;
 }
 
@@ -25,8 +25,8 @@ constexpr CommandLineOption kOptions[] = {
 
 } // namespace
 
-StartupRequest ParseCommandLine(const std::vector<std::string>& arguments) {
-    StartupRequest request;
+CStartupRequest ParseCommandLine(const std::vector<std::string>& arguments) {
+    CStartupRequest request;
     for (const std::string& argument : arguments) {
         const CommandLineOption* option = nullptr;
         for (const CommandLineOption& candidate : kOptions)

@@ -9,7 +9,7 @@ namespace zel {
 
 enum class StartupAction { kNewDay, kWait, kOpenFiles };
 
-struct StartupRequest {
+struct CStartupRequest {
     StartupAction action = StartupAction::kNewDay;
     std::vector<std::string> files; // for kOpenFiles, in the order given
 };
@@ -18,7 +18,7 @@ struct StartupRequest {
 // table is in CommandLine.cpp, the one place to add more) is that option; every other argument is
 // a file name. Files open whatever the options say; without files, -e, -E, /e or /E waits and no
 // argument at all makes a new day.
-StartupRequest ParseCommandLine(const std::vector<std::string>& arguments);
+CStartupRequest ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The arguments of main() after the program name, as bytes.
 std::vector<std::string> ArgumentBytes(int argc, char** argv);

@@ -19,7 +19,7 @@ constexpr int kRequestTimeoutMs = 2000;
 // One connection until its request is whole; it deletes itself when done.
 class InstanceClient : public QObject {
 public:
-    InstanceClient(UniqueFd fd, std::function<void(InstanceClient&)> complete, QObject* parent)
+    InstanceClient(CUniqueFd fd, std::function<void(InstanceClient&)> complete, QObject* parent)
         : QObject(parent), m_connection(std::move(fd)), m_complete(std::move(complete)),
           m_notifier(new QSocketNotifier(m_connection.Fd(), QSocketNotifier::Read, this)) {
         connect(m_notifier, &QSocketNotifier::activated, this, &InstanceClient::Read);
@@ -27,19 +27,19 @@ public:
         Read();
     }
 
-    InstanceConnection& Connection() { return m_connection; }
+    CInstanceConnection& Connection() { return m_connection; }
 
 private:
     void Read() {
         if (m_done)
             return;
         switch (m_connection.ReadAvailable()) {
-        case InstanceConnection::Progress::kWaiting:
+        case CInstanceConnection::Progress::kWaiting:
             return;
-        case InstanceConnection::Progress::kComplete:
+        case CInstanceConnection::Progress::kComplete:
             m_complete(*this);
             break;
-        case InstanceConnection::Progress::kDrop:
+        case CInstanceConnection::Progress::kDrop:
             break;
         }
         Finish();
@@ -51,7 +51,7 @@ private:
         deleteLater();
     }
 
-    InstanceConnection m_connection;
+    CInstanceConnection m_connection;
     std::function<void(InstanceClient&)> m_complete;
     QSocketNotifier* m_notifier;
     bool m_done = false;
@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-void ApplyInstanceRequest(CMainFrame& frame, const InstanceRequest& request) {
+void ApplyInstanceRequest(CMainFrame& frame, const CInstanceRequest& request) {
     switch (request.kind) {
     case InstanceRequestKind::kOpenFiles:
         for (const std::string& file : request.files)
@@ -88,7 +88,7 @@ CInstanceServer::~CInstanceServer() = default;
 
 void CInstanceServer::AcceptClients() {
     const uid_t uid = ::geteuid();
-    while (std::optional<UniqueFd> fd = AcceptInstanceClient(static_cast<int>(m_notifier->socket()), uid)) {
+    while (std::optional<CUniqueFd> fd = AcceptInstanceClient(static_cast<int>(m_notifier->socket()), uid)) {
         // Another user's process was hung up on unheard.
         if (!fd->Valid())
             continue;
@@ -104,7 +104,7 @@ void CInstanceServer::AcceptClients() {
     }
 }
 
-void CInstanceServer::Answer(const InstanceRequest& request) {
+void CInstanceServer::Answer(const CInstanceRequest& request) {
     QTimer::singleShot(0, this, [this, request] { m_handler(request); });
 }
 

@@ -16,13 +16,13 @@ namespace zel {
 class CMainFrame;
 
 // Does what a later start asked for (its files, a new day or nothing) and brings the frame forward.
-void ApplyInstanceRequest(CMainFrame& frame, const InstanceRequest& request);
+void ApplyInstanceRequest(CMainFrame& frame, const CInstanceRequest& request);
 
 class CInstanceServer : public QObject {
     Q_OBJECT
 
 public:
-    using Handler = std::function<void(const InstanceRequest& request)>;
+    using Handler = std::function<void(const CInstanceRequest& request)>;
 
     // `listener` stays the caller's (it is closed with the lock, after the user's files are
     // written). `accepting` says whether requests are taken now; while it is false (the program
@@ -33,7 +33,7 @@ public:
 
 private:
     void AcceptClients();
-    void Answer(const InstanceRequest& request);
+    void Answer(const CInstanceRequest& request);
 
     QSocketNotifier* m_notifier;
     std::function<bool()> m_accepting;

@@ -2,11 +2,11 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
-#include "gui/app/AppContext.h"
 #include "gui/common/FilePath.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/FileMessages.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
 
 #include <QDir>
 
@@ -18,7 +18,7 @@ constexpr const char* kDocumentName = "ReriZiv";
 
 } // namespace
 
-CDocManager::CDocManager(AppContext& context) : m_context(context) {
+CDocManager::CDocManager(CAppContext& context) : m_context(context) {
     m_recentFiles.ReadList(context.Settings());
     m_storedRecentFiles = m_recentFiles.Files();
 }

@@ -14,7 +14,7 @@ QString DietFileFilter() {
     return QStringLiteral("Velmora (*.qd);;All Files (*.*)");
 }
 
-SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
+SaveChoice CQtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
@@ -30,13 +30,13 @@ SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& tex
     }
 }
 
-QString QtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
+QString CQtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
     // By URL, which keeps a name's bytes where the dialog's own listing does not.
     return RepairListedPath(PathFromUrl(QFileDialog::getOpenFileUrl(
         parent, QStringLiteral("Open"), QUrl::fromLocalFile(directory), DietFileFilter())));
 }
 
-QString QtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
+QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Save As"), suggested, DietFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -4,11 +4,11 @@
 
 #include "core/analysis/AnalysisGoals.h"
 #include "core/diet/DietFile.h"
-#include "gui/app/CommandTable.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/CommandTable.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -126,7 +126,7 @@ void FrameTest::promptsAndKeys() {
     QCOMPARE(f.frame->Actions().Action(ID_MOUSE_OPTION)->statusTip(),
              QStringLiteral("Set mouse button option for quick food amount input"));
     QCOMPARE(f.frame->Actions().Action(ID_FILE_CLOSE)->shortcut(), QKeySequence(Qt::Key_F4));
-    for (const CommandInfo& command : AllCommands())
+    for (const CCommandInfo& command : AllCommands())
         QVERIFY2(f.frame->Actions().Action(command.id), qPrintable(QString::number(command.id)));
 }
 

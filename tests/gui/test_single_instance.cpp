@@ -42,7 +42,7 @@ QStringList Titles(CMainFrame& frame) {
 }
 
 // What a later start says, sent from a thread while the test's event loop serves it.
-InstanceClaim SendWhileServing(const std::string& folder, const InstanceRequest& request) {
+CInstanceClaim SendWhileServing(const std::string& folder, const CInstanceRequest& request) {
     auto sent = std::async(std::launch::async, [&] {
         return ClaimInstance(folder, request, ::geteuid(), {3000, 3000, 10});
     });
@@ -84,7 +84,7 @@ void SingleInstanceTest::commandLine() {
         {{kLatin1Name}, A::kOpenFiles, {kLatin1Name}},
     };
     for (const auto& c : cases) {
-        const StartupRequest request = ParseCommandLine(c.arguments);
+        const CStartupRequest request = ParseCommandLine(c.arguments);
         QCOMPARE(request.action, c.action);
         QCOMPARE(request.files, c.files);
     }
@@ -111,21 +111,21 @@ void SingleInstanceTest::requestsOfALaterStartReachTheFrame() {
     TempDir folderDir;
     const std::string folder = folderDir.Path().string();
     ::chmod(folder.c_str(), 0700);
-    InstanceClaim owner = ClaimInstance(folder, {InstanceRequestKind::kNewWindow, {}}, ::geteuid());
+    CInstanceClaim owner = ClaimInstance(folder, {InstanceRequestKind::kNewWindow, {}}, ::geteuid());
     QCOMPARE(owner.outcome, ClaimOutcome::kOwner);
     bool accepting = true;
     int handled = 0;
     CInstanceServer server(
         owner.ownership.listener.Get(), [&accepting] { return accepting; },
-        [&](const InstanceRequest& request) {
+        [&](const CInstanceRequest& request) {
             ApplyInstanceRequest(*f.frame, request);
             ++handled;
         });
 
     SaveDietFile(f.dir / kLatin1Name, CDay());
     SaveDietFile(f.dir / "b.qd", CDay());
-    const InstanceRequest open{InstanceRequestKind::kOpenFiles,
-                               {Bytes(f.dir / kLatin1Name), Bytes(f.dir / "b.qd")}};
+    const CInstanceRequest open{InstanceRequestKind::kOpenFiles,
+                                {Bytes(f.dir / kLatin1Name), Bytes(f.dir / "b.qd")}};
     QCOMPARE(SendWhileServing(folder, open).outcome, ClaimOutcome::kHandedOver);
     QTRY_COMPARE(handled, 1);
     QCOMPARE(Titles(*f.frame), QStringList({QStringLiteral("\ufffd\ufffd-latin.qd"), "b.qd"}));

@@ -28,7 +28,7 @@ using zel::test::TempDir;
 
 namespace {
 
-const ClaimTimings kQuick{2000, 300, 10};
+const CClaimTimings kQuick{2000, 300, 10};
 
 // A private folder of the test's own.
 struct Folder {
@@ -44,22 +44,22 @@ bool Readable(int fd, int timeoutMs) {
 }
 
 // Answers one connection on the listener the way the running program does.
-std::optional<InstanceRequest> ServeOne(int listener, InstanceReply reply) {
+std::optional<CInstanceRequest> ServeOne(int listener, InstanceReply reply) {
     if (!Readable(listener, 5000))
         return std::nullopt;
-    std::optional<UniqueFd> fd = AcceptInstanceClient(listener, ::geteuid());
+    std::optional<CUniqueFd> fd = AcceptInstanceClient(listener, ::geteuid());
     if (!fd || !fd->Valid())
         return std::nullopt;
-    InstanceConnection connection(std::move(*fd));
+    CInstanceConnection connection(std::move(*fd));
     for (;;) {
         if (!Readable(connection.Fd(), 5000))
             return std::nullopt;
         switch (connection.ReadAvailable()) {
-        case InstanceConnection::Progress::kWaiting:
+        case CInstanceConnection::Progress::kWaiting:
             continue;
-        case InstanceConnection::Progress::kDrop:
+        case CInstanceConnection::Progress::kDrop:
             return std::nullopt;
-        case InstanceConnection::Progress::kComplete:
+        case CInstanceConnection::Progress::kComplete:
             connection.Reply(reply);
             return connection.Request();
         }
@@ -97,11 +97,11 @@ int ExitStatus(pid_t pid) {
 
 TEST(InstanceChannel, TheFirstStartOwnsAndTheNextHandsItsRequestOver) {
     Folder folder;
-    InstanceClaim owner =
+    CInstanceClaim owner =
         ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kQuick);
     ASSERT_EQ(owner.outcome, ClaimOutcome::kOwner) << owner.problem;
 
-    const InstanceRequest request{InstanceRequestKind::kOpenFiles, {"/tmp/\xff\xfe-latin.qd", "/tmp/b.qd"}};
+    const CInstanceRequest request{InstanceRequestKind::kOpenFiles, {"/tmp/\xff\xfe-latin.qd", "/tmp/b.qd"}};
     auto served =
         std::async(std::launch::async, ServeOne, owner.ownership.listener.Get(), InstanceReply::kTaken);
     EXPECT_EQ(ClaimInstance(folder.Path(), request, ::geteuid(), kQuick).outcome, ClaimOutcome::kHandedOver);
@@ -110,19 +110,19 @@ TEST(InstanceChannel, TheFirstStartOwnsAndTheNextHandsItsRequestOver) {
 
 TEST(InstanceChannel, AClosingProgramRefusesAndTheSenderTakesItsPlaceOnceItHasEnded) {
     Folder folder;
-    InstanceClaim owner =
+    CInstanceClaim owner =
         ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kQuick);
     ASSERT_EQ(owner.outcome, ClaimOutcome::kOwner);
     auto closing = std::async(std::launch::async, [&owner] {
         const auto request = ServeOne(owner.ownership.listener.Get(), InstanceReply::kRefused);
         // It writes its files and ends, letting go of the lock last.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        owner.ownership.listener = UniqueFd();
+        owner.ownership.listener = CUniqueFd();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        owner.ownership.lock = UniqueFd();
+        owner.ownership.lock = CUniqueFd();
         return request.has_value();
     });
-    const InstanceClaim next =
+    const CInstanceClaim next =
         ClaimInstance(folder.Path(), {InstanceRequestKind::kOpenFiles, {"/a.qd"}}, ::geteuid(), kQuick);
     EXPECT_TRUE(closing.get());
     EXPECT_EQ(next.outcome, ClaimOutcome::kOwner) << next.problem;
@@ -132,13 +132,13 @@ TEST(InstanceChannel, LeftoversAndSilence) {
     Folder folder;
     // A socket file of a program that was killed: nobody listens, the lock is free.
     {
-        UniqueFd dead(::socket(AF_UNIX, SOCK_STREAM, 0));
+        CUniqueFd dead(::socket(AF_UNIX, SOCK_STREAM, 0));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, folder.Socket().c_str());
         ASSERT_EQ(::bind(dead.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     }
-    InstanceClaim owner =
+    CInstanceClaim owner =
         ClaimInstance(folder.Path(), {InstanceRequestKind::kBringForward, {}}, ::geteuid(), kQuick);
     EXPECT_EQ(owner.outcome, ClaimOutcome::kOwner) << owner.problem;
 
@@ -147,7 +147,7 @@ TEST(InstanceChannel, LeftoversAndSilence) {
                   .outcome,
               ClaimOutcome::kNoAnswer);
     // One that owns the lock and never begins to listen.
-    owner.ownership.listener = UniqueFd();
+    owner.ownership.listener = CUniqueFd();
     EXPECT_EQ(
         ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kQuick).outcome,
         ClaimOutcome::kNoAnswer);
@@ -155,7 +155,7 @@ TEST(InstanceChannel, LeftoversAndSilence) {
 
 TEST(InstanceChannel, AStrangerIsDroppedUnheard) {
     Folder folder;
-    InstanceClaim owner =
+    CInstanceClaim owner =
         ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kQuick);
     ASSERT_EQ(owner.outcome, ClaimOutcome::kOwner);
     // Open the way to the socket, as a careless folder would, so that only the credentials stand.
@@ -163,7 +163,7 @@ TEST(InstanceChannel, AStrangerIsDroppedUnheard) {
     ::chmod(folder.Socket().c_str(), 0777);
     const std::string socket = folder.Socket();
     const auto stranger = AsNobody([&socket] {
-        UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM, 0));
+        CUniqueFd fd(::socket(AF_UNIX, SOCK_STREAM, 0));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, socket.c_str());
@@ -177,7 +177,7 @@ TEST(InstanceChannel, AStrangerIsDroppedUnheard) {
     });
     SKIP_WITHOUT_NOBODY(stranger);
     ASSERT_TRUE(Readable(owner.ownership.listener.Get(), 5000));
-    std::optional<UniqueFd> accepted = AcceptInstanceClient(owner.ownership.listener.Get(), ::geteuid());
+    std::optional<CUniqueFd> accepted = AcceptInstanceClient(owner.ownership.listener.Get(), ::geteuid());
     ASSERT_TRUE(accepted);
     EXPECT_FALSE(accepted->Valid());
     EXPECT_EQ(ExitStatus(*stranger), 0);
@@ -191,7 +191,7 @@ TEST(InstanceChannel, ASquatterHearsNothingAndLosesTheName) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const auto squatter = AsNobody([&socket, &ready] {
-        UniqueFd listener(::socket(AF_UNIX, SOCK_STREAM, 0));
+        CUniqueFd listener(::socket(AF_UNIX, SOCK_STREAM, 0));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, socket.c_str());
@@ -201,7 +201,7 @@ TEST(InstanceChannel, ASquatterHearsNothingAndLosesTheName) {
         (void)!::write(ready[1], "r", 1);
         if (!Readable(listener.Get(), 5000))
             return 102;
-        UniqueFd victim(::accept(listener.Get(), nullptr, nullptr));
+        CUniqueFd victim(::accept(listener.Get(), nullptr, nullptr));
         // The exit status is the number of bytes the victim gave away.
         char buffer[256];
         ssize_t total = 0;
@@ -227,13 +227,13 @@ TEST(InstanceChannel, ASquatterHearsNothingAndLosesTheName) {
     ::close(ready[1]);
 }
 
-TEST(InstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
+TEST(CInstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
     TempDir base;
     const uid_t uid = ::geteuid();
     const std::string fallback = base.Path().string() + "/velmora-zel-" + std::to_string(uid);
 
     // No runtime folder: the fallback is made private and then used again.
-    InstanceFolder found = FindInstanceFolder(nullptr, base.Path().string(), uid);
+    CInstanceFolder found = FindInstanceFolder(nullptr, base.Path().string(), uid);
     ASSERT_EQ(found.path, fallback) << found.problem;
     struct stat info {};
     ASSERT_EQ(::lstat(fallback.c_str(), &info), 0);
@@ -255,7 +255,7 @@ TEST(InstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
     ::rmdir(fallback.c_str());
     // The user's own socket left under that name by an earlier version makes way for the folder.
     {
-        UniqueFd old(::socket(AF_UNIX, SOCK_STREAM, 0));
+        CUniqueFd old(::socket(AF_UNIX, SOCK_STREAM, 0));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, fallback.c_str());
@@ -265,12 +265,12 @@ TEST(InstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
     ::rmdir(fallback.c_str());
     ::chmod(runtime.Path().c_str(), 0700);
     ASSERT_EQ(::symlink(runtime.Path().c_str(), fallback.c_str()), 0);
-    const InstanceFolder linked = FindInstanceFolder(nullptr, base.Path().string(), uid);
+    const CInstanceFolder linked = FindInstanceFolder(nullptr, base.Path().string(), uid);
     EXPECT_FALSE(linked.path);
     EXPECT_NE(linked.problem.find("link"), std::string::npos) << linked.problem;
 }
 
-TEST(InstanceFolder, AFolderASquatterMadeFirstIsRefused) {
+TEST(CInstanceFolder, AFolderASquatterMadeFirstIsRefused) {
     TempDir base;
     ::chmod(base.Path().c_str(), 01777);
     const uid_t uid = ::geteuid();
@@ -278,7 +278,7 @@ TEST(InstanceFolder, AFolderASquatterMadeFirstIsRefused) {
     const auto squatter = AsNobody([&fallback] { return ::mkdir(fallback.c_str(), 0700) == 0 ? 0 : 1; });
     SKIP_WITHOUT_NOBODY(squatter);
     ASSERT_EQ(ExitStatus(*squatter), 0);
-    const InstanceFolder found = FindInstanceFolder(nullptr, base.Path().string(), uid);
+    const CInstanceFolder found = FindInstanceFolder(nullptr, base.Path().string(), uid);
     EXPECT_FALSE(found.path);
     EXPECT_EQ(found.problem, fallback + " belongs to another user");
 }

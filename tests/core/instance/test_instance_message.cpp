@@ -23,17 +23,17 @@ std::string Path(std::string_view path) {
 } // namespace
 
 TEST(InstanceMessage, RequestsRoundTripByteForByte) {
-    const InstanceRequest requests[] = {
+    const CInstanceRequest requests[] = {
         {InstanceRequestKind::kOpenFiles, {"/home/u/day one.qd"}},
         // Names that are not UTF-8 travel as they are, several at once.
         {InstanceRequestKind::kOpenFiles, {"/tmp/\xff\xfe-latin.qd", "/tmp/dir\xe9/x.qd", "/e"}},
         {InstanceRequestKind::kNewWindow, {}},
         {InstanceRequestKind::kBringForward, {}},
     };
-    for (const InstanceRequest& request : requests) {
+    for (const CInstanceRequest& request : requests) {
         const std::optional<std::string> bytes = EncodeInstanceRequest(request);
         ASSERT_TRUE(bytes);
-        const DecodedRequest decoded = DecodeInstanceRequest(*bytes);
+        const CDecodedRequest decoded = DecodeInstanceRequest(*bytes);
         ASSERT_EQ(decoded.status, DecodeStatus::kComplete);
         EXPECT_EQ(decoded.request, request);
         // Every shorter piece of it is a request still on its way.
