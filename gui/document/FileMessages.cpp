@@ -1,13 +1,13 @@
 #include "gui/document/FileMessages.h"
 
-#include <QFileInfo>
+#include "gui/common/FilePath.h"
 
 namespace zel {
 
 QString OpenFailureMessage(const FileError& error, const QString& path) {
     switch (error.Kind()) {
     case FileErrorKind::CannotOpen:
-        if (!QFileInfo::exists(path))
+        if (!PathExists(path))
             return QStringLiteral(
                        "%1\nCannot find this file.\nPlease verify that the correct path and file name "
                        "are given.")
