@@ -9,6 +9,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/ToolbarTable.h"
+#include "gui/common/ButtonAccelerators.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/DietWindow.h"
 
@@ -280,6 +281,8 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (ClickButtonOnAccelerator(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -58,6 +58,7 @@ private slots:
     void backgroundIsYellowUntilAColourIsChosen();
     void layoutFollowsTheFontAndTheWindowSize();
     void firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot();
+    void theKeyboardAloneLogsAFood();
 };
 
 void DietWindowTest::dayFromFileShowsBreakfastRowsAndTheTotalsOfAllMeals() {
@@ -286,6 +287,60 @@ void DietWindowTest::firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot() {
     QVERIFY(f.context->Goals().RequirementVector[kEnergy] > 0);
     f.NewDay();
     QCOMPARE(f.ask->questions.size(), std::size_t{3});
+}
+
+void DietWindowTest::theKeyboardAloneLogsAFood() {
+    FrameFixture f;
+    CZelView& view = f.View(f.NewDay());
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    const QStringList stops = {"mealBox",   "groupBox",     "mealList",       "foodList",
+                               "eatButton", "deleteButton", "amountOkButton", "amountEdit"};
+    const auto walk = [&](Qt::Key key) {
+        QStringList seen;
+        for (int i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen;
+    };
+    // Tab and Shift+Tab walk the same stops in opposite directions and stay in the window.
+    auto* mealBox = Child<QComboBox>(view, "mealBox");
+    mealBox->setFocus();
+    QCOMPARE(walk(Qt::Key_Tab), stops.mid(1) + stops.mid(0, 1));
+    QStringList backwards(stops.rbegin(), stops.rend());
+    QCOMPARE(walk(Qt::Key_Backtab), backwards);
+
+    // Lunch, the second group, its second food, eaten by Enter on the row.
+    QCOMPARE(QApplication::focusWidget(), mealBox);
+    QTest::keyClick(mealBox, Qt::Key_Down);
+    QTest::keyClick(mealBox, Qt::Key_Down);
+    QTest::keyClick(mealBox, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Child<QComboBox>(view, "groupBox")->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* foods = Child<CFoodListBox>(view, "foodList");
+    QCOMPARE(QApplication::focusWidget(), foods);
+    QTest::keyClick(foods, Qt::Key_Down);
+    QCOMPARE(foods->selectedRow(), 1);
+    QTest::keyClick(foods, Qt::Key_Return);
+    const std::uint16_t food = static_cast<std::uint16_t>(foods->item(1)->text().section(';', 0, 0).toInt());
+    QCOMPARE(view.Logic().Day().Meal(kLunch).size(), std::size_t{1});
+    QCOMPARE(view.Logic().Day().Meal(kLunch).at(0).foodId, food);
+
+    // Alt+E eats at once, without the button's animated press.
+    QTest::keyClick(foods, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(view.Logic().Day().Meal(kLunch).size(), std::size_t{2});
+
+    // Enter in the amount field applies it to the selected entry.
+    auto* amount = Child<QLineEdit>(view, "amountEdit");
+    while (QApplication::focusWidget() != amount)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("50"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(view.Logic().Day().Meal(kLunch).at(1).amount, 50);
+    QCOMPARE(amount->text(), QStringLiteral("50g"));
 }
 
 QTEST_MAIN(DietWindowTest)
