@@ -3,8 +3,11 @@
 #include "FrameTestSupport.h"
 
 #include "core/diet/DietFile.h"
+#include "core/pyramid/PyramidAnalysis.h"
 #include "core/view/MealClipboard.h"
+#include "gui/analysis/AnalysisPanel.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/ViewLayout.h"
@@ -59,6 +62,7 @@ private slots:
     void layoutFollowsTheFontAndTheWindowSize();
     void firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot();
     void theKeyboardAloneLogsAFood();
+    void aGeneratedMenuDrawsThePyramidFigureInTheFoodColumn();
 };
 
 void DietWindowTest::dayFromFileShowsBreakfastRowsAndTheTotalsOfAllMeals() {
@@ -341,6 +345,35 @@ void DietWindowTest::theKeyboardAloneLogsAFood() {
     QTest::keyClick(amount, Qt::Key_Return);
     QCOMPARE(view.Logic().Day().Meal(kLunch).at(1).amount, 50);
     QCOMPARE(amount->text(), QStringLiteral("50g"));
+}
+
+void DietWindowTest::aGeneratedMenuDrawsThePyramidFigureInTheFoodColumn() {
+    FrameFixture f;
+    f.Settings().WriteSettingInt("Options", "Mascot calories", 2000);
+    CZelView& view = f.View(f.NewDay());
+    f.frame->RunCommand(ID_GENERATE_MENU);
+    auto* panel = Child<AnalysisPanel>(view, "analysisPanel");
+    QVERIFY(panel->showsPyramidFigure());
+
+    const QImage image = panel->grab().toImage();
+    const AnalysisPanelGeometry g = panel->geometryFor(panel->rect());
+    const QRect cell = g.cellRect(1, 1);
+    int drawn = 0;
+    for (const PyramidFigureBar& bar :
+         PyramidFigureBars(GetAnalysisServings(view.Logic().Day()), cell.left(), cell.width())) {
+        if (bar.right - bar.left < 4)
+            continue;
+        const QPoint middle((bar.left + bar.right) / 2, g.cellRect(1, bar.row).center().y());
+        QCOMPARE(image.pixelColor(middle), ColorFromValue(static_cast<std::int32_t>(bar.colour)));
+        ++drawn;
+    }
+    QVERIFY2(drawn >= 3, "a 2000-Calorie day has servings in several groups");
+
+    // Selecting an entry shows its values in the column again.
+    Child<QComboBox>(view, "mealBox")->setCurrentIndex(kBreakfast);
+    Child<CFoodListBox>(view, "mealList")->setCurrentRow(0);
+    QVERIFY(!panel->showsPyramidFigure());
+    QVERIFY(view.Logic().FoodColumnShown());
 }
 
 QTEST_MAIN(DietWindowTest)
