@@ -43,6 +43,8 @@ public:
     std::string ReadPersonalLine(int index) const;
     // nullptr when there is no such line.
     const PersonalFood* Food(int index) const;
+    // Every food by line, after one check of the file: for loops over all of them.
+    const std::vector<PersonalFood>& Foods() const;
     // Appends one line (given with or without its line feed) by replacing the file atomically.
     // Throws FileError; the file and the count stay as they were on failure.
     void AppendPersonalLine(std::string_view text);
