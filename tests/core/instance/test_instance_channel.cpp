@@ -28,7 +28,9 @@ using zel::test::TempDir;
 
 namespace {
 
-const CClaimTimings kQuick{2000, 300, 10};
+// Generous for a loaded machine: only the cases that expect silence wait this out.
+const CClaimTimings kQuick{3000, 3000, 10};
+const CClaimTimings kImpatient{200, 200, 10};
 
 // A private folder of the test's own.
 struct Folder {
@@ -143,13 +145,13 @@ TEST(InstanceChannel, LeftoversAndSilence) {
     EXPECT_EQ(owner.outcome, ClaimOutcome::kOwner) << owner.problem;
 
     // A program that owns the lock and listens but never answers.
-    EXPECT_EQ(ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), {200, 200, 10})
-                  .outcome,
-              ClaimOutcome::kNoAnswer);
+    EXPECT_EQ(
+        ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kImpatient).outcome,
+        ClaimOutcome::kNoAnswer);
     // One that owns the lock and never begins to listen.
     owner.ownership.listener = CUniqueFd();
     EXPECT_EQ(
-        ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kQuick).outcome,
+        ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kImpatient).outcome,
         ClaimOutcome::kNoAnswer);
 }
 
