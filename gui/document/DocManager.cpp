@@ -60,7 +60,10 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
     try {
         doc.Save(path);
     } catch (const FileError& error) {
-        m_context.Ask().ShowMessage(SaveFailureMessage(error, path).toStdString());
+        const QString message = SaveFailureMessage(error, path);
+        if (error.Kind() == FileErrorKind::FolderReadOnly)
+            return m_context.Prompts().OfferSaveAs(parent, message) && DoSave(parent, doc, true);
+        m_context.Ask().ShowMessage(message.toStdString());
         return false;
     }
     doc.SetModifiedFlag(false);
