@@ -57,6 +57,10 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
         if (path.isEmpty())
             return false;
     }
+    // Never over a newer file another program wrote, unless the user says so.
+    if (QFileInfo(path).absoluteFilePath() == doc.PathName() && doc.ChangedOnDisk() &&
+        !AskAboutDiskChange(parent, doc))
+        return false;
     try {
         doc.Save(path);
     } catch (const FileError& error) {
@@ -84,6 +88,41 @@ bool CDocManager::SaveModified(QWidget* parent, CZelDoc& doc) {
         return true;
     case SaveChoice::kCancel:
         break;
+    }
+    return false;
+}
+
+void CDocManager::CheckDiskChange(QWidget* parent, CZelDoc& doc) {
+    if (m_askingAboutDisk || !doc.ChangedOnDisk())
+        return;
+    if (doc.IsModified()) {
+        AskAboutDiskChange(parent, doc);
+        return;
+    }
+    try {
+        doc.Reload();
+    } catch (const FileError&) {
+        // Perhaps still being written; the next change or save looks again.
+    }
+}
+
+bool CDocManager::AskAboutDiskChange(QWidget* parent, CZelDoc& doc) {
+    m_askingAboutDisk = true;
+    const ChangedFileChoice choice = m_context.Prompts().AskReloadChangedFile(
+        parent,
+        QStringLiteral("%1\nwas changed by another program.\n\nReload it and lose the changes made in "
+                       "this window, or keep this window's day (saving it then replaces the "
+                       "file)?")
+            .arg(doc.PathName()));
+    m_askingAboutDisk = false;
+    if (choice == ChangedFileChoice::kKeep) {
+        doc.AcceptDiskVersion();
+        return true;
+    }
+    try {
+        doc.Reload();
+    } catch (const FileError& error) {
+        m_context.Ask().ShowMessage(OpenFailureMessage(error, doc.PathName()).toStdString());
     }
     return false;
 }

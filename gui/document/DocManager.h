@@ -32,16 +32,23 @@ public:
     bool DoSave(QWidget* parent, CZelDoc& doc, bool saveAs);
     // Before closing: true when the day may go (saved, not modified, or the user said No).
     bool SaveModified(QWidget* parent, CZelDoc& doc);
+    // The day's file changed on disk: an unmodified day is read again (its window keeps the
+    // current meal); for a modified one the user chooses between the file and the window's day.
+    void CheckDiskChange(QWidget* parent, CZelDoc& doc);
 
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     // Writes the recent-file list to the settings, at exit (only when it changed).
     void WriteRecentFiles();
 
 private:
+    // Asks reload-or-keep; true when the window's day was kept (the file may be overwritten).
+    bool AskAboutDiskChange(QWidget* parent, CZelDoc& doc);
+
     AppContext& m_context;
     CRecentFileList m_recentFiles;
     QStringList m_storedRecentFiles; // as the settings hold it
     int m_untitledCount = 0;
+    bool m_askingAboutDisk = false;
 };
 
 } // namespace zel

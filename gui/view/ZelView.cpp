@@ -50,6 +50,7 @@ CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
     ConnectControls();
     setFocusProxy(m_eatButton);
     ApplyChanges(CDietViewLogic::Everything());
+    connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_logic->DayReplaced()); });
 }
 
 CZelView::~CZelView() = default;
