@@ -40,6 +40,8 @@ void CZelDoc::SetPathName(const QString& path) {
 }
 
 void CZelDoc::SetModifiedFlag(bool modified) {
+    if (modified)
+        emit edited();
     if (modified == m_modified)
         return;
     m_modified = modified;
@@ -77,6 +79,19 @@ bool CZelDoc::ChangedOnDisk() const {
 
 void CZelDoc::AcceptDiskVersion() {
     m_diskState = ReadDiskState(m_pathName);
+}
+
+void CZelDoc::AdoptRecoveredDay(const CDay& day, const QString& path, std::int64_t changed) {
+    m_day = day;
+    if (!path.isEmpty()) {
+        SetPathName(path);
+        // The file is still what the changes were made to (not written after the last change, to
+        // the second): saving may replace it unasked.
+        const DiskState state = ReadDiskState(m_pathName);
+        if (state.exists && state.modifiedNs / 1000000000 <= changed)
+            m_diskState = state;
+    }
+    SetModifiedFlag(true);
 }
 
 CZelDoc::DiskState CZelDoc::ReadDiskState(const QString& path) {

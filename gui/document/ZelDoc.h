@@ -48,10 +48,15 @@ public:
     bool ChangedOnDisk() const;
     // The user chose to keep this day over the file as it now is: only a later change counts.
     void AcceptDiskVersion();
+    // A day recovered after a crash, modified; with the path of its file when it had one. A file
+    // rewritten after `changed` (seconds since 1970) counts as changed on disk.
+    void AdoptRecoveredDay(const CDay& day, const QString& path, std::int64_t changed);
 
 signals:
     void titleChanged(const QString& title);
     void modifiedChanged(bool modified);
+    // A change of the day (every SetModifiedFlag(true)).
+    void edited();
     // The day was replaced by the file's content.
     void reloaded();
     // The file changed on disk (ChangedOnDisk() holds); sent once things settle.

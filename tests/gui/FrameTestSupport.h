@@ -150,7 +150,7 @@ public:
 private:
     void Open() {
         context = std::make_unique<AppContext>(
-            AppPaths{SettingsPath(), dir.Path()},
+            AppPaths{SettingsPath(), dir.Path(), dir / "recovery"},
             [this](CAnalysisGoals&) {
                 auto scripted = std::make_unique<ScriptedAsk>();
                 ask = scripted.get();

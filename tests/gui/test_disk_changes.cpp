@@ -96,8 +96,8 @@ void DiskChangesTest::modifiedDayAsks() {
     const CDay theirs = DayWith(kDinner, {5, 50});
     WriteBehindTheBack(path, theirs, true);
     QTRY_COMPARE(f.prompts.changedFileQuestions.size(), 1);
-    QVERIFY(f.prompts.changedFileQuestions[0].startsWith(f.FilePath("monday.qd") +
-                                                         QStringLiteral("\nwas changed by another program.")));
+    QVERIFY(f.prompts.changedFileQuestions[0].startsWith(
+        f.FilePath("monday.qd") + QStringLiteral("\nwas changed by another program.")));
     QCOMPARE(window->Document().Day() == theirs, reload);
     QCOMPARE(window->Document().IsModified(), !reload);
     QVERIFY(view.Logic().DayTotal() == GetDayNutrients(window->Document().Day()));
