@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const zel::RecoveredDay again = zel::ParseRecovery(zel::SerializeRecovery(recovered));
-    if (again.title != recovered.title || again.path != recovered.path || again.changed != recovered.changed ||
-        !(again.day == recovered.day))
+    if (again.title != recovered.title || again.path != recovered.path ||
+        again.changed != recovered.changed || !(again.day == recovered.day))
         std::abort();
     return 0;
 }

@@ -66,11 +66,13 @@ bool Running(pid_t pid) {
 
 std::vector<std::uint8_t> SerializeRecovery(const RecoveredDay& recovered) {
     auto clean = [](std::string text) {
-        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
         return text.substr(0, kMaxValue);
     };
-    const std::string header = std::string(kMagic) + "title=" + clean(recovered.title) + "\npath=" +
-                               clean(recovered.path) + "\nchanged=" + std::to_string(recovered.changed) + "\n\n";
+    const std::string header = std::string(kMagic) + "title=" + clean(recovered.title) +
+                               "\npath=" + clean(recovered.path) +
+                               "\nchanged=" + std::to_string(recovered.changed) + "\n\n";
     std::vector<std::uint8_t> bytes(header.begin(), header.end());
     const std::vector<std::uint8_t> day = SerializeDay(recovered.day);
     bytes.insert(bytes.end(), day.begin(), day.end());
@@ -93,7 +95,8 @@ RecoveredDay ParseRecovery(std::span<const std::uint8_t> bytes, const std::strin
         Bad(fileName, "the header does not end");
     rest.remove_prefix(1);
     recovered.day = DeserializeDay(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size()), fileName);
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size()),
+        fileName);
     return recovered;
 }
 

@@ -2,15 +2,15 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
-#include "gui/app/AppContext.h"
+#include "gui/common/FilePath.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/FileMessages.h"
 #include "gui/document/RecoveryKeeper.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 namespace zel {
 
@@ -20,7 +20,7 @@ constexpr const char* kDocumentName = "ReriZiv";
 
 } // namespace
 
-CDocManager::CDocManager(AppContext& context) : m_context(context), m_recovery(context.RecoveryFolder()) {
+CDocManager::CDocManager(CAppContext& context) : m_context(context), m_recovery(context.RecoveryFolder()) {
     m_recentFiles.ReadList(context.Settings());
     m_storedRecentFiles = m_recentFiles.Files();
 }
@@ -63,9 +63,9 @@ std::vector<std::unique_ptr<CZelDoc>> CDocManager::RecoverDays(QWidget* parent) 
                                  : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         QString text =
             QStringLiteral("Recovered: %1, changed %2").arg(QString::fromStdString(found.title), when);
-        const QString path = QString::fromStdString(found.path);
+        const QString path = PathFromBytes(found.path);
         if (!path.isEmpty())
-            text += QStringLiteral("\n(unsaved changes to %1)").arg(path);
+            text += QStringLiteral("\n(unsaved changes to %1)").arg(DisplayPath(path));
         text += QStringLiteral("\n\nOpen it as an unsaved day, or discard it?");
         std::error_code ec;
         switch (m_context.Prompts().AskRecoverDay(parent, text)) {
@@ -107,8 +107,7 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
             return false;
     }
     // Never over a newer file another program wrote, unless the user says so.
-    if (QFileInfo(path).absoluteFilePath() == doc.PathName() && doc.ChangedOnDisk() &&
-        !AskAboutDiskChange(parent, doc))
+    if (AbsoluteFilePath(path) == doc.PathName() && doc.ChangedOnDisk() && !AskAboutDiskChange(parent, doc))
         return false;
     try {
         doc.Save(path);
@@ -120,7 +119,7 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
         return false;
     }
     doc.SetModifiedFlag(false);
-    if (QFileInfo(path).absoluteFilePath() != doc.PathName())
+    if (AbsoluteFilePath(path) != doc.PathName())
         doc.SetPathName(path);
     m_recentFiles.Add(doc.PathName());
     return true;
@@ -162,7 +161,7 @@ bool CDocManager::AskAboutDiskChange(QWidget* parent, CZelDoc& doc) {
         QStringLiteral("%1\nwas changed by another program.\n\nReload it and lose the changes made in "
                        "this window, or keep this window's day (saving it then replaces the "
                        "file)?")
-            .arg(doc.PathName()));
+            .arg(DisplayPath(doc.PathName())));
     m_askingAboutDisk = false;
     if (choice == ChangedFileChoice::kKeep) {
         doc.AcceptDiskVersion();

@@ -14,13 +14,13 @@ class QWidget;
 
 namespace zel {
 
-class AppContext;
+class CAppContext;
 class CRecoveryKeeper;
 class CZelDoc;
 
 class CDocManager {
 public:
-    explicit CDocManager(AppContext& context);
+    explicit CDocManager(CAppContext& context);
 
     // A new empty day titled ReriZiv1, ReriZiv2, ... in the order of creation.
     std::unique_ptr<CZelDoc> NewDocument();
@@ -54,7 +54,7 @@ private:
     // Keeps recovery copies of the day while it is modified.
     CRecoveryKeeper& KeepRecoveryCopies(CZelDoc& doc, std::int64_t changed = 0);
 
-    AppContext& m_context;
+    CAppContext& m_context;
     CRecentFileList m_recentFiles;
     QStringList m_storedRecentFiles; // as the settings hold it
     int m_untitledCount = 0;

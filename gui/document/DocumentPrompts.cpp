@@ -1,11 +1,13 @@
 #include "gui/document/DocumentPrompts.h"
 
 #include "core/common/StringTable.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace zel {
 
@@ -13,7 +15,7 @@ QString DietFileFilter() {
     return QStringLiteral("Velmora (*.qd);;All Files (*.*)");
 }
 
-SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
+SaveChoice CQtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
@@ -29,7 +31,7 @@ SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& tex
     }
 }
 
-bool QtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
+bool CQtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
                     QMessageBox::Cancel, parent);
     QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
@@ -39,7 +41,7 @@ bool QtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
     return box.clickedButton() == saveAs;
 }
 
-ChangedFileChoice QtDocumentPrompts::AskReloadChangedFile(QWidget* parent, const QString& text) {
+ChangedFileChoice CQtDocumentPrompts::AskReloadChangedFile(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
                     QMessageBox::NoButton, parent);
     QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
@@ -50,7 +52,7 @@ ChangedFileChoice QtDocumentPrompts::AskReloadChangedFile(QWidget* parent, const
     return box.clickedButton() == reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
 }
 
-RecoveryChoice QtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString& text) {
+RecoveryChoice CQtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
                     QMessageBox::NoButton, parent);
     QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
@@ -64,19 +66,21 @@ RecoveryChoice QtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString& 
     return box.clickedButton() == discard ? RecoveryChoice::kDiscard : RecoveryChoice::kLater;
 }
 
-QString QtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, DietFileFilter());
+QString CQtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
+    // By URL, which keeps a name's bytes where the dialog's own listing does not.
+    return RepairListedPath(PathFromUrl(QFileDialog::getOpenFileUrl(
+        parent, QStringLiteral("Open"), QUrl::fromLocalFile(directory), DietFileFilter())));
 }
 
-QString QtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
+QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Save As"), suggested, DietFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("qd"));
     dialog.selectFile(suggested);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
 }
 
 } // namespace zel

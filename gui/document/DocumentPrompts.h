@@ -32,7 +32,7 @@ public:
 // "Velmora (*.qd)" and "All Files (*.*)".
 QString DietFileFilter();
 
-class QtDocumentPrompts : public IDocumentPrompts {
+class CQtDocumentPrompts : public IDocumentPrompts {
 public:
     SaveChoice AskSaveChanges(QWidget* parent, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const QString& directory) override;

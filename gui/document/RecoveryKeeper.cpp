@@ -1,6 +1,7 @@
 #include "gui/document/RecoveryKeeper.h"
 
 #include "core/common/FileError.h"
+#include "gui/common/FilePath.h"
 #include "gui/document/ZelDoc.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ void CRecoveryKeeper::WriteNow() {
     if (!m_doc.IsModified())
         return;
     try {
-        m_store.Write(m_window, RecoveredDay{m_doc.Title().toStdString(), m_doc.PathName().toStdString(),
+        m_store.Write(m_window, RecoveredDay{m_doc.Title().toStdString(), PathToBytes(m_doc.PathName()),
                                              m_changed, m_doc.Day()});
     } catch (const FileError&) {
         // The copy is a safety net; a full disk is reported when the day itself is saved.

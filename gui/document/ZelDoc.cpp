@@ -1,6 +1,7 @@
 #include "gui/document/ZelDoc.h"
 
 #include "core/diet/DietFile.h"
+#include "gui/common/FilePath.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -33,9 +34,8 @@ void CZelDoc::SetTitle(const QString& title) {
 }
 
 void CZelDoc::SetPathName(const QString& path) {
-    QFileInfo info(path);
-    m_pathName = info.absoluteFilePath();
-    SetTitle(info.fileName());
+    m_pathName = AbsoluteFilePath(path);
+    SetTitle(DisplayFileName(m_pathName));
     WatchFile();
 }
 
@@ -49,15 +49,14 @@ void CZelDoc::SetModifiedFlag(bool modified) {
 }
 
 void CZelDoc::Load(const QString& path) {
-    const std::string file = path.toStdString();
-    m_day = LoadDietFile(file);
+    m_day = LoadDietFile(PathToBytes(path));
     SetPathName(path);
     m_diskState = ReadDiskState(m_pathName);
     SetModifiedFlag(false);
 }
 
 void CZelDoc::Reload() {
-    CDay day = LoadDietFile(m_pathName.toStdString());
+    CDay day = LoadDietFile(PathToBytes(m_pathName));
     m_day = std::move(day);
     m_diskState = ReadDiskState(m_pathName);
     SetModifiedFlag(false);
@@ -65,7 +64,7 @@ void CZelDoc::Reload() {
 }
 
 void CZelDoc::Save(const QString& path) {
-    SaveDietFile(path.toStdString(), m_day);
+    SaveDietFile(PathToBytes(path), m_day);
     // The saved file becomes the document's file (the caller sets the path).
     m_diskState = ReadDiskState(path);
 }
@@ -97,7 +96,7 @@ void CZelDoc::AdoptRecoveredDay(const CDay& day, const QString& path, std::int64
 CZelDoc::DiskState CZelDoc::ReadDiskState(const QString& path) {
     DiskState state;
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(PathToBytes(path).c_str(), &st) != 0)
         return state;
     state.exists = true;
     state.device = st.st_dev;
@@ -119,7 +118,7 @@ void CZelDoc::WatchFile() {
     const QString folder = QFileInfo(m_pathName).absolutePath();
     for (const QString& path : {m_pathName, folder}) {
         if (!m_watcher->files().contains(path) && !m_watcher->directories().contains(path) &&
-            QFileInfo::exists(path))
+            PathExists(path))
             m_watcher->addPath(path);
     }
     QStringList stale = m_watcher->files() + m_watcher->directories();

@@ -4,10 +4,10 @@
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "gui/app/ActionManager.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/app/MainFrame.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
 #include "support/TempDir.h"
@@ -144,13 +144,13 @@ public:
     TempDir dir;
     ScriptedPrompts prompts;
     ScriptedAsk* ask = nullptr;
-    std::unique_ptr<AppContext> context;
+    std::unique_ptr<CAppContext> context;
     std::unique_ptr<CMainFrame> frame;
 
 private:
     void Open() {
-        context = std::make_unique<AppContext>(
-            AppPaths{SettingsPath(), dir.Path(), dir / "recovery"},
+        context = std::make_unique<CAppContext>(
+            CAppPaths{SettingsPath(), dir.Path(), dir / "recovery"},
             [this](CAnalysisGoals&) {
                 auto scripted = std::make_unique<ScriptedAsk>();
                 ask = scripted.get();

@@ -109,10 +109,11 @@ void RecoveryTest::whatAKilledRunLeftIsOffered() {
     QVERIFY(!std::filesystem::exists(copy));
 
     f.prompts.recoveryChoices = {static_cast<RecoveryChoice>(choice)};
-    f.frame->Start(StartupRequest{StartupAction::kWait, {}});
+    f.frame->Start(CStartupRequest{StartupAction::kWait, {}});
     const QString title = saved ? QStringLiteral("monday.qd") : QStringLiteral("ReriZiv1");
-    QString question = QStringLiteral("Recovered: %1, changed %2")
-                           .arg(title, QDateTime::fromSecsSinceEpoch(changed).toString(QStringLiteral("HH:mm")));
+    QString question =
+        QStringLiteral("Recovered: %1, changed %2")
+            .arg(title, QDateTime::fromSecsSinceEpoch(changed).toString(QStringLiteral("HH:mm")));
     if (saved)
         question += QStringLiteral("\n(unsaved changes to %1)").arg(f.FilePath("monday.qd"));
     QCOMPARE(f.prompts.recoveryQuestions,

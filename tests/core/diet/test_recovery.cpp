@@ -63,9 +63,9 @@ TEST(Recovery, OwnLiveDamagedAndForeignFilesAreNotOffered) {
     const auto own = dir / (std::to_string(::getpid()) + "-7.zrec");
     ASSERT_TRUE(std::filesystem::exists(own));
     const std::string good = TempDir::Read(own);
-    dir.Write("1-1.zrec", good);         // pid 1 runs
-    dir.Write("notes.txt", good);        // not our name
-    dir.Write("99999999-x.zrec", good);  // not our name
+    dir.Write("1-1.zrec", good);                              // pid 1 runs
+    dir.Write("notes.txt", good);                             // not our name
+    dir.Write("99999999-x.zrec", good);                       // not our name
     dir.Write("99999999-1.zrec", "ZELRECOVERY 1\ntitle=x\n"); // damaged: left in place
     EXPECT_TRUE(store.Orphans().empty());
     EXPECT_TRUE(std::filesystem::exists(dir / "99999999-1.zrec"));
@@ -81,12 +81,11 @@ TEST(Recovery, HostileHeadersAreRefused) {
     const std::string header = "ZELRECOVERY 1\ntitle=t\npath=\nchanged=5\n";
     const std::string day = text.substr(text.find("\n\n") + 2);
     for (const std::string& bad : {
-             std::string(),
-             std::string("ZELRECOVERY 2\n") + text.substr(14),
-             header + day,                                           // no blank line
-             "ZELRECOVERY 1\ntitle=t\nchanged=5\n\n" + day,          // no path line
-             "ZELRECOVERY 1\ntitle=t\npath=\nchanged=-5\n\n" + day,  // negative time
-             "ZELRECOVERY 1\ntitle=t\npath=\nchanged=5x\n\n" + day,  // not a number
+             std::string(), std::string("ZELRECOVERY 2\n") + text.substr(14),
+             header + day,                                          // no blank line
+             "ZELRECOVERY 1\ntitle=t\nchanged=5\n\n" + day,         // no path line
+             "ZELRECOVERY 1\ntitle=t\npath=\nchanged=-5\n\n" + day, // negative time
+             "ZELRECOVERY 1\ntitle=t\npath=\nchanged=5x\n\n" + day, // not a number
              "ZELRECOVERY 1\ntitle=t\npath=\nchanged=99999999999999999999\n\n" + day,
              "ZELRECOVERY 1\ntitle=a\rb\npath=\nchanged=5\n\n" + day,
              "ZELRECOVERY 1\ntitle=" + std::string(9000, 'x') + "\npath=\nchanged=5\n\n" + day,
