@@ -7,54 +7,29 @@
 
 namespace zel {
 
-namespace {
-
-std::filesystem::path XdgDataHome() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    if (!home || *home != '/')
-        throw FileError(FileErrorKind::CannotOpen, "~/.local/share", "HOME is not set to a folder");
-    return std::filesystem::path(home) / ".local" / "share";
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bool xdg) {
+    if (!dataDir.empty())
+        return dataDir;
+    if (!xdg)
+        return {};
+    // The base-directory rule: a relative XDG_DATA_HOME is ignored.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
+        return std::filesystem::path(dataHome) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return std::filesystem::path(home) / ".local" / "share" / "velmora";
+    return {};
 }
 
-} // namespace
-
-std::filesystem::path WorkingDataFolder() {
-    std::error_code ec;
-    std::filesystem::path cwd = std::filesystem::current_path(ec);
-    if (ec)
-        throw FileError(FileErrorKind::CannotOpen, ".", ec.message());
-    return cwd;
-}
-
-std::filesystem::path XdgDataFolder() {
-    const std::filesystem::path folder = XdgDataHome() / "velmora";
+void CreateDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        throw FileError(ec == std::errc::permission_denied ? FileErrorKind::ReadOnly
-                                                           : FileErrorKind::WriteFailed,
-                        folder.string(), ec.message());
+        throw FileError(FileErrorKind::WriteFailed, folder.string(),
+                        "cannot create the folder (" + ec.message() + ")");
     if (!std::filesystem::is_directory(folder, ec))
-        throw FileError(FileErrorKind::CannotOpen, folder.string(), "not a folder");
-    return folder;
-}
-
-std::filesystem::path ExplicitDataFolder(const std::filesystem::path& folder) {
-    if (folder.empty())
-        throw FileError(FileErrorKind::CannotOpen, "\"\"", "no folder named");
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
-    if (ec)
-        throw FileError(FileErrorKind::CannotOpen, folder.string(), ec.message());
-    const auto status = std::filesystem::status(absolute, ec);
-    if (!std::filesystem::exists(status))
-        throw FileError(FileErrorKind::CannotOpen, folder.string(), "no such folder");
-    if (!std::filesystem::is_directory(status))
-        throw FileError(FileErrorKind::CannotOpen, folder.string(), "not a folder");
-    return absolute.lexically_normal();
+        throw FileError(FileErrorKind::WriteFailed, folder.string(), "not a folder");
 }
 
 } // namespace zel

@@ -1,21 +1,19 @@
 #pragma once
-// The data folder: where userfood.txt, fad.dat, wt.dat and dt.dat are read and written and where
-// new days are saved by default. Without an option it is the working folder; --xdg-data makes it
-// $XDG_DATA_HOME/velmora (so a program started from the menu keeps its files together) and
-// --data-dir names it. Each function returns an absolute path or throws FileError naming the folder.
+// Where the program's own data files (userfood.txt, fad.dat, wt.dat, dt.dat) are read and
+// written: the folder chosen on the command line, the user's XDG data folder, or the working
+// folder, in that order.
 #include <filesystem>
 
 namespace zel {
 
-// The current working folder.
-std::filesystem::path WorkingDataFolder();
+// `dataDir` when not empty; else, with `xdg`, $XDG_DATA_HOME/velmora when XDG_DATA_HOME is an
+// absolute path, or $HOME/.local/share/velmora; else (or without either variable) the working
+// folder as an empty path, so that `folder / "userfood.txt"` stays the plain name. Nothing is
+// created: CreateDataFolder does that before the first file is written.
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bool xdg);
 
-// $XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is unset or relative (as
-// the base directory rules say); created with its parents when missing.
-std::filesystem::path XdgDataFolder();
-
-// The folder the user named, made absolute against the working folder; it must exist already, so a
-// mistyped name is reported rather than silently creating a new, empty data folder.
-std::filesystem::path ExplicitDataFolder(const std::filesystem::path& folder);
+// Creates the folder and its parents when missing; throws FileError naming it when that fails
+// or when it is something other than a folder. An empty path (the working folder) is left alone.
+void CreateDataFolder(const std::filesystem::path& folder);
 
 } // namespace zel

@@ -2,7 +2,10 @@
 
 #include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
+#include "core/common/PathText.h"
 #include "core/common/Settings.h"
+#include "core/diet/RecoveryFile.h"
+#include "core/instance/InstanceChannel.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/ProgramOptions.h"
@@ -15,11 +18,11 @@
 #include "gui/shell/AppContext.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
+#include <system_error>
 
 namespace zel {
 
@@ -29,27 +32,42 @@ constexpr int kExitUsage = 2;
 
 // --help, --version and bad options end the run before the main window; nullopt to go on.
 std::optional<int> AnswerWithoutWindow(const CProgramOptions& options) {
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "zel: %s\nTry 'zel --help' for more information.\n", qPrintable(options.error));
+    if (!options.error.empty()) {
+        std::cerr << "zel: " << options.error << "\nTry 'zel --help' for more information.\n";
         return kExitUsage;
     }
     if (options.help || options.version) {
-        std::fputs(qPrintable(options.help ? HelpText() : VersionText()), stdout);
+        std::fputs(options.help ? HelpText() : VersionText(), stdout);
         return 0;
     }
     return std::nullopt;
 }
 
+// The data folder of the options, made when missing; the working folder as an absolute path, so
+// the About box and the file dialogs can name it.
 std::filesystem::path ChosenDataFolder(const CProgramOptions& options) {
-    switch (options.dataFolder) {
-    case DataFolderChoice::kXdg:
-        return XdgDataFolder();
-    case DataFolderChoice::kExplicit:
-        return ExplicitDataFolder(QFile::encodeName(options.dataDir).toStdString());
-    case DataFolderChoice::kWorkingFolder:
+    std::filesystem::path folder =
+        ResolveDataFolder(options.dataDir, options.dataFolder == DataFolderChoice::kXdg);
+    CreateDataFolder(folder);
+    std::error_code ec;
+    folder = std::filesystem::absolute(folder.empty() ? std::filesystem::path(".") : folder, ec);
+    return ec ? std::filesystem::path(".") : folder.lexically_normal();
+}
+
+// The request for a running program; the file names become absolute here, for both ends.
+CInstanceRequest HandOverRequest(CStartupRequest& request) {
+    for (std::string& file : request.files)
+        if (std::string absolute = AbsolutePath(file); !absolute.empty())
+            file = std::move(absolute);
+    switch (request.action) {
+    case StartupAction::kOpenFiles:
+        return {InstanceRequestKind::kOpenFiles, request.files};
+    case StartupAction::kWait:
+        return {InstanceRequestKind::kBringForward, {}};
+    case StartupAction::kNewDay:
         break;
     }
-    return WorkingDataFolder();
+    return {InstanceRequestKind::kNewWindow, {}};
 }
 
 } // namespace
@@ -57,34 +75,29 @@ std::filesystem::path ChosenDataFolder(const CProgramOptions& options) {
 int RunApplication(int argc, char** argv) {
     // Help, version and bad options need no display, so they are answered before Qt starts. Qt's
     // own options (with one minus: -platform, -style) end this first reading.
-    QStringList raw;
-    for (int i = 1; i < argc; ++i)
-        raw << QString::fromLocal8Bit(argv[i]);
-    const CProgramOptions early = TakeProgramOptions(raw);
+    const CProgramOptions early = TakeProgramOptions(ArgumentBytes(argc, argv));
     if (std::optional<int> status = AnswerWithoutWindow(early))
         return *status;
-    if (!early.screenshotDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!early.screenshotDir.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // Qt takes its own options out of argv; what remains is ours, as bytes.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zel"));
     QApplication::setApplicationVersion(QStringLiteral(ZEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Zel"));
 
-    // Qt has taken its own options (-platform and the like) out of the arguments by now.
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    const CProgramOptions options = TakeProgramOptions(arguments);
+    const CProgramOptions options = TakeProgramOptions(ArgumentBytes(argc, argv));
     if (std::optional<int> status = AnswerWithoutWindow(options))
         return *status;
-    if (!options.screenshotDir.isEmpty())
-        return RunScreenshots(options.screenshotDir);
+    if (!options.screenshotDir.empty())
+        return RunScreenshots(QString::fromLocal8Bit(options.screenshotDir));
 
     std::filesystem::path dataFolder;
     try {
         dataFolder = ChosenDataFolder(options);
     } catch (const FileError& error) {
-        std::fprintf(stderr, "zel: %s\n", error.what());
+        std::cerr << "zel: " << error.what() << '\n';
         // Started from the menu there is no terminal to read, so the reason is shown as well.
         if (options.dataFolder == DataFolderChoice::kXdg)
             ShowMessageBox(nullptr, QStringLiteral("The data folder cannot be used.\n%1")
@@ -93,23 +106,32 @@ int RunApplication(int argc, char** argv) {
     }
 
     CStartupRequest request = ParseCommandLine(options.rest);
-    // A file for a program that already runs opens there.
-    if (request.action == StartupAction::kOpenFile &&
-        SendToRunningInstance(QFileInfo(request.fileName).absoluteFilePath()))
+    // Decided before anything reads the user's files: only the owner of the channel does. The
+    // claim lives to the end, so the lock goes only after the files are written at exit.
+    const CInstanceClaim claim = ClaimUserInstance(HandOverRequest(request));
+    switch (claim.outcome) {
+    case ClaimOutcome::kHandedOver:
         return 0;
+    case ClaimOutcome::kNoAnswer:
+        std::cerr << "zel: " << claim.problem << '\n';
+        return 1;
+    case ClaimOutcome::kAlone:
+        std::cerr << "zel: " << claim.problem << "; running without single-instance\n";
+        break;
+    case ClaimOutcome::kOwner:
+        break;
+    }
 
     CQtDocumentPrompts prompts;
     CAppContext context(
-        CAppPaths{DefaultSettingsPath(), dataFolder},
+        CAppPaths{DefaultSettingsPath(), dataFolder, DefaultRecoveryFolder()},
         [](CAnalysisGoals&) { return std::make_unique<CQtAskUser>(); }, prompts);
     CMainFrame frame(context);
-    CInstanceServer server;
-    QObject::connect(&server, &CInstanceServer::openRequested, &frame, [&frame](const QString& path) {
-        frame.OpenDocumentFile(path);
-        frame.activateWindow();
-        frame.raise();
-    });
-    server.listen();
+    std::unique_ptr<CInstanceServer> server;
+    if (claim.outcome == ClaimOutcome::kOwner)
+        server = std::make_unique<CInstanceServer>(
+            claim.ownership.listener.Get(), [&frame] { return !frame.IsClosing(); },
+            [&frame](const CInstanceRequest& handed) { ApplyInstanceRequest(frame, handed); });
 
     frame.showMaximized();
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop program's own options, which come before the file names and the -e switch: help,
-// version, the data folder and the screenshot run. What is left goes to ParseCommandLine.
-#include <QString>
-#include <QStringList>
+// version, the data folder and the screenshot run. What is left goes to ParseCommandLine. Like the
+// file names, the values are bytes as typed.
+#include <string>
+#include <vector>
 
 namespace zel {
 
@@ -12,18 +13,18 @@ struct CProgramOptions {
     bool help = false;
     bool version = false;
     DataFolderChoice dataFolder = DataFolderChoice::kWorkingFolder;
-    QString dataDir;       // for kExplicit
-    QString screenshotDir; // empty for a normal run
-    QStringList rest;      // the file names or -e, as the user gave them
-    QString error;         // a bad option: the message to print; the run ends with status 2
+    std::string dataDir;           // for kExplicit
+    std::string screenshotDir;     // empty for a normal run
+    std::vector<std::string> rest; // the file names or -e, as the user gave them
+    std::string error;             // a bad option: the message to print; the run ends with status 2
 };
 
 // `arguments` without the program name. Options are read up to the first other word or "--",
 // so a file whose name starts with two minus signs still opens after "--".
-CProgramOptions TakeProgramOptions(const QStringList& arguments);
+CProgramOptions TakeProgramOptions(const std::vector<std::string>& arguments);
 
 // The texts of --help and --version (the manual page is made from them).
-QString HelpText();
-QString VersionText();
+const char* HelpText();
+const char* VersionText();
 
 } // namespace zel

@@ -2,6 +2,7 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
+#include "core/diet/RecoveryFile.h"
 #include "gui/printing/ReportPrinting.h"
 
 namespace zel {
@@ -21,8 +22,9 @@ CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
 } // namespace
 
 CAppContext::CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
-    : m_workingDirectory(paths.workingDirectory), m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)),
-      m_prompts(prompts), m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
+    : m_workingDirectory(paths.workingDirectory), m_recoveryFolder(paths.recoveryFolder),
+      m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)), m_prompts(prompts),
+      m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
       m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()),
       m_printSetup(std::make_unique<CPrintSetup>()) {
     m_attributes.Load(AttributeFilePath());

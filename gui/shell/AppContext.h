@@ -29,6 +29,7 @@ struct CAppPaths {
     std::filesystem::path settingsFile; // ZEL.INI
     // The data folder: fad.dat, userfood.txt, wt.dat, dt.dat and where new days are saved.
     std::filesystem::path workingDirectory;
+    std::filesystem::path recoveryFolder = {}; // copies of unsaved days; empty: none kept
 };
 
 // Makes the program's way of asking the user; its dialogs raise RequirementsChanged in the goals.
@@ -53,6 +54,7 @@ public:
     IAskUser& Ask() { return *m_ask; }
     IDocumentPrompts& Prompts() { return m_prompts; }
     const std::filesystem::path& WorkingDirectory() const { return m_workingDirectory; }
+    const std::filesystem::path& RecoveryFolder() const { return m_recoveryFolder; }
     // The printer and the printer font of the run.
     CPrintSetup& Printing() { return *m_printSetup; }
     std::filesystem::path AttributeFilePath() const { return m_workingDirectory / "fad.dat"; }
@@ -71,6 +73,7 @@ public:
 
 private:
     std::filesystem::path m_workingDirectory;
+    std::filesystem::path m_recoveryFolder;
     CSettingsStore m_settings;
     CAnalysisGoals m_goals;
     std::unique_ptr<IAskUser> m_ask;
