@@ -35,6 +35,13 @@ public:
     zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
     QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
+    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
+        return zel::ChangedFileChoice::kKeep;
+    }
+    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
+        return zel::RecoveryChoice::kLater;
+    }
 };
 
 void WriteReturningUser(const std::filesystem::path& ini) {

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ CLI::Option* AddStoredOption(CLI::App& app, const std::string& name, std::int16_
 
 // Prints "zel-cli: message" to standard error and returns kExitFile.
 int FileFailure(const std::string& message);
+
+// The data folder of this run (--data-dir; an empty path is the working folder).
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
 
 // Makes userfood.txt of the data folder the personal food file of the lookups when it exists;
 // never creates it.

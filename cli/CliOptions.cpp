@@ -68,10 +68,25 @@ int FileFailure(const std::string& message) {
     return kExitFile;
 }
 
+namespace {
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+} // namespace
+
+const std::filesystem::path& DataFolder() {
+    return Folder();
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    Folder() = std::move(folder);
+}
+
 void UseDataFolderPersonalFoods() {
     static std::unique_ptr<CPersonalFoodFile> file;
     if (!file)
-        file = std::make_unique<CPersonalFoodFile>("userfood.txt", /*create=*/false);
+        file = std::make_unique<CPersonalFoodFile>(DataFolder() / "userfood.txt", /*create=*/false);
     SetPersonalFoodFile(file.get());
 }
 

@@ -1,10 +1,13 @@
 #include "gui/document/DocumentPrompts.h"
 
 #include "core/common/StringTable.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 namespace zel {
 
@@ -28,8 +31,45 @@ SaveChoice CQtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& te
     }
 }
 
+bool CQtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::Cancel, parent);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(QMessageBox::Cancel);
+    RunModal(box);
+    return box.clickedButton() == saveAs;
+}
+
+ChangedFileChoice CQtDocumentPrompts::AskReloadChangedFile(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    RunModal(box);
+    return box.clickedButton() == reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
+}
+
+RecoveryChoice CQtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(open);
+    box.setEscapeButton(later);
+    RunModal(box);
+    if (box.clickedButton() == open)
+        return RecoveryChoice::kOpen;
+    return box.clickedButton() == discard ? RecoveryChoice::kDiscard : RecoveryChoice::kLater;
+}
+
 QString CQtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, DietFileFilter());
+    // By URL, which keeps a name's bytes where the dialog's own listing does not.
+    return RepairListedPath(PathFromUrl(QFileDialog::getOpenFileUrl(
+        parent, QStringLiteral("Open"), QUrl::fromLocalFile(directory), DietFileFilter())));
 }
 
 QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
@@ -38,9 +78,9 @@ QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& sugge
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("qd"));
     dialog.selectFile(suggested);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
 }
 
 } // namespace zel

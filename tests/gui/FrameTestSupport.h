@@ -74,12 +74,34 @@ public:
         suggestedNames << suggested;
         return saveFile;
     }
+    bool OfferSaveAs(QWidget*, const QString& text) override {
+        saveAsOffers << text;
+        return acceptSaveAs;
+    }
+    ChangedFileChoice AskReloadChangedFile(QWidget*, const QString& text) override {
+        changedFileQuestions << text;
+        return changedFileChoice;
+    }
+    RecoveryChoice AskRecoverDay(QWidget*, const QString& text) override {
+        recoveryQuestions << text;
+        if (recoveryChoices.empty())
+            return RecoveryChoice::kLater;
+        RecoveryChoice choice = recoveryChoices.front();
+        recoveryChoices.pop_front();
+        return choice;
+    }
 
     std::deque<SaveChoice> saveChoices;
     QStringList questions;
     QStringList suggestedNames;
     QString openFile;
     QString saveFile;
+    QStringList saveAsOffers;
+    bool acceptSaveAs = false;
+    QStringList changedFileQuestions;
+    ChangedFileChoice changedFileChoice = ChangedFileChoice::kKeep;
+    QStringList recoveryQuestions;
+    std::deque<RecoveryChoice> recoveryChoices;
 };
 
 // Settings a returning user has, so a new diet window asks nothing.
