@@ -2,6 +2,8 @@
 
 #include "gui/common/FilePath.h"
 
+#include <QFileInfo>
+
 namespace zel {
 
 QString OpenFailureMessage(const FileError& error, const QString& path) {
