@@ -89,9 +89,7 @@ public:
             m_graph->setProperty("PrintStyle", 1);
             m_graph->setProperty("DrawMode", 5);
         });
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
         auto* left = new QVBoxLayout;

@@ -66,13 +66,9 @@ public:
         lines->addWidget(new QLabel(QStringLiteral("U.S. Guidelines 1996:"), ranges));
         lines->addWidget(value(M::kLine1996, widest));
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
+        auto* buttons = RightAligned(ok);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(inputs);

@@ -67,9 +67,7 @@ public:
             0);
         fitness->addWidget(m_panel, 1, 1);
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         auto* notice = new QVBoxLayout;
         notice->addWidget(new QLabel(QStringLiteral("Please obtain your doctor's approval"), this));

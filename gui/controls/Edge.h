@@ -7,7 +7,8 @@
 
 namespace zel {
 
-inline void DrawEdge(QPainter& p, const QRect& r, int width, const QColor& topLeft, const QColor& bottomRight) {
+inline void DrawEdge(QPainter& p, const QRect& r, int width, const QColor& topLeft,
+                     const QColor& bottomRight) {
     for (int i = 0; i < width; ++i) {
         const QRect b = r.adjusted(i, i, -i, -i);
         if (b.width() < 2 || b.height() < 2)
