@@ -131,9 +131,7 @@ private:
 
     // The right-aligned statics of the inputs and the left-aligned results.
     QLabel* value(int id, const QString& widest = QStringLiteral("000")) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
     QLabel* text(int id, const QString& widest) {
         QLabel* label = value(id, widest);

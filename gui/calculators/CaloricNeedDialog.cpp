@@ -89,11 +89,7 @@ private:
     }
 
     // A right-aligned static showing Text(id); its object name is "t" and the id.
-    QLabel* value(int id) {
-        QLabel* label = tool_dialogs::ValueLabel(this, id, Qs(m_model.Text(id)));
-        m_texts[id] = label;
-        return label;
-    }
+    QLabel* value(int id) { return tool_dialogs::ValueLabel(this, id, Qs(m_model.Text(id)), m_texts); }
 
     void addLabelled(QGridLayout* grid, int row, const QString& caption, int id, const QString& unit,
                      CSpinButton* s) {

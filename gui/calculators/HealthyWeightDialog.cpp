@@ -86,9 +86,7 @@ public:
 
 private:
     QLabel* value(int id, const QString& widest) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
 
     QRadioButton* radio(int id, const QString& text) {

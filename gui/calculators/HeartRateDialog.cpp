@@ -95,9 +95,7 @@ private:
     }
 
     QLabel* value(int id, const QString& widest = QStringLiteral("000")) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
 
     // The colour first, then the share, as the panel is told.

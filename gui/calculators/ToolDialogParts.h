@@ -45,6 +45,14 @@ inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
     return label;
 }
 
+// The same, kept in `texts` under its id so the dialog can rewrite it.
+inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text, std::map<int, QLabel*>& texts,
+                          const QString& widest = QStringLiteral("00000")) {
+    QLabel* label = ValueLabel(parent, id, text, widest);
+    texts[id] = label;
+    return label;
+}
+
 // A spin button named "s<id>" whose arrows call `step` with the direction.
 template <typename Step> CSpinButton* IdSpin(QWidget* parent, int id, int delay, Step step) {
     auto* spin = new CSpinButton(parent);
