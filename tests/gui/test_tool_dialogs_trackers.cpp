@@ -2,6 +2,7 @@
 // working folder: what they show, the quick-add popup, that OK saves the file, that the close box
 // saves nothing, and the model's messages for damaged files and failed saves.
 #include "core/trackers/TrackerFiles.h"
+#include "gui/DialogProbes.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/Graph.h"
 #include "gui/controls/ThreeDPanel.h"
@@ -18,13 +19,9 @@
 #include <QtTest>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
-
-QString TextOf(QWidget& d, int id) {
-    auto* label = d.findChild<QLabel*>(QStringLiteral("t%1").arg(id));
-    return label ? label->text() : QStringLiteral("(missing)");
-}
 
 QLineEdit* Edit(QWidget& d, int id) {
     return d.findChild<QLineEdit*>(QStringLiteral("e%1").arg(id));
@@ -39,25 +36,9 @@ bool Enabled(QWidget& d, int id) {
     return d.findChild<QWidget*>(QStringLiteral("b%1").arg(id))->isEnabled();
 }
 
-void Click(QWidget& d, const QString& name) {
-    auto* button = d.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-void Click(QWidget& d, int id) {
-    Click(d, QStringLiteral("b%1").arg(id));
-}
-
 void Type(QWidget& d, int id, const QString& text) {
     Edit(d, id)->clear();
     QTest::keyClicks(Edit(d, id), text);
-}
-
-DialogDriver Answer(QStringList& shown) {
-    return [&shown](QDialog& d) {
-        shown << static_cast<QMessageBox&>(d).text();
-        d.accept();
-    };
 }
 
 template <typename Tracker> Tracker Load(const std::filesystem::path& path) {
@@ -212,12 +193,7 @@ private slots:
         WriteWeights(dir / "wt.dat", {180, 178, 177});
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("weights.pdf"));
-        CGraph::setPrinterChooser([&](QWidget*) {
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
+        PrintGraphsTo(pdf);
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
             Click(d, 136);
