@@ -6,9 +6,9 @@
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/DietViewLogic.h"
 #include "core/view/FoodListCommands.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/MainFrame.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
 #include "tests/support/TempDir.h"
@@ -39,6 +39,11 @@ public:
     zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
     QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
+    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
+        return zel::ChangedFileChoice::kKeep;
+    }
+    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override { return zel::RecoveryChoice::kLater; }
 };
 
 // A returning user with kPersonalFoods recipes of one to three lines in a narrow list.
@@ -65,7 +70,7 @@ void WriteUserFiles(const zel::test::TempDir& dir) {
 }
 
 struct Program {
-    Program() : context(zel::AppPaths{dir / "ZEL.INI", dir.Path()}, MakeAsk, prompts), frame(context) {
+    Program() : context(zel::CAppPaths{dir / "ZEL.INI", dir.Path()}, MakeAsk, prompts), frame(context) {
         frame.resize(1280, 800);
         frame.show();
         view = &frame.NewDocument()->View();
@@ -85,7 +90,7 @@ struct Program {
     zel::test::TempDir dir;
     bool written = (WriteUserFiles(dir), true);
     NoPrompts prompts;
-    zel::AppContext context;
+    zel::CAppContext context;
     zel::CMainFrame frame;
     zel::CZelView* view = nullptr;
 };

@@ -55,7 +55,7 @@ void AppendPersonalMatches(std::vector<std::string>& rows, const CFoodAttributeD
     const CPersonalFoodFile* personal = GetPersonalFoodFile();
     if (!personal)
         return;
-    const std::vector<PersonalFood>& foods = personal->Foods();
+    const std::vector<CPersonalFood>& foods = personal->Foods();
     const int count = std::min(static_cast<int>(foods.size()), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES);
     for (int j = 0; j < count; ++j) {
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);

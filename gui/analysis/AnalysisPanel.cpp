@@ -2,6 +2,7 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/common/StringTable.h"
+#include "core/pyramid/PyramidAnalysis.h"
 #include "gui/controls/ColorValue.h"
 
 #include <QFontMetrics>
@@ -12,10 +13,10 @@
 
 namespace zel {
 
-const QColor AnalysisPanel::kBackground(192, 192, 192);
-const QColor AnalysisPanel::kShadow(128, 128, 128);
-const QColor AnalysisPanel::kHeaderText(216, 35, 112);
-const QColor AnalysisPanel::kShareBar(128, 128, 128);
+const QColor CAnalysisPanel::kBackground(192, 192, 192);
+const QColor CAnalysisPanel::kShadow(128, 128, 128);
+const QColor CAnalysisPanel::kHeaderText(216, 35, 112);
+const QColor CAnalysisPanel::kShareBar(128, 128, 128);
 
 namespace {
 
@@ -56,8 +57,8 @@ void Outline(QPainter& p, const QRect& r, const QColor& c) {
 
 } // namespace
 
-AnalysisPanelGeometry AnalysisPanelGeometry::Compute(const QFontMetrics& metrics, const QRect& client) {
-    AnalysisPanelGeometry g;
+CAnalysisPanelGeometry CAnalysisPanelGeometry::Compute(const QFontMetrics& metrics, const QRect& client) {
+    CAnalysisPanelGeometry g;
     g.H = std::max(2, metrics.height() + std::max(0, metrics.leading()));
     g.h = g.H / 2;
     g.columnWidth = std::max(0, (client.width() - 7 * g.h) / 6);
@@ -68,11 +69,11 @@ AnalysisPanelGeometry AnalysisPanelGeometry::Compute(const QFontMetrics& metrics
     return g;
 }
 
-QRect AnalysisPanelGeometry::rowRect(int column, int row) const {
+QRect CAnalysisPanelGeometry::rowRect(int column, int row) const {
     return QRect(columnLeft[static_cast<std::size_t>(column)], panel.top() + H + h + row * H, columnWidth, H);
 }
 
-QRect AnalysisPanelGeometry::cellRect(int column, int row) const {
+QRect CAnalysisPanelGeometry::cellRect(int column, int row) const {
     const QRect r = rowRect(column, row);
     switch (column) {
     case 0:
@@ -84,80 +85,89 @@ QRect AnalysisPanelGeometry::cellRect(int column, int row) const {
     }
 }
 
-QRect AnalysisPanelGeometry::bodyRect(int column) const {
+QRect CAnalysisPanelGeometry::bodyRect(int column) const {
     const int top = panel.top() + H + h / 2;
     return QRect(columnLeft[static_cast<std::size_t>(column)], top, columnWidth, panel.bottom() + 1 - top);
 }
 
-QRect AnalysisPanelGeometry::headerRect(int column) const {
+QRect CAnalysisPanelGeometry::headerRect(int column) const {
     return QRect(columnLeft[static_cast<std::size_t>(column)], panel.top() + h / 2, columnWidth, H);
 }
 
-AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent) {
+CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void AnalysisPanel::setGoals(const CAnalysisGoals* goals) {
+void CAnalysisPanel::setGoals(const CAnalysisGoals* goals) {
     m_goals = goals;
     updateColumn(4);
 }
 
-void AnalysisPanel::setFatWarningPercent(int percent) {
+void CAnalysisPanel::setFatWarningPercent(int percent) {
     m_fatWarningPercent = std::clamp(percent, 0, 0xFFFF);
     update();
 }
 
-void AnalysisPanel::setFoodColumn(const CNutrientVector& values, const std::string& servingText) {
+void CAnalysisPanel::setFoodColumn(const CNutrientVector& values, const std::string& servingText) {
+    m_pyramid.reset();
     m_food = values;
     m_foodServingText = servingText;
     updateColumn(1);
 }
 
-void AnalysisPanel::clearFoodColumn() {
+void CAnalysisPanel::clearFoodColumn() {
+    m_pyramid.reset();
     m_food.reset();
     m_foodServingText.clear();
     updateColumn(1);
 }
 
-void AnalysisPanel::setMealTotal(const CNutrientVector& total) {
+void CAnalysisPanel::showPyramidFigure(const CServingVector& servings) {
+    m_food.reset();
+    m_foodServingText.clear();
+    m_pyramid = servings;
+    updateColumn(1);
+}
+
+void CAnalysisPanel::setMealTotal(const CNutrientVector& total) {
     m_meal = total;
     updateColumn(2);
 }
 
-void AnalysisPanel::setDayTotal(const CNutrientVector& total) {
+void CAnalysisPanel::setDayTotal(const CNutrientVector& total) {
     m_day = total;
     updateColumn(3);
     updateColumn(4);
 }
 
-void AnalysisPanel::redrawGoalColumn() {
+void CAnalysisPanel::redrawGoalColumn() {
     updateColumn(4);
 }
 
-void AnalysisPanel::updateColumn(int column) {
-    const AnalysisPanelGeometry g = geometryFor(rect());
+void CAnalysisPanel::updateColumn(int column) {
+    const CAnalysisPanelGeometry g = geometryFor(rect());
     update(g.bodyRect(column).adjusted(0, 0, 1, 1));
 }
 
-int AnalysisPanel::panelHeight(const QFontMetrics& metrics) {
-    const AnalysisPanelGeometry g = AnalysisPanelGeometry::Compute(metrics, QRect(0, 0, 0, 0));
+int CAnalysisPanel::panelHeight(const QFontMetrics& metrics) {
+    const CAnalysisPanelGeometry g = CAnalysisPanelGeometry::Compute(metrics, QRect(0, 0, 0, 0));
     return 7 * g.H + g.h;
 }
 
-QSize AnalysisPanel::sizeHint() const {
+QSize CAnalysisPanel::sizeHint() const {
     return QSize(fontMetrics().averageCharWidth() * 90, panelHeight(fontMetrics()));
 }
 
-QSize AnalysisPanel::minimumSizeHint() const {
+QSize CAnalysisPanel::minimumSizeHint() const {
     return QSize(fontMetrics().averageCharWidth() * 40, panelHeight(fontMetrics()));
 }
 
-AnalysisPanelGeometry AnalysisPanel::geometryFor(const QRect& client) const {
-    return AnalysisPanelGeometry::Compute(fontMetrics(), client);
+CAnalysisPanelGeometry CAnalysisPanel::geometryFor(const QRect& client) const {
+    return CAnalysisPanelGeometry::Compute(fontMetrics(), client);
 }
 
-void AnalysisPanel::paintEvent(QPaintEvent* event) {
+void CAnalysisPanel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
     // Outside the panel the view's own background shows.
@@ -165,8 +175,8 @@ void AnalysisPanel::paintEvent(QPaintEvent* event) {
     paintPanel(p, rect());
 }
 
-void AnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
-    const AnalysisPanelGeometry g = geometryFor(client);
+void CAnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
+    const CAnalysisPanelGeometry g = geometryFor(client);
     p.save();
     p.setFont(font());
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -175,6 +185,8 @@ void AnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
     paintFrames(p, g);
     if (m_food)
         paintValueColumn(p, g, 1, *m_food, &m_foodServingText);
+    else if (m_pyramid)
+        paintPyramidFigure(p, g);
     paintValueColumn(p, g, 2, m_meal, nullptr);
     paintValueColumn(p, g, 3, m_day, nullptr);
     paintLabels(p, g);
@@ -182,7 +194,7 @@ void AnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
     p.restore();
 }
 
-void AnalysisPanel::paintFrames(QPainter& p, const AnalysisPanelGeometry& g) const {
+void CAnalysisPanel::paintFrames(QPainter& p, const CAnalysisPanelGeometry& g) const {
     for (int c = 0; c < kColumns; ++c) {
         // Engraved: dark outline, then the same outline one pixel right and down in white.
         const QRect body = g.bodyRect(c);
@@ -201,8 +213,8 @@ void AnalysisPanel::paintFrames(QPainter& p, const AnalysisPanelGeometry& g) con
     }
 }
 
-void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g, int column,
-                                     const CNutrientVector& v, const std::string* servingText) const {
+void CAnalysisPanel::paintValueColumn(QPainter& p, const CAnalysisPanelGeometry& g, int column,
+                                      const CNutrientVector& v, const std::string* servingText) const {
     for (int row = 0; row < kRows; ++row)
         p.fillRect(g.cellRect(column, row), kBackground);
 
@@ -241,7 +253,7 @@ void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g
     }
 }
 
-void AnalysisPanel::paintLabels(QPainter& p, const AnalysisPanelGeometry& g) const {
+void CAnalysisPanel::paintLabels(QPainter& p, const CAnalysisPanelGeometry& g) const {
     const QFontMetrics fm = p.fontMetrics();
     for (int row = 0; row < kRows; ++row) {
         const QRect label = g.cellRect(0, row);
@@ -262,7 +274,7 @@ void AnalysisPanel::paintLabels(QPainter& p, const AnalysisPanelGeometry& g) con
     }
 }
 
-void AnalysisPanel::paintGoalColumn(QPainter& p, const AnalysisPanelGeometry& g) const {
+void CAnalysisPanel::paintGoalColumn(QPainter& p, const CAnalysisPanelGeometry& g) const {
     const QRect label = g.cellRect(4, 0);
     p.fillRect(label, kBackground);
     const bool personal = m_goals && m_goals->UsePersonalPreference;
@@ -289,6 +301,46 @@ void AnalysisPanel::paintGoalColumn(QPainter& p, const AnalysisPanelGeometry& g)
         p.setPen(RowTextColour(row));
         p.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                    QString::number(*percent) + QLatin1Char('%'));
+    }
+}
+
+void CAnalysisPanel::paintPyramidFigure(QPainter& p, const CAnalysisPanelGeometry& g) const {
+    const QRect first = g.cellRect(1, 1);
+    const auto bars = PyramidFigureBars(*m_pyramid, first.left(), first.width());
+    // Each of rows 1 to 4 spans from the left end of its leftmost bar to the right end of its
+    // rightmost one; the contour follows those ends from row to row.
+    constexpr std::size_t kFigureRows = 4;
+    std::array<int, kFigureRows> left{}, right{};
+    left.fill(first.left() + first.width() / 2);
+    right.fill(first.left() + first.width() / 2);
+    for (const CPyramidFigureBar& bar : bars) {
+        const QRect cell = g.cellRect(1, bar.row);
+        if (bar.right > bar.left)
+            p.fillRect(QRect(bar.left, cell.top(), bar.right - bar.left, cell.height()),
+                       ColorFromValue(static_cast<std::int32_t>(bar.colour)));
+        const auto r = static_cast<std::size_t>(bar.row - 1);
+        left[r] = std::min(left[r], bar.left);
+        right[r] = std::max(right[r], bar.right);
+    }
+    const auto line = [&](int from, int to, int y, const QColor& colour) {
+        if (to > from)
+            p.fillRect(QRect(from, y, to - from + 1, 1), colour);
+    };
+    for (std::size_t r = 0; r < kFigureRows; ++r) {
+        const QRect cell = g.cellRect(1, static_cast<int>(r) + 1);
+        p.fillRect(QRect(left[r], cell.top(), 1, cell.height()), kShadow);
+        p.fillRect(QRect(right[r], cell.top(), 1, cell.height()), kShadow);
+        if (r == 0) {
+            line(left[r], right[r], cell.top(), kShadow);
+        } else {
+            // A step out to a wider row is lit white; a step in under a wider row is its shadow.
+            line(left[r], left[r - 1], cell.top(), kWhite);
+            line(right[r - 1], right[r], cell.top(), kWhite);
+            line(left[r - 1], left[r], cell.top(), kShadow);
+            line(right[r], right[r - 1], cell.top(), kShadow);
+        }
+        if (r == kFigureRows - 1)
+            line(left[r], right[r], cell.bottom(), kShadow);
     }
 }
 

@@ -14,7 +14,7 @@ QPrinter& AsPrinter(QPagedPaintDevice& device) {
     return dynamic_cast<QPrinter&>(device);
 }
 
-class QtPrintSupport final : public IPrintSupport {
+class CQtPrintSupport final : public IPrintSupport {
 public:
     std::unique_ptr<QPagedPaintDevice> NewPrinter() override {
         return std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -41,6 +41,6 @@ public:
 } // namespace zel
 
 extern "C" __attribute__((visibility("default"))) zel::IPrintSupport* zel_print_support() {
-    static zel::QtPrintSupport support;
+    static zel::CQtPrintSupport support;
     return &support;
 }

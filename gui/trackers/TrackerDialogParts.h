@@ -3,6 +3,7 @@
 // drop-down lists the models fill.
 #include "core/trackers/TrackerGraph.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/Graph.h"
 
 #include <QComboBox>
@@ -14,10 +15,8 @@
 
 namespace zel::tracker_dialogs {
 
-using tool_dialogs::Qs;
-
 // What holds from the start: chart kind and style, grid, labels, axis, series colours, legends.
-inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+inline void SetUpTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("Labels", g.labels);
@@ -34,7 +33,7 @@ inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
 
 // After an event that names the graph: the kind, style and grid always; the points and the title
 // once the model has refreshed them; then a redraw.
-inline void ApplyTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+inline void ApplyTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("GridStyle", g.gridStyle);

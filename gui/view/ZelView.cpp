@@ -5,14 +5,15 @@
 #include "core/common/StringTable.h"
 #include "core/view/QuickAmount.h"
 #include "gui/analysis/AnalysisPanel.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
-#include "gui/app/CommandTable.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
+#include "gui/shell/CommandTable.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 namespace zel {
 
@@ -38,7 +40,7 @@ QString Text(unsigned id) {
 
 } // namespace
 
-CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
+CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     : QWidget(parent), m_context(context), m_doc(doc) {
     setObjectName(QStringLiteral("dietView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,7 +50,6 @@ CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
         std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
     ConnectControls();
-    setFocusProxy(m_eatButton);
     ApplyChanges(CDietViewLogic::Everything());
 }
 
@@ -86,6 +87,17 @@ void CZelView::CreateControls() {
     }
     for (QLineEdit* edit : {m_amountEdit, m_searchEdit})
         edit->installEventFilter(this);
+    m_foodList->installEventFilter(this);
+    // Tab walks the controls in this order and Shift+Tab the same stops backwards. The view passes
+    // its own focus on to "I Eat" in focusInEvent rather than by a focus proxy, which would take
+    // "I Eat" out of this chain and make Tab skip the boxes and the lists.
+    QWidget* previous = m_mealBox;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_groupBox, m_mealList, m_foodList, m_eatButton, m_deleteButton,
+                                         m_amountOkButton, m_amountEdit, m_searchEdit, m_searchButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     m_fatNormal = new CPictureButton(ViewPicture::kFatNormal, QString(), this);
     m_fatWarning = new CPictureButton(ViewPicture::kFatWarning, QString(), this);
@@ -108,7 +120,7 @@ void CZelView::CreateControls() {
     for (CPictureButton* hidden : {m_fatNormal, m_fatWarning, m_foodGraph, m_globalSearch, m_localSearch})
         hidden->hide();
 
-    m_panel = new AnalysisPanel(this);
+    m_panel = new CAnalysisPanel(this);
     m_panel->setObjectName(QStringLiteral("analysisPanel"));
     m_panel->setFatWarningPercent(m_logic->FatWarningPercent());
     m_panel->setGoals(&m_context.Goals());
@@ -136,19 +148,33 @@ void CZelView::ConnectControls() {
             [this](int index) { ApplyChanges(m_logic->SelectGroup(index)); });
     connect(m_mealList, &QListWidget::itemSelectionChanged, this,
             [this] { ApplyChanges(m_logic->SelectMealEntry(m_mealList->selectedRow())); });
+    // A click waits out the double-click time before the value popup of a sorted list opens: an
+    // open popup would take the second click of a double click, which eats.
+    m_valuePopupTimer = new QTimer(this);
+    m_valuePopupTimer->setSingleShot(true);
+    m_valuePopupTimer->setInterval(QApplication::doubleClickInterval());
+    connect(m_valuePopupTimer, &QTimer::timeout, this, [this] { ShowValuePopup(); });
     connect(m_foodList, &QListWidget::itemSelectionChanged, this, [this] {
         m_logic->SelectFoodRow(m_foodList->selectedRow());
-        ShowValuePopup();
+        if (QApplication::mouseButtons() != Qt::NoButton)
+            m_valuePopupTimer->start();
+        else
+            ShowValuePopup();
         emit commandStateChanged();
     });
-    connect(m_foodList, &QListWidget::itemDoubleClicked, this,
-            [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
+    connect(m_foodList, &QListWidget::itemDoubleClicked, this, [this] {
+        m_valuePopupTimer->stop();
+        ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+    });
     connect(m_eatButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
     connect(m_deleteButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_logic->DeleteMealEntry()); });
-    connect(m_amountOkButton, &QPushButton::clicked, this,
-            [this] { ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString())); });
+    const auto applyAmount = [this] {
+        ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString()));
+    };
+    connect(m_amountOkButton, &QPushButton::clicked, this, applyAmount);
+    connect(m_amountEdit, &QLineEdit::returnPressed, this, applyAmount);
     connect(m_normalOrder, &QAbstractButton::clicked, this,
             [this] { ApplyChanges(m_logic->SetGroupOrder(true)); });
     connect(m_reverseOrder, &QAbstractButton::clicked, this,
@@ -170,8 +196,8 @@ void CZelView::ConnectControls() {
 
 // ---- placement
 
-ViewMetrics CZelView::Metrics() const {
-    ViewMetrics m;
+CViewMetrics CZelView::Metrics() const {
+    CViewMetrics m;
     const QFontMetrics fm = fontMetrics();
     m.lineHeight = fm.lineSpacing();
     m.averageCharWidth = fm.averageCharWidth();
@@ -189,8 +215,8 @@ ViewMetrics CZelView::Metrics() const {
 }
 
 void CZelView::PlaceControls() {
-    m_layout = ViewLayout::Compute(Metrics(), size());
-    const ViewLayout& v = m_layout;
+    m_layout = CViewLayout::Compute(Metrics(), size());
+    const CViewLayout& v = m_layout;
     m_mealBox->setGeometry(v.mealBox);
     m_mealBox->setMaxVisibleItems(v.mealDropLines);
     m_groupBox->setGeometry(v.groupBox);
@@ -236,6 +262,11 @@ QColor CZelView::BackgroundColour() const {
 void CZelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), BackgroundColour());
+}
+
+void CZelView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_eatButton->setFocus(event->reason());
 }
 
 void CZelView::mousePressEvent(QMouseEvent* event) {
@@ -329,6 +360,14 @@ bool CZelView::InSearchMode() const {
 }
 
 bool CZelView::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a food row eats it, as "I Eat" does.
+    if (watched == m_foodList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+            return true;
+        }
+    }
     // The accelerators come before the edit fields' own keys, so Ctrl+C copies the meal even in
     // the amount field, and the keys nothing answers (Ctrl+Z) do nothing there either.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -397,8 +436,6 @@ void CZelView::SetFocusTo(ViewFocus focus) {
 }
 
 void CZelView::ApplyChanges(const CViewChanges& c) {
-    if (!c.message.empty())
-        m_context.Ask().ShowMessage(c.message);
     if (c.modified)
         m_doc.SetModifiedFlag(true);
     const CDietViewLogic& logic = *m_logic;
@@ -438,6 +475,9 @@ void CZelView::ApplyChanges(const CViewChanges& c) {
         m_context.SetEquivalenceCalories(logic.EquivalenceCalories());
         emit equivalenceChanged();
     }
+    // The message comes over what it is about: "No entry found!" over a list already emptied.
+    if (!c.message.empty())
+        m_context.Ask().ShowMessage(c.message);
     SetFocusTo(c.focus);
     emit commandStateChanged();
 }
