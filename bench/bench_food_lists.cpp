@@ -43,7 +43,9 @@ public:
     zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
         return zel::ChangedFileChoice::kKeep;
     }
-    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override { return zel::RecoveryChoice::kLater; }
+    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
+        return zel::RecoveryChoice::kLater;
+    }
 };
 
 // A returning user with kPersonalFoods recipes of one to three lines in a narrow list.

@@ -25,7 +25,8 @@ QString PrintModuleFileName() {
 
 QStringList PrintModuleFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(ZEL_PRINT_MODULE_FROM_BIN))};
+    return {programDir,
+            QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(ZEL_PRINT_MODULE_FROM_BIN))};
 }
 
 IPrintSupport* OpenPrintModule(const QStringList& folders, QString& error) {
@@ -48,7 +49,8 @@ IPrintSupport* OpenPrintModule(const QStringList& folders, QString& error) {
         }
         return entry();
     }
-    error = QStringLiteral("%1 is in none of %2").arg(PrintModuleFileName(), folders.join(QStringLiteral(", ")));
+    error =
+        QStringLiteral("%1 is in none of %2").arg(PrintModuleFileName(), folders.join(QStringLiteral(", ")));
     return nullptr;
 }
 
