@@ -4,6 +4,7 @@
 
 #include "core/analysis/AnalysisGoals.h"
 #include "core/diet/DietFile.h"
+#include "gui/app/FirstPaint.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ModalRunner.h"
@@ -49,6 +50,7 @@ private slots:
     void mouseOptionsApplyToEveryWindow();
     void droppedFilesOpen();
     void bannerGoesAtTheFirstKeyPress();
+    void afterFirstPaintRunsOnceBehindThePaint();
 };
 
 void FrameTest::menusFollowTheDietWindows() {
@@ -212,6 +214,30 @@ void FrameTest::bannerGoesAtTheFirstKeyPress() {
     QVERIFY(banner->isVisible());
     QTest::keyClick(f.frame.get(), Qt::Key_Shift);
     QTRY_VERIFY(!banner);
+}
+
+void FrameTest::afterFirstPaintRunsOnceBehindThePaint() {
+    struct CPainted : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(200, 100);
+    window.show();
+    int calls = 0;
+    int paintsBefore = -1;
+    CallAfterFirstPaint(window, [&] {
+        ++calls;
+        paintsBefore = window.paints;
+    });
+    QCOMPARE(calls, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(paintsBefore > 0);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    QCOMPARE(calls, 1);
 }
 
 QTEST_MAIN(FrameTest)
