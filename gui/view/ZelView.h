@@ -76,6 +76,9 @@ public:
     QColor BackgroundColour() const;
 
     const ViewLayout& Layout() const { return m_layout; }
+    // A diet window's normal size and the least one at which its controls show.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     bool HandlesCommand(int id) const override;
     CommandState QueryCommand(int id) const override;
