@@ -100,6 +100,7 @@ public:
                 [this](int row) { rewrite(m_model.SelectGraphStyle(row)); });
         connect(addUser, &QPushButton::clicked, this,
                 [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
+        new EnterPressesButton(*m_newUser, *addUser);
         connect(deleteUser, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteUser()); });
         connect(addDay, &QPushButton::clicked, this, [this] { rewrite(m_model.AddDay()); });
         connect(deleteLast, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteLastDay()); });

@@ -83,6 +83,8 @@ public:
                 [this](int row) { rewrite(m_model.SelectGraphType(row)); });
         connect(addUser, &QPushButton::clicked, this,
                 [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
+        new EnterPressesButton(*m_newUser, *addUser);
+        new EnterPressesButton(*m_weight, *addWeight);
         connect(deleteUser, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteUser()); });
         connect(addWeight, &QPushButton::clicked, this,
                 [this] { rewrite(m_model.AddWeight(m_weight->text().toStdString())); });
