@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace zel {
@@ -76,30 +77,34 @@ LoadState LoadLines(const std::filesystem::path& path, std::vector<std::string>&
     }
 }
 
-bool FindValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
-               std::string& value) {
-    std::vector<std::string> lines;
-    if (LoadLines(path, lines) != LoadState::Loaded)
-        return false;
+std::optional<std::string> ValueIn(const std::vector<std::string>& lines, std::string_view section,
+                                   std::string_view key) {
     bool inSection = false;
     for (const std::string& line : lines) {
         std::string_view name, k, v;
         if (SectionOf(line, name)) {
             inSection = SameName(name, section);
         } else if (inSection && KeyOf(line, k, v) && SameName(k, key)) {
-            value = std::string(v);
-            return true;
+            return std::string(v);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool WriteValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                std::string_view value) {
+bool FindValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
+               std::string& value) {
     std::vector<std::string> lines;
-    if (LoadLines(path, lines) == LoadState::Unusable)
+    if (LoadLines(path, lines) != LoadState::Loaded)
         return false;
+    std::optional<std::string> found = ValueIn(lines, section, key);
+    if (!found)
+        return false;
+    value = std::move(*found);
+    return true;
+}
 
+std::string TextWith(std::vector<std::string> lines, std::string_view section, std::string_view key,
+                     std::string_view value) {
     std::string newLine = std::string(key) + "=" + std::string(value);
     bool inSection = false;
     bool sectionSeen = false;
@@ -137,6 +142,15 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
+    return text;
+}
+
+bool WriteValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                std::string_view value) {
+    std::vector<std::string> lines;
+    if (LoadLines(path, lines) == LoadState::Unusable)
+        return false;
+    const std::string text = TextWith(std::move(lines), section, key, value);
     try {
         std::error_code ec;
         if (!path.parent_path().empty())
@@ -149,6 +163,16 @@ bool WriteValue(const std::filesystem::path& path, std::string_view section, std
 }
 
 } // namespace
+
+std::optional<std::string> FindSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                                             std::string_view key) {
+    return ValueIn(SplitLines(bytes), section, key);
+}
+
+std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                             std::string_view key, std::string_view value) {
+    return TextWith(SplitLines(bytes), section, key, value);
+}
 
 std::int32_t LeadingNumber(std::string_view text) {
     std::size_t i = 0;

@@ -4,8 +4,10 @@
 // next read everywhere. Writes replace the file atomically and keep every other line as it was.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zel {
 
@@ -27,6 +29,13 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The store's reading and editing over a settings file's bytes, without the file: the value of
+// the key, and the whole text with the key set (every other line kept as it was).
+std::optional<std::string> FindSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                                             std::string_view key);
+std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                             std::string_view key, std::string_view value);
 
 // $XDG_CONFIG_HOME/velmora/ZEL.INI, else ~/.config/velmora/ZEL.INI.
 std::filesystem::path DefaultSettingsPath();

@@ -30,13 +30,13 @@ std::string Clean(std::string_view text) {
 
 } // namespace
 
-PersonalFood ParsePersonalLine(std::string_view line) {
+CPersonalFood ParsePersonalLine(std::string_view line) {
     if (line.size() > PERSONAL_LINE_MAX)
         line = line.substr(0, PERSONAL_LINE_MAX);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
 
-    PersonalFood food;
+    CPersonalFood food;
     std::string_view rest;
     if (!line.empty()) {
         std::string_view afterFirst = line.substr(1);
@@ -136,11 +136,16 @@ std::string CPersonalFoodFile::ReadPersonalLine(int index) const {
     return m_lines[static_cast<std::size_t>(index)];
 }
 
-const PersonalFood* CPersonalFoodFile::Food(int index) const {
+const CPersonalFood* CPersonalFoodFile::Food(int index) const {
     Refresh();
     if (index < 0 || static_cast<std::size_t>(index) >= m_foods.size())
         return nullptr;
     return &m_foods[static_cast<std::size_t>(index)];
+}
+
+const std::vector<CPersonalFood>& CPersonalFoodFile::Foods() const {
+    Refresh();
+    return m_foods;
 }
 
 void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {

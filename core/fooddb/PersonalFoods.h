@@ -14,7 +14,7 @@ inline constexpr int MAX_PERSONAL_FOODS_WITH_ATTRIBUTES = 4000;
 
 // One parsed line. p[0] is the serving weight (never 0), p[1..4] energy, protein, carbohydrate, fat
 // for one serving (never negative); group 1..6 names pyramid group group-1, anything else none.
-struct PersonalFood {
+struct CPersonalFood {
     std::string nameWithUnit; // "Name [unit]"
     std::int32_t p[5] = {100, 0, 0, 0, 0};
     std::int16_t group = 0;
@@ -24,7 +24,7 @@ struct PersonalFood {
 // Parses one line by the file's rules: the name runs from after the first character to the next
 // double quote; then comma-separated numbers (blanks skipped, optional sign, digits up to the first
 // other character, no digits read 0). Only the first PERSONAL_LINE_MAX characters count.
-PersonalFood ParsePersonalLine(std::string_view line);
+CPersonalFood ParsePersonalLine(std::string_view line);
 
 // The line the Add dialog writes: "\"Name [unit]\", w, e, p, c, f, g\n". Quotes, square brackets and
 // line breaks in name and unit become blanks; negative values and a group below 0 are written "NA ".
@@ -42,7 +42,9 @@ public:
     // The raw line (without its line end), or empty when there is no such line.
     std::string ReadPersonalLine(int index) const;
     // nullptr when there is no such line.
-    const PersonalFood* Food(int index) const;
+    const CPersonalFood* Food(int index) const;
+    // Every food by line, after one check of the file: for loops over all of them.
+    const std::vector<CPersonalFood>& Foods() const;
     // Appends one line (given with or without its line feed) by replacing the file atomically.
     // Throws FileError; the file and the count stay as they were on failure.
     void AppendPersonalLine(std::string_view text);
@@ -54,7 +56,7 @@ private:
     // Parsed lines, kept in step with the file: every lookup first checks that the file is unchanged
     // since it was read (size, modification time, inode), so answers equal a fresh read.
     mutable std::vector<std::string> m_lines;
-    mutable std::vector<PersonalFood> m_foods;
+    mutable std::vector<CPersonalFood> m_foods;
     mutable std::uintmax_t m_size = 0;
     mutable std::int64_t m_mtimeNs = -1;
     mutable std::uint64_t m_inode = 0;

@@ -4,16 +4,17 @@
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
-#include "gui/app/HelpPages.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/printing/ReportPrinting.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/MouseOptionDialog.h"
@@ -22,7 +23,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QStatusBar>
@@ -52,7 +52,7 @@ bool IsRecentFileCommand(int id) {
 
 } // namespace
 
-CMainFrame::CMainFrame(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
+CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
@@ -82,13 +82,14 @@ CMainFrame::~CMainFrame() {
 
 // ---- documents and windows
 
-void CMainFrame::Start(const StartupRequest& request) {
+void CMainFrame::Start(const CStartupRequest& request) {
     switch (request.action) {
     case StartupAction::kNewDay:
         NewDocument();
         break;
-    case StartupAction::kOpenFile:
-        OpenDocumentFile(request.fileName);
+    case StartupAction::kOpenFiles:
+        for (const std::string& file : request.files)
+            OpenDocumentFile(PathFromBytes(file));
         break;
     case StartupAction::kWait:
         break;
@@ -100,12 +101,10 @@ CDietWindow* CMainFrame::NewDocument() {
 }
 
 CDietWindow* CMainFrame::OpenDocumentFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString wanted = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString wanted = ComparablePath(path);
     for (CDietWindow* window : DietWindows()) {
-        const QFileInfo open(window->Document().PathName());
-        if (!window->Document().PathName().isEmpty() &&
-            (open.exists() ? open.canonicalFilePath() : open.absoluteFilePath()) == wanted) {
+        const QString open = window->Document().PathName();
+        if (!open.isEmpty() && ComparablePath(open) == wanted) {
             m_mdiArea->setActiveSubWindow(window);
             return window;
         }
@@ -219,7 +218,9 @@ void CMainFrame::SaveAtExit() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_closing = true;
     if (!CloseAllDocuments()) {
+        m_closing = false;
         event->ignore();
         return;
     }
@@ -241,7 +242,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 void CMainFrame::OpenDroppedFiles(const QMimeData& dropped) {
     for (const QUrl& url : dropped.urls())
         if (url.isLocalFile())
-            OpenDocumentFile(url.toLocalFile());
+            OpenDocumentFile(PathFromUrl(url));
 }
 
 // ---- commands
@@ -264,7 +265,7 @@ void CMainFrame::RunCommand(int id) {
 void CMainFrame::UpdateActions() {
     for (const auto& [id, action] : m_actions->Actions()) {
         const ICommandTarget* target = RouteCommand(id);
-        const CommandState state = target ? target->QueryCommand(id) : CommandState{};
+        const CCommandState state = target ? target->QueryCommand(id) : CCommandState{};
         if (action->isEnabled() != state.enabled)
             action->setEnabled(state.enabled);
         if (action->isCheckable() && action->isChecked() != state.checked)
@@ -282,8 +283,8 @@ bool CMainFrame::HandlesCommand(int id) const {
     return std::find(kFrameCommands.begin(), kFrameCommands.end(), id) != kFrameCommands.end();
 }
 
-CommandState CMainFrame::QueryCommand(int id) const {
-    CommandState state;
+CCommandState CMainFrame::QueryCommand(int id) const {
+    CCommandState state;
     if (IsRecentFileCommand(id)) {
         const CRecentFileList& recent = m_docManager->RecentFiles();
         const int index = id - ID_FILE_MRU_FILE1;

@@ -4,6 +4,7 @@
 // rewriting after a model event: its message, then its focus.
 #include "core/common/DialogUpdate.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/SpinButton.h"
 
 #include <QLabel>
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace zel::tool_dialogs {
-
-inline QString Qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A right-aligned static at least `widest` wide, named "t<id>".
 inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
@@ -30,12 +27,12 @@ inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
 }
 
 // A spin button named "s<id>" whose arrows call `step` with the direction.
-template <typename Step> SpinButton* IdSpin(QWidget* parent, int id, int delay, Step step) {
-    auto* spin = new SpinButton(parent);
+template <typename Step> CSpinButton* IdSpin(QWidget* parent, int id, int delay, Step step) {
+    auto* spin = new CSpinButton(parent);
     spin->setObjectName(QStringLiteral("s%1").arg(id));
     spin->setProperty("Delay", delay);
-    QObject::connect(spin, &SpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
-    QObject::connect(spin, &SpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
+    QObject::connect(spin, &CSpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
+    QObject::connect(spin, &CSpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
     return spin;
 }
 

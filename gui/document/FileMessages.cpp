@@ -1,5 +1,7 @@
 #include "gui/document/FileMessages.h"
 
+#include "gui/common/FilePath.h"
+
 #include <QFileInfo>
 
 namespace zel {
@@ -7,7 +9,7 @@ namespace zel {
 QString OpenFailureMessage(const FileError& error, const QString& path) {
     switch (error.Kind()) {
     case FileErrorKind::CannotOpen:
-        if (!QFileInfo::exists(path))
+        if (!PathExists(path))
             return QStringLiteral(
                        "%1\nCannot find this file.\nPlease verify that the correct path and file name "
                        "are given.")
@@ -21,6 +23,7 @@ QString OpenFailureMessage(const FileError& error, const QString& path) {
         return QStringLiteral("Unexpected file format.");
     case FileErrorKind::DiskFull:
     case FileErrorKind::ReadOnly:
+    case FileErrorKind::FolderReadOnly:
     case FileErrorKind::WriteFailed:
         break;
     }
@@ -33,6 +36,10 @@ QString SaveFailureMessage(const FileError& error, const QString& path) {
         return QStringLiteral("Destination disk drive is full.");
     case FileErrorKind::ReadOnly:
         return QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.").arg(path);
+    case FileErrorKind::FolderReadOnly:
+        return QStringLiteral("Unable to save %1: the folder %2 is read-only, so no file can be replaced "
+                              "or added there.\nSave the day in another folder with Save As?")
+            .arg(path, QFileInfo(path).absolutePath());
     default:
         return QStringLiteral("Failed to save document.");
     }

@@ -3,6 +3,7 @@
 // drop-down lists the models fill.
 #include "core/trackers/TrackerGraph.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/Graph.h"
 
 #include <QAbstractButton>
@@ -17,10 +18,8 @@
 
 namespace zel::tracker_dialogs {
 
-using tool_dialogs::Qs;
-
 // What holds from the start: chart kind and style, grid, labels, axis, series colours, legends.
-inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+inline void SetUpTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("Labels", g.labels);
@@ -37,7 +36,7 @@ inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
 
 // After an event that names the graph: the kind, style and grid always; the points and the title
 // once the model has refreshed them; then a redraw.
-inline void ApplyTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+inline void ApplyTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("GridStyle", g.gridStyle);
@@ -68,9 +67,9 @@ inline void FillList(QComboBox& list, const std::vector<std::string>& rows, int 
 // Enter in a value box that holds text does what the button beside it does, and the dialog stays
 // open; in an empty box, and everywhere else, Enter still presses the dialog's default OK. Without
 // this a value typed and confirmed with Enter would close the dialog unrecorded.
-class EnterPressesButton : public QObject {
+class CEnterPressesButton : public QObject {
 public:
-    EnterPressesButton(QLineEdit& box, QAbstractButton& button) : QObject(&box), m_button(button) {
+    CEnterPressesButton(QLineEdit& box, QAbstractButton& button) : QObject(&box), m_button(button) {
         box.installEventFilter(this);
     }
 

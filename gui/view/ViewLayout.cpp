@@ -4,8 +4,8 @@
 
 namespace zel {
 
-ViewLayout ViewLayout::Compute(const ViewMetrics& m, QSize client) {
-    ViewLayout v;
+CViewLayout CViewLayout::Compute(const CViewMetrics& m, QSize client) {
+    CViewLayout v;
     const int W = client.width();
     const int H = client.height();
     v.H1 = std::max(1, m.lineHeight);
@@ -63,7 +63,7 @@ namespace {
 
 // The client size at which Compute gives boxes `boxChars` characters wide and lists `listLines`
 // lines high: the inverse of Compute's sizes.
-QSize ClientSizeFor(const ViewMetrics& m, int boxChars, int listLines) {
+QSize ClientSizeFor(const CViewMetrics& m, int boxChars, int listLines) {
     const int H1 = std::max(1, m.lineHeight);
     const int h = H1 / 2;
     const int c = std::max(1, m.averageCharWidth);
@@ -76,11 +76,11 @@ QSize ClientSizeFor(const ViewMetrics& m, int boxChars, int listLines) {
 
 } // namespace
 
-QSize ViewLayout::NormalClientSize(const ViewMetrics& metrics) {
+QSize CViewLayout::NormalClientSize(const CViewMetrics& metrics) {
     return ClientSizeFor(metrics, 40, 16);
 }
 
-QSize ViewLayout::MinimumClientSize(const ViewMetrics& metrics) {
+QSize CViewLayout::MinimumClientSize(const CViewMetrics& metrics) {
     return ClientSizeFor(metrics, 12, 3);
 }
 

@@ -9,8 +9,6 @@
 #include "core/pyramid/PyramidAnalysis.h"
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
@@ -18,6 +16,8 @@
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/printing/ReportPrinting.h"
 #include "gui/pyramid/PyramidDialogs.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -110,8 +110,8 @@ bool CZelView::HandlesCommand(int id) const {
            IsPersonalGroupCommand(id);
 }
 
-CommandState CZelView::QueryCommand(int id) const {
-    CommandState state = QueryFoodListCommand(id);
+CCommandState CZelView::QueryCommand(int id) const {
+    CCommandState state = QueryFoodListCommand(id);
     const CDietViewLogic& logic = *m_logic;
     switch (id) {
     case ID_EDIT_CUT:
@@ -159,7 +159,7 @@ CommandState CZelView::QueryCommand(int id) const {
     return state;
 }
 
-CommandState CZelView::QueryFoodListCommand(int id) const {
+CCommandState CZelView::QueryFoodListCommand(int id) const {
     const CFoodListCommands& list = *m_listCommands;
     CMenuItemState item;
     if (id >= ID_GROUP_ADD_FOOD && id < ID_GROUP_ADD_FOOD + PERSONAL_GROUP_COUNT)
@@ -182,7 +182,7 @@ CommandState CZelView::QueryFoodListCommand(int id) const {
         item.enabled = true;
     else if (id == ID_FIND_LOWEST || id == ID_FIND_HIGHEST)
         item.enabled = list.CanFind();
-    CommandState state;
+    CCommandState state;
     state.enabled = item.enabled;
     if (!item.text.empty() || IsPersonalGroupCommand(id))
         state.text = QString::fromStdString(item.text);

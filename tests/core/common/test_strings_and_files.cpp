@@ -3,8 +3,12 @@
 #include "core/common/StringTable.h"
 #include "support/TempDir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zel;
 using zel::test::TempDir;
@@ -25,7 +29,7 @@ TEST(StringTable, NumbersAreUniqueAndLookupsWork) {
     EXPECT_EQ(FindString(1), nullptr);
 }
 
-TEST(AtomicFile, ReplacesWholeAndKeepsOldFileOnFailure) {
+TEST(AtomicFile, ReplacesWholeAndAMissingFolderLeavesNothing) {
     TempDir dir;
     auto path = dir / "day.qd";
     WriteFileAtomic(path, std::string_view("first"));
@@ -48,6 +52,43 @@ TEST(AtomicFile, ASymbolicLinkStaysALinkToTheReplacedFile) {
     WriteFileAtomic(dir / "ZEL.INI", std::string_view("new"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "ZEL.INI"));
     EXPECT_EQ(TempDir::Read(real), "new");
+}
+
+TEST(AtomicFile, ASaveRemovesOnlyTheStaleTemporariesOfItsOwnFile) {
+    TempDir dir;
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string prefix = TemporaryPrefix(dir / "day.qd");
+    EXPECT_EQ(prefix, ".day.qd.zel-tmp-");
+    const std::string stale = prefix + dead + "-a1b2c3";
+    dir.Write(stale, "left by a killed save");
+    // Kept: a live process's save, one still locked, another file's, and names not quite ours.
+    const std::vector<std::string> kept = {prefix + "1-a1b2c3",
+                                           prefix + dead + "-locked",
+                                           ".other.qd.zel-tmp-" + dead + "-a1b2c3",
+                                           ".day.qd.a1b2c3",
+                                           prefix + dead,
+                                           prefix + "x" + dead + "-a1b2c3",
+                                           prefix + dead + "-toolong12",
+                                           "day.qd.zel-tmp-" + dead + "-a1b2c3"};
+    for (const auto& name : kept)
+        dir.Write(name, "not ours to remove");
+    int locked = ::open((dir / (prefix + dead + "-locked")).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+    const std::string link = prefix + dead + "-link00";
+    std::filesystem::create_symlink(dir / kept[0], dir / link);
+
+    WriteFileAtomic(dir / "day.qd", std::string_view("saved"));
+    ::close(locked);
+    EXPECT_FALSE(std::filesystem::exists(dir / stale));
+    for (const auto& name : kept)
+        EXPECT_EQ(TempDir::Read(dir / name), "not ours to remove") << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
+    EXPECT_EQ(TempDir::Read(dir / "day.qd"), "saved");
 }
 
 TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
