@@ -54,6 +54,7 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     // Neither the window commands nor the user shrink a diet window below what its controls need.
     setMinimumSize(minimumSizeHint());
     ApplyChanges(CDietViewLogic::Everything());
+    connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_logic->DayReplaced()); });
 }
 
 CZelView::~CZelView() = default;
