@@ -10,9 +10,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-gtk-platformtheme fonts-dejavu-core
     clang libclang-rt-14-dev clang-format
-    xdg-utils
+    xdg-utils python3
     xvfb x11-utils libxdamage-dev
-    help2man dpkg-dev file lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
+    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
 )
 missing=()
 for p in "${packages[@]}"; do
