@@ -1,5 +1,6 @@
 // The desktop program's start-up to the first painted diet window, against a bare Qt main window,
 // and one eat with the repaint it causes, on the offscreen platform.
+#include "bench/SilentUser.h"
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "gui/app/MainFrame.h"
@@ -20,28 +21,8 @@
 
 namespace {
 
-// Every question has been answered before: the settings hold the goals, so nothing asks.
-class NoQuestions : public zel::IAskUser {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskCaloricNeed(zel::CSettingsStore&) override { return false; }
-    bool AskIntakePreference(zel::CSettingsStore&) override { return false; }
-    bool AskCaloricExpenditure(zel::CSettingsStore&) override { return false; }
-};
-
-class NoPrompts : public zel::IDocumentPrompts {
-public:
-    zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
-    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
-    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
-        return zel::ChangedFileChoice::kKeep;
-    }
-    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
-        return zel::RecoveryChoice::kLater;
-    }
-};
+using zel::bench::NoPrompts;
+using zel::bench::NoQuestions;
 
 void WriteReturningUser(const std::filesystem::path& ini) {
     zel::CSettingsStore settings(ini);

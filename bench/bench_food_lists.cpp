@@ -1,6 +1,7 @@
 // The food lists of the diet window, from the command to the painted window on the offscreen
 // platform: 4,000 personal foods listed, a search that matches every one of the 643 + 4,000
 // foods, and an eat into a meal of 1,000 entries. A frame is 16 ms.
+#include "bench/SilentUser.h"
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "core/fooddb/PersonalFoods.h"
@@ -22,30 +23,11 @@
 
 namespace {
 
+using zel::bench::NoPrompts;
+using zel::bench::NoQuestions;
+
 constexpr int kPersonalFoods = 4000;
 constexpr int kMealEntries = 1000;
-
-class NoQuestions : public zel::IAskUser {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskCaloricNeed(zel::CSettingsStore&) override { return false; }
-    bool AskIntakePreference(zel::CSettingsStore&) override { return false; }
-    bool AskCaloricExpenditure(zel::CSettingsStore&) override { return false; }
-};
-
-class NoPrompts : public zel::IDocumentPrompts {
-public:
-    zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
-    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
-    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
-        return zel::ChangedFileChoice::kKeep;
-    }
-    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
-        return zel::RecoveryChoice::kLater;
-    }
-};
 
 // A returning user with kPersonalFoods recipes of one to three lines in a narrow list.
 void WriteUserFiles(const zel::test::TempDir& dir) {
