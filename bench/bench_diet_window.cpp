@@ -23,19 +23,7 @@ namespace {
 
 using zel::bench::NoPrompts;
 using zel::bench::NoQuestions;
-
-void WriteReturningUser(const std::filesystem::path& ini) {
-    zel::CSettingsStore settings(ini);
-    settings.WriteSettingInt("Caloric Need", "Age", 40);
-    settings.WriteSettingInt("Caloric Need", "Ideal Weight", 180);
-    settings.WriteSettingInt("Caloric Need", "Activity", 5);
-    for (int i = 1; i <= 4; ++i) {
-        settings.WriteSettingText("NIP", "F" + std::to_string(i), "1");
-        settings.WriteSettingText("NIP", "T" + std::to_string(i), "9999");
-    }
-    settings.WriteSettingInt("CalExp", "Current Weight", 180);
-    settings.WriteSettingInt("CalExp", "Favorite Activity", 0);
-}
+using zel::bench::WriteReturningUser;
 
 struct Program {
     explicit Program(const zel::test::TempDir& dir)

@@ -31,16 +31,7 @@ constexpr int kMealEntries = 1000;
 
 // A returning user with kPersonalFoods recipes of one to three lines in a narrow list.
 void WriteUserFiles(const zel::test::TempDir& dir) {
-    zel::CSettingsStore settings(dir / "ZEL.INI");
-    settings.WriteSettingInt("Caloric Need", "Age", 40);
-    settings.WriteSettingInt("Caloric Need", "Ideal Weight", 180);
-    settings.WriteSettingInt("Caloric Need", "Activity", 5);
-    for (int i = 1; i <= 4; ++i) {
-        settings.WriteSettingText("NIP", "F" + std::to_string(i), "1");
-        settings.WriteSettingText("NIP", "T" + std::to_string(i), "9999");
-    }
-    settings.WriteSettingInt("CalExp", "Current Weight", 180);
-    settings.WriteSettingInt("CalExp", "Favorite Activity", 0);
+    zel::bench::WriteReturningUser(dir / "ZEL.INI");
     static const char* const kDishes[] = {"Soup", "Stew of beans, rice and garden vegetables", "Oat porridge",
                                           "Roast chicken with potatoes, carrots and a gravy of its juices",
                                           "Apple pie"};
