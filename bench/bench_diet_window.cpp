@@ -1,10 +1,7 @@
 // The desktop program's start-up to the first painted diet window, against a bare Qt main window,
 // and one eat with the repaint it causes, on the offscreen platform.
 #include "bench/SilentUser.h"
-#include "core/common/AskUser.h"
-#include "core/common/Settings.h"
 #include "gui/app/MainFrame.h"
-#include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"

@@ -3,12 +3,10 @@
 // foods, and an eat into a meal of 1,000 entries. A frame is 16 ms.
 #include "bench/SilentUser.h"
 #include "core/common/AskUser.h"
-#include "core/common/Settings.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/DietViewLogic.h"
 #include "core/view/FoodListCommands.h"
 #include "gui/app/MainFrame.h"
-#include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
