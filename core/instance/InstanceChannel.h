@@ -14,6 +14,7 @@
 
 namespace zel {
 
+// Owns one file descriptor and closes it.
 class CUniqueFd {
 public:
     CUniqueFd() = default;
