@@ -11,6 +11,7 @@ packages=(
     qt6-gtk-platformtheme fonts-dejavu-core
     clang libclang-rt-14-dev clang-format
     xdg-utils
+    xvfb x11-utils libxdamage-dev
 )
 missing=()
 for p in "${packages[@]}"; do

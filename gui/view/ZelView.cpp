@@ -51,6 +51,7 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     CreateControls();
     ConnectControls();
     ApplyChanges(CDietViewLogic::Everything());
+    connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_logic->DayReplaced()); });
 }
 
 CZelView::~CZelView() = default;
