@@ -106,6 +106,31 @@ private slots:
         QCOMPARE(saved.GetAt(0).m_values, (std::vector<std::uint16_t>{150, 152}));
     }
 
+    void enterInAValueBoxWithTextAddsAndElsewherePressesOk() {
+        test::TempDir dir;
+        WriteWeights(dir / "wt.dat", {150});
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            Type(d, 1003, QStringLiteral("149"));
+            QTest::keyClick(Edit(d, 1003), Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(TextOf(d, 1011), QStringLiteral("2 entries"));
+            Type(d, 1010, QStringLiteral("Bob"));
+            QTest::keyClick(Edit(d, 1010), Qt::Key_Enter);
+            QVERIFY(d.isVisible());
+            QCOMPARE(List(d, 1001)->count(), 2);
+            List(d, 1001)->setCurrentIndex(0);
+            // An empty box leaves Enter to OK, which saves and closes.
+            Edit(d, 1003)->clear();
+            QTest::keyClick(Edit(d, 1003), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(RunWeightTrackerDialog(nullptr, dir.Path()));
+        const auto saved = Load<CWeightTracker>(dir / "wt.dat");
+        QCOMPARE(saved.GetSize(), 2);
+        QCOMPARE(saved.GetAt(0).m_values, (std::vector<std::uint16_t>{150, 149}));
+    }
+
     void quickAddOffersWeightsAroundTheLastOne() {
         test::TempDir dir;
         WriteWeights(dir / "wt.dat", {150});
