@@ -143,6 +143,11 @@ const CPersonalFood* CPersonalFoodFile::Food(int index) const {
     return &m_foods[static_cast<std::size_t>(index)];
 }
 
+const std::vector<CPersonalFood>& CPersonalFoodFile::Foods() const {
+    Refresh();
+    return m_foods;
+}
+
 void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {
     std::vector<std::uint8_t> bytes;
     std::error_code ec;

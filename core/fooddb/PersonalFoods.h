@@ -43,6 +43,8 @@ public:
     std::string ReadPersonalLine(int index) const;
     // nullptr when there is no such line.
     const CPersonalFood* Food(int index) const;
+    // Every food by line, after one check of the file: for loops over all of them.
+    const std::vector<CPersonalFood>& Foods() const;
     // Appends one line (given with or without its line feed) by replacing the file atomically.
     // Throws FileError; the file and the count stay as they were on failure.
     void AppendPersonalLine(std::string_view text);

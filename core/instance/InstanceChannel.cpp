@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -200,7 +201,11 @@ CInstanceClaim ClaimInstance(const std::string& folder, const CInstanceRequest& 
 
 CInstanceClaim ClaimUserInstance(const CInstanceRequest& request) {
     const uid_t uid = ::geteuid();
-    const CInstanceFolder folder = FindInstanceFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp", uid);
+    std::vector<std::string> runtimeDirs;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        runtimeDirs.emplace_back(runtime);
+    runtimeDirs.push_back("/run/user/" + std::to_string(uid));
+    const CInstanceFolder folder = FindInstanceFolder(runtimeDirs, "/tmp", uid);
     if (!folder.path) {
         CInstanceClaim claim;
         claim.problem = folder.problem;

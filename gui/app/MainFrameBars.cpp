@@ -7,6 +7,7 @@
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
 #include "gui/app/ToolbarTable.h"
+#include "gui/common/ButtonAccelerators.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
@@ -156,9 +157,8 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     const int screenHeight = screen() ? screen()->geometry().height() : 768;
-    const std::optional<CToolbarSizes> sizes = ToolbarButtonSizes(screenHeight);
-    if (sizes)
-        m_toolBar->setIconSize(sizes->image);
+    const CToolbarSizes sizes = ToolbarButtonSizes(screenHeight);
+    m_toolBar->setIconSize(sizes.image);
     for (const CToolbarEntry& entry : ToolbarTable(screenHeight)) {
         if (entry.style == ToolbarStyle::kSeparator) {
             m_toolBar->addSeparator();
@@ -166,10 +166,8 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = m_actions->Action(entry.id);
         m_toolBar->addAction(action);
-        if (sizes) {
-            if (QWidget* button = m_toolBar->widgetForAction(action))
-                button->setFixedSize(sizes->button);
-        }
+        if (QWidget* button = m_toolBar->widgetForAction(action))
+            button->setFixedSize(sizes.button);
     }
 }
 
@@ -280,6 +278,8 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (ClickButtonOnAccelerator(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -13,15 +13,18 @@
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 namespace zel {
 
@@ -48,7 +51,8 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
         std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
     ConnectControls();
-    setFocusProxy(m_eatButton);
+    // Neither the window commands nor the user shrink a diet window below what its controls need.
+    setMinimumSize(minimumSizeHint());
     ApplyChanges(CDietViewLogic::Everything());
     connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_logic->DayReplaced()); });
 }
@@ -87,6 +91,17 @@ void CZelView::CreateControls() {
     }
     for (QLineEdit* edit : {m_amountEdit, m_searchEdit})
         edit->installEventFilter(this);
+    m_foodList->installEventFilter(this);
+    // Tab walks the controls in this order and Shift+Tab the same stops backwards. The view passes
+    // its own focus on to "I Eat" in focusInEvent rather than by a focus proxy, which would take
+    // "I Eat" out of this chain and make Tab skip the boxes and the lists.
+    QWidget* previous = m_mealBox;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_groupBox, m_mealList, m_foodList, m_eatButton, m_deleteButton,
+                                         m_amountOkButton, m_amountEdit, m_searchEdit, m_searchButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     m_fatNormal = new CPictureButton(ViewPicture::kFatNormal, QString(), this);
     m_fatWarning = new CPictureButton(ViewPicture::kFatWarning, QString(), this);
@@ -137,19 +152,33 @@ void CZelView::ConnectControls() {
             [this](int index) { ApplyChanges(m_logic->SelectGroup(index)); });
     connect(m_mealList, &QListWidget::itemSelectionChanged, this,
             [this] { ApplyChanges(m_logic->SelectMealEntry(m_mealList->selectedRow())); });
+    // A click waits out the double-click time before the value popup of a sorted list opens: an
+    // open popup would take the second click of a double click, which eats.
+    m_valuePopupTimer = new QTimer(this);
+    m_valuePopupTimer->setSingleShot(true);
+    m_valuePopupTimer->setInterval(QApplication::doubleClickInterval());
+    connect(m_valuePopupTimer, &QTimer::timeout, this, [this] { ShowValuePopup(); });
     connect(m_foodList, &QListWidget::itemSelectionChanged, this, [this] {
         m_logic->SelectFoodRow(m_foodList->selectedRow());
-        ShowValuePopup();
+        if (QApplication::mouseButtons() != Qt::NoButton)
+            m_valuePopupTimer->start();
+        else
+            ShowValuePopup();
         emit commandStateChanged();
     });
-    connect(m_foodList, &QListWidget::itemDoubleClicked, this,
-            [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
+    connect(m_foodList, &QListWidget::itemDoubleClicked, this, [this] {
+        m_valuePopupTimer->stop();
+        ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+    });
     connect(m_eatButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
     connect(m_deleteButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_logic->DeleteMealEntry()); });
-    connect(m_amountOkButton, &QPushButton::clicked, this,
-            [this] { ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString())); });
+    const auto applyAmount = [this] {
+        ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString()));
+    };
+    connect(m_amountOkButton, &QPushButton::clicked, this, applyAmount);
+    connect(m_amountEdit, &QLineEdit::returnPressed, this, applyAmount);
     connect(m_normalOrder, &QAbstractButton::clicked, this,
             [this] { ApplyChanges(m_logic->SetGroupOrder(true)); });
     connect(m_reverseOrder, &QAbstractButton::clicked, this,
@@ -220,6 +249,18 @@ void CZelView::PlaceControls() {
     m_panel->setGeometry(v.panel);
 }
 
+QSize CZelView::sizeHint() const {
+    // On a small screen the normal size leaves room for the frame and a cascade of windows.
+    QSize normal = CViewLayout::NormalClientSize(Metrics());
+    if (const QScreen* where = screen())
+        normal = normal.boundedTo(where->availableSize() * 2 / 3);
+    return normal.expandedTo(minimumSizeHint());
+}
+
+QSize CZelView::minimumSizeHint() const {
+    return CViewLayout::MinimumClientSize(Metrics());
+}
+
 void CZelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceControls();
@@ -237,6 +278,11 @@ QColor CZelView::BackgroundColour() const {
 void CZelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), BackgroundColour());
+}
+
+void CZelView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_eatButton->setFocus(event->reason());
 }
 
 void CZelView::mousePressEvent(QMouseEvent* event) {
@@ -330,6 +376,14 @@ bool CZelView::InSearchMode() const {
 }
 
 bool CZelView::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a food row eats it, as "I Eat" does.
+    if (watched == m_foodList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+            return true;
+        }
+    }
     // The accelerators come before the edit fields' own keys, so Ctrl+C copies the meal even in
     // the amount field, and the keys nothing answers (Ctrl+Z) do nothing there either.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -398,8 +452,6 @@ void CZelView::SetFocusTo(ViewFocus focus) {
 }
 
 void CZelView::ApplyChanges(const CViewChanges& c) {
-    if (!c.message.empty())
-        m_context.Ask().ShowMessage(c.message);
     if (c.modified)
         m_doc.SetModifiedFlag(true);
     const CDietViewLogic& logic = *m_logic;
@@ -439,6 +491,9 @@ void CZelView::ApplyChanges(const CViewChanges& c) {
         m_context.SetEquivalenceCalories(logic.EquivalenceCalories());
         emit equivalenceChanged();
     }
+    // The message comes over what it is about: "No entry found!" over a list already emptied.
+    if (!c.message.empty())
+        m_context.Ask().ShowMessage(c.message);
     SetFocusTo(c.focus);
     emit commandStateChanged();
 }

@@ -20,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace zel {
 
@@ -47,7 +48,7 @@ public:
     CFoodListCommands& ListCommands() { return *m_listCommands; }
     CZelDoc& Document() { return m_doc; }
 
-    // Redraws what an operation changed; shows its message first.
+    // Redraws what an operation changed, then shows its message over it.
     void ApplyChanges(const CViewChanges& changes);
     // Repaints the percent column after the goals changed (recomputing them when due).
     void RedrawGoalColumn();
@@ -75,6 +76,9 @@ public:
     QColor BackgroundColour() const;
 
     const CViewLayout& Layout() const { return m_layout; }
+    // A diet window's normal size and the least one at which its controls show.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     bool HandlesCommand(int id) const override;
     CCommandState QueryCommand(int id) const override;
@@ -93,6 +97,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -143,6 +148,7 @@ private:
     CPictureButton* m_globalSearch = nullptr;
     CPictureButton* m_localSearch = nullptr;
     CAnalysisPanel* m_panel = nullptr;
+    QTimer* m_valuePopupTimer = nullptr;
 };
 
 } // namespace zel
