@@ -108,11 +108,12 @@ void CRecoveryStore::Write(int window, const CRecoveredDay& recovered) const {
     if (m_folder.empty())
         return;
     std::error_code ec;
-    if (!std::filesystem::is_directory(m_folder, ec)) {
-        std::filesystem::create_directories(m_folder, ec);
-        // Unsaved days are nobody else's business.
+    std::filesystem::create_directories(m_folder, ec);
+    // Unsaved days are nobody else's business.
+    struct stat st {};
+    if (::lstat(m_folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) != 0)
         ::chmod(m_folder.c_str(), 0700);
-    }
     WriteFileAtomic(FileOf(window), SerializeRecovery(recovered));
 }
 

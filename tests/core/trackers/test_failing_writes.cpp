@@ -28,6 +28,7 @@ struct Writer {
 
 std::vector<Writer> Writers() {
     return {
+        // The diet file, as the desktop program and zel-cli menu -o write it.
         {"day.qd",
          [](const auto& p) {
              CDay day;
