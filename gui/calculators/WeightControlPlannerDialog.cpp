@@ -203,9 +203,7 @@ private:
     }
 
     QLabel* value(int id, const QString& widest = QStringLiteral("00000")) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
     QLabel* text(int id) {
         QLabel* label = value(id, QString());

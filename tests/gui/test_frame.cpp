@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -141,16 +142,22 @@ void FrameTest::toolbarLists() {
     QCOMPARE(small.size(), std::size_t{35});
     QCOMPARE(small[17].style, ToolbarStyle::kSeparator);
     QCOMPARE(small[34].id, static_cast<int>(ID_NUTRIENT_ANALYSIS));
-    QVERIFY(!ToolbarButtonSizes(600));
-    QCOMPARE(ToolbarButtonSizes(601)->button, QSize(27, 26));
+    // Short screens get the classic small buttons, not the toolkit's larger default.
+    QCOMPARE(ToolbarButtonSizes(600).button, QSize(24, 22));
+    QCOMPARE(ToolbarButtonSizes(601).button, QSize(27, 26));
+    QCOMPARE(ToolbarButtonSizes(480).image, QSize(16, 15));
+    QCOMPARE(ToolbarButtonSizes(1080).image, QSize(16, 15));
 
     FrameFixture f;
+    const CToolbarSizes sizes = ToolbarButtonSizes(f.frame->screen()->geometry().height());
+    QCOMPARE(f.frame->ToolBar()->iconSize(), sizes.image);
     int buttons = 0;
     for (QAction* action : f.frame->ToolBar()->actions())
         if (!action->isSeparator()) {
             ++buttons;
             QVERIFY(!action->toolTip().isEmpty());
             QVERIFY(!action->icon().isNull());
+            QCOMPARE(f.frame->ToolBar()->widgetForAction(action)->size(), sizes.button);
         }
     QCOMPARE(buttons, 29);
 }
