@@ -175,19 +175,12 @@ std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string
 }
 
 std::int32_t LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const CLeadingDigits number = SplitLeadingNumber(text);
     // Accumulate modulo 2^32 so hostile digit strings cannot overflow; callers narrow further.
     std::uint32_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
-    if (negative)
+    for (char c : number.digits)
+        value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    if (number.negative)
         value = 0u - value;
     return static_cast<std::int32_t>(value);
 }
