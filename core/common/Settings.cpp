@@ -105,7 +105,7 @@ bool FindValue(const std::filesystem::path& path, std::string_view section, std:
 
 std::string TextWith(std::vector<std::string> lines, std::string_view section, std::string_view key,
                      std::string_view value) {
-    std::string newLine = std::string(key) + "=" + std::string(value);
+    std::string newLine = Concat({key, "=", value});
     bool inSection = false;
     bool sectionSeen = false;
     std::size_t insertAt = lines.size();
@@ -135,13 +135,13 @@ std::string TextWith(std::vector<std::string> lines, std::string_view section, s
         } else {
             if (!lines.empty() && !TrimBlanks(lines.back()).empty())
                 lines.emplace_back();
-            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(Concat({"[", section, "]"}));
             lines.push_back(newLine);
         }
     }
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\n";
+        text.append(line).push_back('\n');
     return text;
 }
 

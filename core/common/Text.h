@@ -2,9 +2,20 @@
 // Small text helpers shared by the readers of the program's text files.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace zel {
+
+// The pieces appended into one string. GCC 12 at -O3 reports a false -Wrestrict overlap for an
+// operator+ chain that starts with a short literal, so lines of the text files are built with this.
+inline std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces)
+        text.append(piece);
+    return text;
+}
 
 // The text without leading blanks and tabs and without trailing blanks, tabs and carriage returns.
 inline std::string_view TrimBlanks(std::string_view s) {

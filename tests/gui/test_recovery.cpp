@@ -145,7 +145,7 @@ void RecoveryTest::whatAKilledRunLeftIsOffered() {
 void RecoveryTest::aRecoveredDayWhoseFileChangedSinceAsksBeforeSaving() {
     FrameFixture f;
     SaveDietFile(f.dir / "monday.qd", CDay());
-    RecoveredDay left{
+    CRecoveredDay left{
         "monday.qd", f.FilePath("monday.qd").toStdString(), QDateTime::currentSecsSinceEpoch() - 3600, {}};
     left.day.Meal(kLunch) = {{3, 100}};
     std::filesystem::create_directories(f.dir / "recovery");
