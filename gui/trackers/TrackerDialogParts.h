@@ -16,8 +16,11 @@ namespace zel::tracker_dialogs {
 
 using tool_dialogs::Qs;
 
-// What holds from the start: chart kind and style, grid, labels, axis, series colours, legends.
+// What holds from the start: chart kind and style, grid, labels, axis, series colours, legends,
+// and no points, so a tracker without users shows empty axes rather than the control's own
+// placeholder points.
 inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+    graph.setProperty("NumPoints", 0);
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("Labels", g.labels);
