@@ -1,5 +1,7 @@
 #pragma once
 // A minimal JSON writer: enough for zel-cli's objects, arrays, strings and numbers.
+#include "core/common/Text.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -91,7 +93,9 @@ private:
             m_first.back() = false;
         }
     }
-    void AppendString(std::string_view s) {
+    // Strings are the program's text: UTF-8, with stray bytes of older files read as Latin-1.
+    void AppendString(std::string_view raw) {
+        const std::string s = TextFromFileBytes(raw);
         m_out += '"';
         for (unsigned char c : s) {
             switch (c) {
@@ -111,8 +115,7 @@ private:
                 m_out += "\\t";
                 break;
             default:
-                if (c < 0x20 || c >= 0x80) {
-                    // Our files carry single-byte text; show every other byte as its Latin-1 code point.
+                if (c < 0x20) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     m_out += buf;

@@ -45,7 +45,7 @@ void PrintJson(const std::string& path, const char* kind, const Tracker& tracker
     w.BeginObject().Key("file").String(path).Key("kind").String(kind);
     w.Key("users").BeginArray();
     for (const auto& user : tracker.Users()) {
-        w.BeginObject().Key("name").String(user.m_strName);
+        w.BeginObject().Key("name").String(user.DisplayName());
         w.Key("values").IntArray(user.m_values, static_cast<int>(user.m_values.size()));
         w.EndObject();
     }
@@ -70,8 +70,8 @@ void PrintWeights(const std::string& path, const CWeightTracker& tracker) {
     std::cout << path << ": weight tracker, " << Count(tracker.Users().size(), "user", "users") << "\n";
     for (const auto& user : tracker.Users()) {
         std::cout << "\n"
-                  << Visible(user.m_strName) << " (" << Count(user.m_values.size(), "weighing", "weighings")
-                  << ")\n";
+                  << Visible(user.DisplayName()) << " ("
+                  << Count(user.m_values.size(), "weighing", "weighings") << ")\n";
         for (std::size_t i = 0; i < user.m_values.size(); ++i)
             std::cout << "  week " << i + 1 << ": " << user.m_values[i] << "\n";
     }
@@ -83,7 +83,7 @@ void PrintDiets(const std::string& path, const CDietTracker& tracker) {
     for (const auto& user : tracker.Users()) {
         const auto& v = user.m_values;
         std::cout << "\n"
-                  << Visible(user.m_strName) << " (" << Count(v.size() / group, "day", "days") << ")\n";
+                  << Visible(user.DisplayName()) << " (" << Count(v.size() / group, "day", "days") << ")\n";
         std::size_t i = 0;
         for (; i + group <= v.size(); i += group)
             std::cout << "  day " << i / group + 1 << ": protein " << v[i + kProteinEnergy]

@@ -41,7 +41,7 @@ PersonalFood ParsePersonalLine(std::string_view line) {
     if (!line.empty()) {
         std::string_view afterFirst = line.substr(1);
         std::size_t quote = afterFirst.find('"');
-        food.nameWithUnit = std::string(afterFirst.substr(0, quote));
+        food.nameWithUnit = TextFromFileBytes(afterFirst.substr(0, quote));
         if (quote != std::string_view::npos)
             rest = afterFirst.substr(quote + 1);
     }

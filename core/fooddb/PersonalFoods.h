@@ -15,7 +15,7 @@ inline constexpr int MAX_PERSONAL_FOODS_WITH_ATTRIBUTES = 4000;
 // One parsed line. p[0] is the serving weight (never 0), p[1..4] energy, protein, carbohydrate, fat
 // for one serving (never negative); group 1..6 names pyramid group group-1, anything else none.
 struct PersonalFood {
-    std::string nameWithUnit; // "Name [unit]"
+    std::string nameWithUnit; // "Name [unit]", UTF-8 by TextFromFileBytes
     std::int32_t p[5] = {100, 0, 0, 0, 0};
     std::int16_t group = 0;
     bool HasPyramidGroup() const { return group >= 1 && group <= 6; }

@@ -117,9 +117,9 @@ void CWeightTrackerModel::RefreshGraph(CDialogUpdate& update) {
     if (!user)
         m_graph.title.clear();
     else if (n < 2)
-        m_graph.title = user->m_strName + "'s weight graph";
+        m_graph.title = user->DisplayName() + "'s weight graph";
     else
-        m_graph.title = user->m_strName + "'s weight trend over " + std::to_string(n) + " weeks";
+        m_graph.title = user->DisplayName() + "'s weight trend over " + std::to_string(n) + " weeks";
     m_graph.refreshed = true;
     update.Mark(kGraph);
     update.Mark(kEntryCount);
@@ -266,7 +266,7 @@ CDialogUpdate CWeightTrackerModel::QuickAdd(std::vector<CQuickAddItem>& items) c
     }
     const CUserWeightHistory& user = m_tracker.GetAt(m_nCurUser);
     if (user.m_values.empty()) {
-        update.message = "Please enter " + user.m_strName + "'s initial weight in edit box.";
+        update.message = "Please enter " + user.DisplayName() + "'s initial weight in edit box.";
         update.focus = kWeightEdit;
         update.selectAll = true;
         return update;

@@ -1,6 +1,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
+#include "core/common/Text.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +68,21 @@ TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
         EXPECT_EQ(e.Kind(), FileErrorKind::CannotOpen);
         EXPECT_EQ(e.Path(), (dir / "none").string());
     }
+}
+
+// Well-formed UTF-8 stays; every byte outside a well-formed sequence is its Latin-1 character.
+TEST(TextFromFileBytes, Utf8AsItIsOtherBytesAsLatin1) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann", "Ann"},
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"},                         // UTF-8 "Zoë"
+        {"Zo\xEB", "Zo\xC3\xAB"},                             // Latin-1 "Zoë"
+        {"Zo\xC3\xAB M\xFCller", "Zo\xC3\xAB M\xC3\xBCller"}, // both in one name
+        {"\xF0\x9F\x8D\x8E", "\xF0\x9F\x8D\x8E"},             // a four-byte character
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                     // an overlong '/' is two Latin-1 bytes
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},         // a surrogate is not UTF-8
+        {"caf\xC3", "caf\xC3\x83"},                           // a sequence cut short at the end
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(TextFromFileBytes(bytes), text) << bytes;
 }

@@ -267,3 +267,16 @@ TEST(WeightTrackerModel, AFailedSaveKeepsTheDataAndNamesTheFile) {
     EXPECT_EQ(model.UserNames(), std::vector<std::string>{"Ann"});
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
+
+// A name from an older file in Latin-1 shows like the same name the program writes in UTF-8, and
+// both keep their bytes in the file.
+TEST(WeightTrackerModel, NamesShowByTheTextRuleAndKeepTheirBytes) {
+    WeightWorld w;
+    w.Open({{"Zo\xEB", {150}}, {"Zo\xC3\xAB", {150, 148}}});
+    EXPECT_EQ(w.model.UserNames(), (std::vector<std::string>{"Zo\xC3\xAB", "Zo\xC3\xAB"}));
+    EXPECT_EQ(w.model.Graph().title, "Zo\xC3\xAB's weight graph");
+    w.model.Save();
+    CWeightTracker reloaded;
+    ASSERT_TRUE(LoadTrackerFile(w.file, reloaded));
+    EXPECT_EQ(reloaded.GetAt(0).m_strName, "Zo\xEB");
+}
