@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace zel::cli {
 
@@ -101,6 +102,9 @@ void UseWorkingDirectoryPersonalFoods() {
     static std::unique_ptr<CPersonalFoodFile> file;
     if (!file)
         file = std::make_unique<CPersonalFoodFile>("userfood.txt", /*create=*/false);
+    // Without it every personal food would read as deleted: a file that cannot be read is a failure.
+    if (std::string why = file->ReadProblem(); !why.empty())
+        throw std::runtime_error(why);
     SetPersonalFoodFile(file.get());
 }
 

@@ -11,9 +11,6 @@ namespace zel {
 
 namespace {
 
-// Nobody types 64 MiB of personal foods; a larger file is not ours and is refused, not loaded.
-constexpr std::size_t kMaxPersonalFileBytes = 64u << 20;
-
 std::int32_t ReadField(std::string_view field) {
     return static_cast<std::int32_t>(SaturatedLeadingNumber(field, std::numeric_limits<std::int32_t>::max()));
 }
@@ -87,6 +84,7 @@ void CPersonalFoodFile::Refresh() const {
         m_lines.clear();
         m_foods.clear();
         m_loaded = false;
+        m_readProblem.clear();
         return;
     }
     std::int64_t mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -97,9 +95,11 @@ void CPersonalFoodFile::Refresh() const {
     m_lines.clear();
     m_foods.clear();
     std::vector<std::uint8_t> bytes;
+    m_readProblem.clear();
     try {
-        bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
-    } catch (const FileError&) {
+        bytes = ReadFileBytes(m_path, PERSONAL_FILE_MAX_BYTES);
+    } catch (const FileError& e) {
+        m_readProblem = e.what();
         bytes.clear();
     }
     std::string line;
@@ -143,11 +143,16 @@ const PersonalFood* CPersonalFoodFile::Food(int index) const {
     return &m_foods[static_cast<std::size_t>(index)];
 }
 
+std::string CPersonalFoodFile::ReadProblem() const {
+    Refresh();
+    return m_readProblem;
+}
+
 void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {
     std::vector<std::uint8_t> bytes;
     std::error_code ec;
     if (std::filesystem::exists(m_path, ec))
-        bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
+        bytes = ReadFileBytes(m_path, PERSONAL_FILE_MAX_BYTES);
     if (!bytes.empty() && bytes.back() != '\n')
         bytes.push_back('\n');
     bytes.insert(bytes.end(), text.begin(), text.end());

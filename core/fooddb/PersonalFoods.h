@@ -11,6 +11,8 @@ namespace zel {
 
 inline constexpr std::size_t PERSONAL_LINE_MAX = 298;
 inline constexpr int MAX_PERSONAL_FOODS_WITH_ATTRIBUTES = 4000;
+// Nobody types 64 MiB of personal foods; a larger file is not ours and is refused, not loaded.
+inline constexpr std::size_t PERSONAL_FILE_MAX_BYTES = 64u << 20;
 
 // One parsed line. p[0] is the serving weight (never 0), p[1..4] energy, protein, carbohydrate, fat
 // for one serving (never negative); group 1..6 names pyramid group group-1, anything else none.
@@ -43,6 +45,9 @@ public:
     std::string ReadPersonalLine(int index) const;
     // nullptr when there is no such line.
     const PersonalFood* Food(int index) const;
+    // Why the file that is there could not be read (too large, unreadable), naming it; empty when
+    // it was read or is missing. Such a file counts no foods.
+    std::string ReadProblem() const;
     // Appends one line (given with or without its line feed) by replacing the file atomically.
     // Throws FileError; the file and the count stay as they were on failure.
     void AppendPersonalLine(std::string_view text);
@@ -59,6 +64,7 @@ private:
     mutable std::int64_t m_mtimeNs = -1;
     mutable std::uint64_t m_inode = 0;
     mutable bool m_loaded = false;
+    mutable std::string m_readProblem;
 };
 
 } // namespace zel

@@ -1,6 +1,7 @@
 #include "core/trackers/DietTrackerModel.h"
 
 #include "core/calculators/DietFileList.h"
+#include "core/common/DamagedFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Numbers.h"
 #include "core/diet/DietFile.h"
@@ -100,8 +101,10 @@ CDialogUpdate CDietTrackerModel::Initialise() {
     try {
         read = LoadTrackerFile(PathOf(DIET_TRACKER_FILE), m_tracker);
     } catch (const FileError& e) {
+        // Saving would replace the file whole: it is set aside first.
         m_tracker.RemoveAll();
-        update.message = std::string(e.what()) + "\nThe diet tracker starts empty; saving replaces the file.";
+        update.message = DamagedFileMessage(e, SetAsideDamagedFile(PathOf(DIET_TRACKER_FILE)),
+                                            "The diet tracker starts empty.");
     }
     update.Mark(kUserList);
     if (read && m_tracker.GetSize() > 0) {

@@ -91,8 +91,9 @@ void DeserializeTracker(std::span<const std::uint8_t> bytes, CWeightTracker& tra
 void DeserializeTracker(std::span<const std::uint8_t> bytes, CDietTracker& tracker,
                         const std::string& fileName = {});
 
-// Empties the tracker, then fills it from the file. False (tracker empty) when the file cannot be
-// opened; a damaged file throws FileError naming it and leaves the tracker empty.
+// Empties the tracker, then fills it from the file. False (tracker empty) when there is no such
+// file; a file that is there but cannot be read, or is damaged, throws FileError naming it and
+// leaves the tracker empty.
 bool LoadTrackerFile(const std::filesystem::path& path, CWeightTracker& tracker);
 bool LoadTrackerFile(const std::filesystem::path& path, CDietTracker& tracker);
 // Replaces the file atomically; on failure it throws FileError and the old file is unchanged.

@@ -1,5 +1,6 @@
 #include "core/trackers/WeightTrackerModel.h"
 
+#include "core/common/DamagedFile.h"
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
 #include "core/common/Text.h"
@@ -39,9 +40,10 @@ CDialogUpdate CWeightTrackerModel::Initialise() {
     try {
         read = LoadTrackerFile(m_file, m_tracker);
     } catch (const FileError& e) {
+        // Saving would replace the file whole: it is set aside first.
         m_tracker.RemoveAll();
         update.message =
-            std::string(e.what()) + "\nThe weight tracker starts empty; saving replaces the file.";
+            DamagedFileMessage(e, SetAsideDamagedFile(m_file), "The weight tracker starts empty.");
     }
     update.Mark(kUserList);
     if (read && m_tracker.GetSize() > 0) {

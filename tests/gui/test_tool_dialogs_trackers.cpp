@@ -229,7 +229,8 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 500);
     }
 
-    // A damaged file opens empty with a message naming it; a failed save keeps the dialog open.
+    // A damaged file opens empty with a message naming it and is kept aside as "<name>.damaged";
+    // a failed save keeps the dialog open.
     void damagedAndUnwritableTrackerFiles_data() {
         QTest::addColumn<bool>("diet");
         QTest::newRow("weight") << false;
@@ -251,7 +252,8 @@ private slots:
         QVERIFY(!(diet ? RunDietTrackerDialog : RunWeightTrackerDialog)(nullptr, dir.Path()));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QLatin1String(name)), qPrintable(messages[0]));
-        QCOMPARE(test::TempDir::Read(dir / name), before);
+        QCOMPARE(test::TempDir::Read(dir / (std::string(name) + ".damaged")), before);
+        QVERIFY(!std::filesystem::exists(dir / name));
 
         // A folder in the file's place cannot be replaced.
         std::filesystem::remove(dir / name);

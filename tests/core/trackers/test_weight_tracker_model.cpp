@@ -243,15 +243,25 @@ TEST(WeightTrackerModel, OnlySavingWritesTheFile) {
     EXPECT_EQ(reloaded, w.model.Tracker());
 }
 
-TEST(WeightTrackerModel, ADamagedFileOpensEmptyAndNamesTheFile) {
+// A damaged file opens empty, and is set aside before a save can replace it; the message names
+// the file, what is wrong and where it is kept.
+TEST(WeightTrackerModel, ADamagedFileOpensEmptyAndIsKeptBesideTheNewOne) {
     TempDir dir;
-    auto file =
-        dir.WriteBytes("wt.dat", {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd'});
+    const std::vector<unsigned char> damaged = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05,
+                                                0x00, 'C',  'F',  'o',  'o',  'd'};
+    auto file = dir.WriteBytes("wt.dat", damaged);
     CWeightTrackerModel model(file);
     CDialogUpdate u = model.Initialise();
-    EXPECT_NE(u.message.find(file.string()), std::string::npos) << u.message;
+    EXPECT_NE(u.message.find(file.string() + ":"), std::string::npos) << u.message;
+    EXPECT_NE(u.message.find((dir / "wt.dat.damaged").string()), std::string::npos) << u.message;
     EXPECT_TRUE(model.UserNames().empty());
     EXPECT_EQ(model.CurrentUser(), -1);
+    model.AddUser("Ann");
+    model.Save();
+    EXPECT_EQ(TempDir::Read(dir / "wt.dat.damaged"), std::string(damaged.begin(), damaged.end()));
+    CWeightTracker saved;
+    ASSERT_TRUE(LoadTrackerFile(file, saved));
+    EXPECT_EQ(saved.UserNames(), std::vector<std::string>{"Ann"});
 }
 
 TEST(WeightTrackerModel, AFailedSaveKeepsTheDataAndNamesTheFile) {
