@@ -16,13 +16,13 @@ void BM_PaintAnalysisPanel(benchmark::State& state) {
     goals.RequirementVector = zel::CNutrientVector(1, 2649, 65, 331, 88);
     goals.PreferenceFrom = zel::CNutrientVector(0, 2384, 58, 331, 44);
     goals.PreferenceTo = zel::CNutrientVector(0, 2913, 78, 496, 88);
-    zel::AnalysisPanel panel;
+    zel::CAnalysisPanel panel;
     panel.setGoals(&goals);
     panel.setFoodColumn(zel::GetFoodNutrients(0, 244), "1.0 units");
     panel.setMealTotal(zel::CNutrientVector(544, 649, 28, 81, 28));
     panel.setDayTotal(zel::CNutrientVector(1544, 2900, 100, 331, 140));
     const QRect client(0, 0, static_cast<int>(state.range(0)),
-                       zel::AnalysisPanel::panelHeight(panel.fontMetrics()));
+                       zel::CAnalysisPanel::panelHeight(panel.fontMetrics()));
     QImage image(client.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);

@@ -2,9 +2,9 @@
 // and one eat with the repaint it causes, on the offscreen platform.
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/MainFrame.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
 #include "tests/support/TempDir.h"
@@ -35,6 +35,13 @@ public:
     zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
     QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
+    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
+        return zel::ChangedFileChoice::kKeep;
+    }
+    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
+        return zel::RecoveryChoice::kLater;
+    }
 };
 
 void WriteReturningUser(const std::filesystem::path& ini) {
@@ -53,14 +60,14 @@ void WriteReturningUser(const std::filesystem::path& ini) {
 struct Program {
     explicit Program(const zel::test::TempDir& dir)
         : context(
-              zel::AppPaths{dir / "ZEL.INI", dir.Path()},
+              zel::CAppPaths{dir / "ZEL.INI", dir.Path()},
               [](zel::CAnalysisGoals&) { return std::make_unique<NoQuestions>(); }, prompts),
           frame(context) {
         frame.resize(1280, 800);
         frame.show();
     }
     NoPrompts prompts;
-    zel::AppContext context;
+    zel::CAppContext context;
     zel::CMainFrame frame;
 };
 

@@ -64,7 +64,7 @@ void BM_RereadToLine(benchmark::State& state) {
         for (std::int64_t i = 0; i <= index; ++i)
             if (!std::getline(in, line))
                 break;
-        zel::PersonalFood food = zel::ParsePersonalLine(line);
+        zel::CPersonalFood food = zel::ParsePersonalLine(line);
         std::string name = std::to_string(zel::BUILTIN_FOOD_COUNT + index) + ";" + food.nameWithUnit;
         benchmark::DoNotOptimize(food);
         benchmark::DoNotOptimize(name);

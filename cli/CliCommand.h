@@ -1,6 +1,11 @@
 #pragma once
-// The command registry of zel-cli. Each command file defines a static CliRegistration; main()
-// dispatches on the words of the command line (for example "foods list" or "calc bmi").
+// The command registry of zel-cli. Each command file defines a static CliRegistration: its group,
+// name, one-line summary, the text its --help shows after the options, and a function that declares
+// its options on a CLI11 sub-application and returns what runs when the command is chosen. main()
+// builds the command tree from the registry and parses the command line with it.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,12 +17,15 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
 inline constexpr int kExitFile = 2;
 
+using CliAction = std::function<int()>;
+
 struct CliCommand {
-    std::string name;     // "foods list"
-    std::string synopsis; // one line shown in the overview
-    std::string help;     // the full --help text
-    // args are the words after the command name.
-    std::function<int(const std::vector<std::string>& args)> run;
+    std::string group;   // "" for a command of its own, else the group word ("calc", "foods", ...)
+    std::string name;    // "bmi"
+    std::string summary; // one line for the overview
+    std::string details; // shown by --help after the options
+    // Declares the options and positionals on `app` (bound to state the returned action owns).
+    std::function<CliAction(CLI::App& app)> define;
 };
 
 struct CliRegistration {
@@ -26,32 +34,25 @@ struct CliRegistration {
 
 const std::vector<CliCommand>& Commands();
 
-// Small helpers for parsing the words after a command.
-class ArgParser {
-public:
-    explicit ArgParser(std::vector<std::string> args) : m_args(std::move(args)) {}
-    // Removes a flag such as "--json"; true when it was there.
-    bool Flag(const std::string& name);
-    // Removes "--name VALUE" or "--name=VALUE"; false when absent. Throws UsageError when the value is
-    // missing.
-    bool Option(const std::string& name, std::string& value);
-    // Like Option, but the value must be a whole number in [min, max].
-    bool IntOption(const std::string& name, long long& value, long long min, long long max);
-    // The words left after flags and options were taken; an unknown "--x" left over is a usage error.
-    std::vector<std::string> Positional() const;
-
-private:
-    std::vector<std::string> m_args;
-};
-
+// A usage fault found after parsing (two files where one is wanted, ...): exit status 1.
 struct UsageError {
     std::string message;
 };
 
+// "--name N": a whole decimal number from min to max; stored in `value` only when given.
+CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, long long& value, long long min,
+                             long long max, const std::string& help);
+
+// "--name N" taken as the settings store a value: any 32-bit number, of which the low 16 bits are
+// kept, read back as a signed number. Absent leaves `value` as it is.
+CLI::Option* AddStoredOption(CLI::App& app, const std::string& name, std::int16_t& value,
+                             const std::string& help);
+
 // Prints "zel-cli: message" to standard error and returns kExitFile.
 int FileFailure(const std::string& message);
 
-// Makes ./userfood.txt the personal food file of the lookups when it exists; never creates it.
-void UseWorkingDirectoryPersonalFoods();
+// Makes userfood.txt of the data folder the personal food file of the lookups when it exists;
+// never creates it.
+void UseDataFolderPersonalFoods();
 
 } // namespace zel::cli

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 namespace zel::cli {
@@ -81,81 +82,76 @@ std::string FormatServings(double servings, bool precise) {
     return buf;
 }
 
-void WriteEntryJson(JsonWriter& w, const EntryReport& e) {
-    w.BeginObject();
-    w.Key("id").Int(e.food.foodId).Key("text").String(e.text).Key("amount").Int(e.food.amount);
-    w.Key("servings").Number(e.servings);
-    w.Key("nutrients").IntArray(e.nutrients, NUTRIENT_COUNT);
-    w.EndObject();
+Json NutrientArray(const CNutrientVector& v) {
+    Json a = Json::array();
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+        a.push_back(v[i]);
+    return a;
+}
+
+Json EntryJson(const EntryReport& e) {
+    Json j = Json::object();
+    j["id"] = e.food.foodId;
+    j["text"] = JsonText(e.text);
+    j["amount"] = e.food.amount;
+    j["servings"] = RatioNumber(e.servings);
+    j["nutrients"] = NutrientArray(e.nutrients);
+    return j;
 }
 
 // The energy shares [protein, carbohydrate, fat] of a total and its fat warning.
-void WriteSharesJson(JsonWriter& w, const CNutrientVector& v, const CAnalysisGoals& goals) {
-    w.Key("shares").BeginArray();
-    w.Int(ProteinCaloriePercent(v)).Int(CarbohydrateCaloriePercent(v)).Int(FatCaloriePercent(v));
-    w.EndArray();
-    w.Key("fat_warning").Bool(IsFatWarning(v, goals.FatWarningPercent));
+void PutShares(Json& j, const CNutrientVector& v, const CAnalysisGoals& goals) {
+    j["shares"] = {ProteinCaloriePercent(v), CarbohydrateCaloriePercent(v), FatCaloriePercent(v)};
+    j["fat_warning"] = IsFatWarning(v, goals.FatWarningPercent);
 }
 
 // The day's goal column: null without goals.
-void WriteGoalsJson(JsonWriter& w, const CNutrientVector& day, const CAnalysisGoals& goals) {
-    w.Key("goals");
-    if (goals.RequirementVector == CNutrientVector{}) {
-        w.Null();
-        return;
-    }
-    w.BeginObject();
-    w.Key("reference").String(goals.UsePersonalPreference ? "Personal" : "RDA");
-    w.Key("requirement").IntArray(goals.RequirementVector, NUTRIENT_COUNT);
-    w.Key("percent").BeginArray();
+Json GoalsJson(const CNutrientVector& day, const CAnalysisGoals& goals) {
+    if (goals.RequirementVector == CNutrientVector{})
+        return nullptr;
+    Json j = Json::object();
+    j["reference"] = goals.UsePersonalPreference ? "Personal" : "RDA";
+    j["requirement"] = NutrientArray(goals.RequirementVector);
+    j["percent"] = Json::array();
+    j["colour"] = Json::array();
     for (int i = kEnergy; i <= kFat; ++i) {
-        if (auto p = PercentOfGoal(goals, day[i], i))
-            w.Int(*p);
-        else
-            w.Null();
+        auto p = PercentOfGoal(goals, day[i], i);
+        j["percent"].push_back(p ? Json(*p) : Json(nullptr));
     }
-    w.EndArray();
-    w.Key("colour").BeginArray();
     for (int i = kEnergy; i <= kFat; ++i)
-        w.String(GoalClassName(GoalColour(goals, day[i], i)));
-    w.EndArray();
-    w.EndObject();
+        j["colour"].push_back(GoalClassName(GoalColour(goals, day[i], i)));
+    return j;
 }
 
 // One element of "meals". Further per-meal values belong here, after "total".
-void WriteMealJson(JsonWriter& w, const MealReport& meal, const CAnalysisGoals& goals) {
-    w.BeginObject();
-    w.Key("name").String(meal.name);
-    w.Key("entries").BeginArray();
+Json MealJson(const MealReport& meal, const CAnalysisGoals& goals) {
+    Json j = Json::object();
+    j["name"] = JsonText(meal.name);
+    j["entries"] = Json::array();
     for (const EntryReport& e : meal.entries)
-        WriteEntryJson(w, e);
-    w.EndArray();
-    w.Key("total").IntArray(meal.total, NUTRIENT_COUNT);
-    WriteSharesJson(w, meal.total, goals);
-    w.EndObject();
+        j["entries"].push_back(EntryJson(e));
+    j["total"] = NutrientArray(meal.total);
+    PutShares(j, meal.total, goals);
+    return j;
 }
 
 // The "day" object. Further per-day values belong here, after "total".
-void WriteDayJson(JsonWriter& w, const DayReport& report) {
-    w.BeginObject();
-    w.Key("total").IntArray(report.total, NUTRIENT_COUNT);
-    WriteSharesJson(w, report.total, report.goals);
-    WriteGoalsJson(w, report.total, report.goals);
-    w.EndObject();
+Json DayJson(const DayReport& report) {
+    Json j = Json::object();
+    j["total"] = NutrientArray(report.total);
+    PutShares(j, report.total, report.goals);
+    j["goals"] = GoalsJson(report.total, report.goals);
+    return j;
 }
 
-std::string ReportJson(const DayReport& report) {
-    JsonWriter w;
-    w.BeginObject();
-    w.Key("file").String(report.file);
-    w.Key("meals").BeginArray();
+Json ReportJson(const DayReport& report) {
+    Json j = Json::object();
+    j["file"] = JsonText(report.file);
+    j["meals"] = Json::array();
     for (const MealReport& meal : report.meals)
-        WriteMealJson(w, meal, report.goals);
-    w.EndArray();
-    w.Key("day");
-    WriteDayJson(w, report);
-    w.EndObject();
-    return w.Text();
+        j["meals"].push_back(MealJson(meal, report.goals));
+    j["day"] = DayJson(report);
+    return j;
 }
 
 std::string CsvField(std::string_view s) {
@@ -212,25 +208,22 @@ void PrintTable(std::ostream& out, const DayReport& report) {
     out << "(weight, protein, carbohydrate and fat in g; energy in kcal)\n";
 }
 
-int Analyze(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
-    bool csv = args.Flag("--csv");
-    std::string settingsPath;
-    if (!args.Option("--settings", settingsPath))
-        settingsPath = DefaultSettingsPath().string();
-    auto rest = args.Positional();
-    if (rest.size() != 1)
-        throw UsageError{"analyze needs one diet file"};
-    if (json && csv)
-        throw UsageError{"choose one of --json and --csv"};
-    UseWorkingDirectoryPersonalFoods();
+struct AnalyzeOptions {
+    bool json = false;
+    bool csv = false;
+    std::string settings;
+    std::string file;
+};
+
+int Analyze(const AnalyzeOptions& o) {
+    UseDataFolderPersonalFoods();
     // The settings are only read: the command line never asks and never writes them.
-    const CSettingsStore settings{settingsPath};
-    DayReport report = AnalyzeDay(rest[0], LoadDietFile(rest[0]), ReadGoals(settings));
-    if (json)
-        std::cout << ReportJson(report) << "\n";
-    else if (csv)
+    const CSettingsStore settings{o.settings.empty() ? DefaultSettingsPath()
+                                                     : std::filesystem::path(o.settings)};
+    DayReport report = AnalyzeDay(o.file, LoadDietFile(o.file), ReadGoals(settings));
+    if (o.json)
+        PrintJson(ReportJson(report));
+    else if (o.csv)
         PrintCsv(std::cout, report);
     else
         PrintTable(std::cout, report);
@@ -238,9 +231,8 @@ int Analyze(const std::vector<std::string>& words) {
 }
 
 const CliRegistration kAnalyze{
-    {"analyze", "entries, meal totals and the day total of a diet file",
-     "usage: zel-cli analyze DAY.qd [--json | --csv] [--settings FILE]\n\n"
-     "Reads the diet file DAY.qd (personal foods from ./userfood.txt) and shows every entry\n"
+    {"", "analyze", "entries, meal totals and the day total of a diet file",
+     "Reads the diet file DAY.qd (personal foods from userfood.txt) and shows every entry\n"
      "with its amount, servings and nutrients, each meal's total and the day's total.\n"
      "Nutrients are [weight g, energy kcal, protein g, carbohydrate g, fat g].\n\n"
      "--json  {\"file\", \"meals\": [6 x {\"name\", \"entries\": [{\"id\", \"text\", \"amount\",\n"
@@ -253,11 +245,19 @@ const CliRegistration kAnalyze{
      "        \"yellow\", \"green\", \"magenta\" or \"red\"]} for energy, protein, carbohydrate\n"
      "        and fat; without stored preferences the ranges are 1 to 9999.\n"
      "--csv   one row per entry: meal,id,name,unit,amount,servings,weight,energy,protein,\n"
-     "        carbohydrate,fat (with a header row)\n"
-     "--settings FILE  the settings to read goals from (default: the user's ZEL.INI);\n"
-     "        they are only read, never written\n\n"
+     "        carbohydrate,fat (with a header row)\n\n"
+     "The settings are only read, never written.\n"
      "A missing, unreadable or damaged file is reported on one line, exit status 2.\n",
-     Analyze}};
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<AnalyzeOptions>();
+         app.add_option("DAY.qd", o->file, "the diet file")->required();
+         auto* json = app.add_flag("--json", o->json, "print one JSON object");
+         app.add_flag("--csv", o->csv, "print one CSV row per entry")->excludes(json);
+         app.add_option("--settings", o->settings,
+                        "the settings to read goals from (default: the user's ZEL.INI)")
+             ->type_name("FILE");
+         return [o] { return Analyze(*o); };
+     }}};
 
 } // namespace
 } // namespace zel::cli

@@ -14,98 +14,104 @@
 
 #include <iostream>
 #include <limits>
+#include <memory>
 
 namespace zel::cli {
 namespace {
 
-std::int16_t AsStored(long long value) {
-    return static_cast<std::int16_t>(
-        static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
+// "--name A|B": true for A, false for B.
+CLI::Option* AddChoice(CLI::App& app, const std::string& name, bool& value, const std::string& a,
+                       const std::string& b, const std::string& help) {
+    auto take = [&value, name, a, b](const std::string& text) {
+        if (text != a && text != b)
+            throw CLI::ValidationError(name, "is " + a + " or " + b);
+        value = text == a;
+    };
+    return app.add_option_function<std::string>(name, take, help)->type_name(a + "|" + b);
 }
 
-// "--name N" as a stored value; absent leaves `value` (the dialog's default) as it is.
-void StoredOption(ArgParser& args, const std::string& name, std::int16_t& value) {
-    long long v = 0;
-    if (args.IntOption(name, v, std::numeric_limits<std::int32_t>::min(),
-                       std::numeric_limits<std::int32_t>::max()))
-        value = AsStored(v);
+// "[lower, upper]" of a text "lower - upper", as the dialog shows a range.
+Json ShownRange(const std::string& text) {
+    std::size_t dash = text.find(" - ");
+    if (dash == std::string::npos)
+        return nullptr;
+    return Json::array({ShownNumber(text), ShownNumber(std::string_view(text).substr(dash + 3))});
 }
 
-// "--name A|B": true for A, false for B, `fallback` when absent.
-bool ChoiceOption(ArgParser& args, const std::string& name, const std::string& a, const std::string& b,
-                  bool fallback) {
-    std::string v;
-    if (!args.Option(name, v))
-        return fallback;
-    if (v == a)
-        return true;
-    if (v == b)
-        return false;
-    throw UsageError{name + " is " + a + " or " + b};
+// The inches of a height text "5'6\"".
+Json FeetAndInches(const std::string& text) {
+    std::size_t apostrophe = text.find('\'');
+    Json feet = ShownNumber(text);
+    if (apostrophe == std::string::npos || !feet.is_number_integer())
+        return nullptr;
+    Json inches = ShownNumber(std::string_view(text).substr(apostrophe + 1));
+    return inches.is_number_integer() ? Json(feet.get<int>() * 12 + inches.get<int>()) : Json(nullptr);
 }
 
-void NoPositional(const ArgParser& args, const std::string& command) {
-    if (!args.Positional().empty())
-        throw UsageError{command + " takes options only"};
+Json WeightRange(const CHealthyWeightRange& r) {
+    Json range = Json::object();
+    range["pounds"] = {r.lower, r.upper};
+    range["kilograms"] = {r.lowerKg, r.upperKg};
+    return range;
 }
 
-int Print(const JsonWriter& w) {
-    std::cout << w.Text() << "\n";
-    return kExitOk;
-}
-
-int CaloricNeed(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct NeedOptions {
+    bool json = false;
     CCaloricNeedModel::Stored in;
-    StoredOption(args, "--age", in.age);
-    StoredOption(args, "--weight", in.weight);
-    StoredOption(args, "--activity", in.activity);
-    StoredOption(args, "--sex-code", in.sexCode);
-    NoPositional(args, "calc caloric-need");
-    CCaloricNeedModel m(in);
+};
+
+int CaloricNeed(const NeedOptions& o) {
+    CCaloricNeedModel m(o.in);
+    using M = CCaloricNeedModel;
     CNutrientVector r = m.Results();
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("energy").Int(r[kEnergy]).Key("protein").Int(r[kProtein]);
-        w.Key("carbohydrate").Int(r[kCarbohydrate]).Key("fat").Int(r[kFat]).EndObject();
-        return Print(w);
+    if (o.json) {
+        Json j = Json::object();
+        const std::pair<const char*, int> fields[] = {
+            {"energy", kEnergy}, {"protein", kProtein}, {"carbohydrate", kCarbohydrate}, {"fat", kFat}};
+        const int texts[] = {M::kEnergyText, M::kProteinText, M::kCarbohydrateText, M::kFatText};
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            j[fields[i].first] = r[fields[i].second];
+            j[std::string(fields[i].first) + "_text"] = m.Text(texts[i]);
+        }
+        PrintJson(j);
+        return kExitOk;
     }
     int sex = m.ComboSelection();
-    std::cout << "Your age: " << m.Text(CCaloricNeedModel::kAgeText) << "\n"
-              << "Ideal weight: " << m.Text(CCaloricNeedModel::kPoundsText) << " lbs  "
-              << m.Text(CCaloricNeedModel::kKilogramsText) << " kg\n"
-              << "Activity level: " << m.Text(CCaloricNeedModel::kActivityText) << "\n"
+    std::cout << "Your age: " << m.Text(M::kAgeText) << "\n"
+              << "Ideal weight: " << m.Text(M::kPoundsText) << " lbs  " << m.Text(M::kKilogramsText)
+              << " kg\n"
+              << "Activity level: " << m.Text(M::kActivityText) << "\n"
               << "Sex: "
-              << (sex < 0 ? std::string("(none)")
-                          : CCaloricNeedModel::SexCodeNames()[static_cast<std::size_t>(sex)])
-              << "\n"
-              << "Energy: " << m.Text(CCaloricNeedModel::kEnergyText) << " Cal\n"
-              << "Protein: " << m.Text(CCaloricNeedModel::kProteinText) << " g\n"
-              << "Carbohydrate (minimum): " << m.Text(CCaloricNeedModel::kCarbohydrateText) << " g\n"
-              << "Total Fat (Maximum): " << m.Text(CCaloricNeedModel::kFatText) << " g\n";
+              << (sex < 0 ? std::string("(none)") : M::SexCodeNames()[static_cast<std::size_t>(sex)]) << "\n"
+              << "Energy: " << m.Text(M::kEnergyText) << " Cal\n"
+              << "Protein: " << m.Text(M::kProteinText) << " g\n"
+              << "Carbohydrate (minimum): " << m.Text(M::kCarbohydrateText) << " g\n"
+              << "Total Fat (Maximum): " << m.Text(M::kFatText) << " g\n";
     return kExitOk;
 }
 
-int HealthyWeight(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct HealthyOptions {
+    bool json = false;
     CHealthyWeightModel::Stored in;
-    StoredOption(args, "--height", in.height);
-    in.sex = ChoiceOption(args, "--sex", "female", "male", false) ? 1 : 0;
-    in.age = ChoiceOption(args, "--age-group", "19-34", "over-34", false) ? 1 : 0;
-    NoPositional(args, "calc healthy-weight");
-    CHealthyWeightModel m(in);
+    bool female = false;
+    bool young = false;
+};
+
+int HealthyWeight(HealthyOptions o) {
+    o.in.sex = o.female ? 1 : 0;
+    o.in.age = o.young ? 1 : 0;
+    CHealthyWeightModel m(o.in);
     using M = CHealthyWeightModel;
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("height").String(m.Text(M::kHeightText));
-        w.Key("line_1989")
-            .String(m.Text(M::kLine1989))
-            .Key("line_1996")
-            .String(m.Text(M::kLine1996))
-            .EndObject();
-        return Print(w);
+    if (o.json) {
+        Json j = Json::object();
+        j["height"] = m.Height();
+        j["height_text"] = m.Text(M::kHeightText);
+        j["line_1989"] = WeightRange(ComputeHealthyWeightRange(m.Height(), m.IsYoung(), m.IsFemale()));
+        j["line_1989_text"] = m.Text(M::kLine1989);
+        j["line_1996"] = WeightRange(ComputeHealthyWeightRange(m.Height(), true, m.IsFemale()));
+        j["line_1996_text"] = m.Text(M::kLine1996);
+        PrintJson(j);
+        return kExitOk;
     }
     std::cout << "Your Height ( without shoes ): " << m.Text(M::kHeightText) << "\n"
               << "U.S. Guidelines 1989: " << m.Text(M::kLine1989) << "\n"
@@ -113,30 +119,30 @@ int HealthyWeight(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int Bmi(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct BmiOptions {
+    bool json = false;
     CBodyMassIndexModel::Stored in;
-    StoredOption(args, "--weight", in.weight);
-    StoredOption(args, "--height", in.height);
-    in.sex = ChoiceOption(args, "--sex", "male", "female", true) ? 1 : 0;
+    bool male = true;
     long long cause = 0;
-    if (args.IntOption("--cause", cause, 0, BMI_CAUSE_COUNT - 1))
-        in.mortality = static_cast<std::int16_t>(cause);
-    NoPositional(args, "calc bmi");
-    CBodyMassIndexModel m(in);
+};
+
+int Bmi(BmiOptions o) {
+    o.in.sex = o.male ? 1 : 0;
+    o.in.mortality = static_cast<std::int16_t>(o.cause);
+    CBodyMassIndexModel m(o.in);
     using M = CBodyMassIndexModel;
-    if (json) {
-        JsonWriter w;
-        w.BeginObject()
-            .Key("weight_kg")
-            .String(m.Text(M::kKilogramsText))
-            .Key("height")
-            .String(m.Text(M::kHeightText));
-        w.Key("height_cm").String(m.Text(M::kCentimetresText)).Key("bmi").String(m.Text(M::kIndexText));
-        w.Key("percent").String(m.Text(M::kPercentText)).Key("mortality").String(m.Text(M::kMortalityText));
-        w.EndObject();
-        return Print(w);
+    if (o.json) {
+        Json j = Json::object();
+        PutShown(j, "weight_kg", m.Text(M::kKilogramsText));
+        std::string height = m.Text(M::kHeightText);
+        j["height"] = FeetAndInches(height);
+        j["height_text"] = height;
+        PutShown(j, "height_cm", m.Text(M::kCentimetresText));
+        PutShown(j, "bmi", m.Text(M::kIndexText));
+        PutShown(j, "percent", m.Text(M::kPercentText));
+        PutShown(j, "mortality", m.Text(M::kMortalityText));
+        PrintJson(j);
+        return kExitOk;
     }
     std::cout << "Your weight: " << m.Text(M::kPoundsText) << " lbs  " << m.Text(M::kKilogramsText) << " kg\n"
               << "Your height: " << m.Text(M::kHeightText) << "  " << m.Text(M::kCentimetresText) << "\n"
@@ -147,28 +153,25 @@ int Bmi(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int HeartRate(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct HeartOptions {
+    bool json = false;
     CHeartRateModel::Stored in;
-    StoredOption(args, "--age", in.age);
-    StoredOption(args, "--pulse", in.pulse);
-    NoPositional(args, "calc heart-rate");
-    CHeartRateModel m(in);
+};
+
+int HeartRate(const HeartOptions& o) {
+    CHeartRateModel m(o.in);
     using M = CHeartRateModel;
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("per_minute").String(m.Text(M::kPerMinuteText));
-        w.Key("per_10_seconds")
-            .String(m.Text(M::kPer10SecondsText))
-            .Key("exercise")
-            .String(m.Text(M::kExerciseText));
-        w.Key("percent")
-            .Int(m.PanelPercent())
-            .Key("colour")
-            .String(FitnessColourName(m.PanelClass()))
-            .EndObject();
-        return Print(w);
+    if (o.json) {
+        Json j = Json::object();
+        j["per_minute"] = ShownRange(m.Text(M::kPerMinuteText));
+        j["per_minute_text"] = m.Text(M::kPerMinuteText);
+        j["per_10_seconds"] = ShownRange(m.Text(M::kPer10SecondsText));
+        j["per_10_seconds_text"] = m.Text(M::kPer10SecondsText);
+        PutShown(j, "exercise", m.Text(M::kExerciseText));
+        j["percent"] = m.PanelPercent();
+        j["colour"] = FitnessColourName(m.PanelClass());
+        PrintJson(j);
+        return kExitOk;
     }
     std::cout << "Your age: " << m.Text(M::kAgeText) << "\n"
               << "Your Target Heart Rate per minute: " << m.Text(M::kPerMinuteText) << "\n"
@@ -180,21 +183,20 @@ int HeartRate(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int Expenditure(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct ExpenditureOptions {
+    bool json = false;
     CCaloricExpenditureModel::Stored in;
-    StoredOption(args, "--activity", in.activity);
-    StoredOption(args, "--weight", in.weight);
-    StoredOption(args, "--minutes", in.duration);
-    NoPositional(args, "calc expenditure");
-    CCaloricExpenditureModel m(in);
+};
+
+int Expenditure(const ExpenditureOptions& o) {
+    CCaloricExpenditureModel m(o.in);
     using M = CCaloricExpenditureModel;
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("calories").String(m.Text(M::kCaloriesText));
-        w.Key("repetitions").String(m.Text(M::kRepetitionsText)).EndObject();
-        return Print(w);
+    if (o.json) {
+        Json j = Json::object();
+        PutShown(j, "calories", m.Text(M::kCaloriesText));
+        PutShown(j, "repetitions", m.Text(M::kRepetitionsText));
+        PrintJson(j);
+        return kExitOk;
     }
     std::cout << "Activity: " << ActivityName(m.Activity()) << "\n"
               << "Your weight (lbs.): " << m.Text(M::kPoundsText) << "  (kg): " << m.Text(M::kKilogramsText)
@@ -206,24 +208,21 @@ int Expenditure(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int Equivalence(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct EquivalenceOptions {
+    bool json = false;
     long long calories = 0;
-    if (!args.IntOption("--calories", calories, std::numeric_limits<std::int32_t>::min(),
-                        std::numeric_limits<std::int32_t>::max()))
-        throw UsageError{"calc equivalence needs --calories"};
     // Without a stored weight or favourite the line says so, as the status bar does.
     std::int16_t weight = -1;
     std::int16_t favorite = -1;
-    StoredOption(args, "--weight", weight);
-    StoredOption(args, "--favorite", favorite);
-    NoPositional(args, "calc equivalence");
-    std::string text = CaloricEquivalenceText(static_cast<std::int32_t>(calories), weight, favorite);
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("text").String(text).EndObject();
-        return Print(w);
+};
+
+int Equivalence(const EquivalenceOptions& o) {
+    std::string text = CaloricEquivalenceText(static_cast<std::int32_t>(o.calories), o.weight, o.favorite);
+    if (o.json) {
+        Json j = Json::object();
+        j["text"] = text;
+        PrintJson(j);
+        return kExitOk;
     }
     std::cout << text << "\n";
     return kExitOk;
@@ -233,60 +232,103 @@ const std::string kStored =
     "Numbers are taken as the settings store them (their low 16 bits) and limited as the\n"
     "dialog limits what it reads, comparing without sign (-5 counts as 65531).\n";
 
+const std::string kShown = "Each number is the value its _text shows (null where the text shows none).\n";
+
+CLI::Option* AddJson(CLI::App& app, bool& json) {
+    return app.add_flag("--json", json, "print one JSON object");
+}
+
 const CliRegistration kCaloricNeed{
-    {"calc caloric-need", "daily energy, protein, carbohydrate and fat for an adult",
-     "usage: zel-cli calc caloric-need [--age A] [--weight LBS] [--activity N] [--sex-code C] [--json]\n\n"
-     "The caloric-need calculator: age 20-65 (default 40), ideal weight 100-300 lbs (180),\n"
-     "activity 1-10 (5; 0 counts as 1), sex code 0 Male, 1 Female, 2 Pregnant,\n"
-     "3 Lactating - 1st 6 months, 4 Lactating - 2nd 6 months (0; others count as Male).\n" +
-         kStored + "With --json, {\"energy\", \"protein\", \"carbohydrate\", \"fat\"} as numbers.\n",
-     CaloricNeed}};
+    {"calc", "caloric-need", "daily energy, protein, carbohydrate and fat for an adult",
+     kStored + "With --json, {\"energy\", \"protein\", \"carbohydrate\", \"fat\"} with their _text.\n" +
+         kShown,
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<NeedOptions>();
+         AddStoredOption(app, "--age", o->in.age, "age 20-65 (default 40)");
+         AddStoredOption(app, "--weight", o->in.weight, "ideal weight 100-300 lbs (default 180)");
+         AddStoredOption(app, "--activity", o->in.activity, "activity level 1-10 (default 5; 0 counts as 1)");
+         AddStoredOption(app, "--sex-code", o->in.sexCode,
+                         "0 Male, 1 Female, 2 Pregnant, 3 Lactating - 1st 6 months, 4 Lactating - 2nd 6 "
+                         "months (default 0; others count as Male)");
+         AddJson(app, o->json);
+         return [o] { return CaloricNeed(*o); };
+     }}};
 
 const CliRegistration kHealthyWeight{
-    {"calc healthy-weight", "the healthy-weight ranges of 1989 and 1996 for a height",
-     "usage: zel-cli calc healthy-weight [--height IN] [--sex male|female] [--age-group 19-34|over-34] "
-     "[--json]\n\n"
-     "The healthy-weight calculator: height 57-80 inches (default 68), male, over 34.\n" +
-         kStored + "With --json, {\"height\", \"line_1989\", \"line_1996\"}: the texts the dialog shows.\n",
-     HealthyWeight}};
+    {"calc", "healthy-weight", "the healthy-weight ranges of 1989 and 1996 for a height",
+     kStored + "With --json, {\"height\" (inches), \"line_1989\", \"line_1996\": {\"pounds\": [low, high],\n"
+               "\"kilograms\": [low, high]}} with their _text, the texts the dialog shows.\n",
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<HealthyOptions>();
+         AddStoredOption(app, "--height", o->in.height, "height 57-80 inches (default 68)");
+         AddChoice(app, "--sex", o->female, "female", "male", "(default male)");
+         AddChoice(app, "--age-group", o->young, "19-34", "over-34", "(default over-34)");
+         AddJson(app, o->json);
+         return [o] { return HealthyWeight(*o); };
+     }}};
 
 const CliRegistration kBmi{
-    {"calc bmi", "body mass index, percent of average weight and mortality ratio",
-     "usage: zel-cli calc bmi [--weight LBS] [--height IN] [--sex male|female] [--cause 0..5] [--json]\n\n"
-     "The body-mass-index calculator: weight 50-400 lbs (default 225), height 48-85 inches (66),\n"
-     "male, cause 0 Total deaths, 1 Coronary heart disease, 2 Cancer, 3 Diabetes,\n"
-     "4 Digestive disease, 5 Cerebral vascular disease (0).\n" +
-         kStored +
-         "With --json, {\"weight_kg\", \"height\", \"height_cm\", \"bmi\", \"percent\", \"mortality\"}:\n"
-         "the texts the dialog shows.\n",
-     Bmi}};
+    {"calc", "bmi", "body mass index, percent of average weight and mortality ratio",
+     kStored +
+         "With --json, {\"weight_kg\", \"height\" (inches), \"height_cm\", \"bmi\", \"percent\",\n"
+         "\"mortality\"} with their _text, the texts the dialog shows.\n" +
+         kShown,
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<BmiOptions>();
+         AddStoredOption(app, "--weight", o->in.weight, "weight 50-400 lbs (default 225)");
+         AddStoredOption(app, "--height", o->in.height, "height 48-85 inches (default 66)");
+         AddChoice(app, "--sex", o->male, "male", "female", "(default male)");
+         AddNumberOption(app, "--cause", o->cause, 0, BMI_CAUSE_COUNT - 1,
+                         "0 Total deaths, 1 Coronary heart disease, 2 Cancer, 3 Diabetes, 4 Digestive "
+                         "disease, 5 Cerebral vascular disease (default 0)");
+         AddJson(app, o->json);
+         return [o] { return Bmi(*o); };
+     }}};
 
 const CliRegistration kHeartRate{
-    {"calc heart-rate", "target heart rate range and exercise heart rate",
-     "usage: zel-cli calc heart-rate [--age A] [--pulse P] [--json]\n\n"
-     "The target-heart-rate calculator: age 15-65 (default 40), pulse counted in 10 seconds\n"
-     "10-34 (22).\n" +
-         kStored +
-         "With --json, {\"per_minute\", \"per_10_seconds\", \"exercise\"} (the dialog's texts),\n"
-         "\"percent\" (the exercise rate as a percentage of the maximum) and \"colour\"\n"
-         "(\"yellow\" below 65, \"green\" to 85, \"red\" above).\n",
-     HeartRate}};
+    {"calc", "heart-rate", "target heart rate range and exercise heart rate",
+     kStored + "With --json, {\"per_minute\", \"per_10_seconds\" ([low, high]), \"exercise\"} with their\n"
+               "_text (the dialog's texts), \"percent\" (the exercise rate as a percentage of the maximum)\n"
+               "and \"colour\" (\"yellow\" below 65, \"green\" to 85, \"red\" above).\n",
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<HeartOptions>();
+         AddStoredOption(app, "--age", o->in.age, "age 15-65 (default 40)");
+         AddStoredOption(app, "--pulse", o->in.pulse, "pulse counted in 10 seconds, 10-34 (default 22)");
+         AddJson(app, o->json);
+         return [o] { return HeartRate(*o); };
+     }}};
 
 const CliRegistration kExpenditure{
-    {"calc expenditure", "Calories of an activity and the repetitions that lose a pound",
-     "usage: zel-cli calc expenditure [--activity 0..129] [--weight LBS] [--minutes M] [--json]\n\n"
-     "The caloric-expenditure calculator: activity 0-129 (default 0, beyond 129 counts as 129),\n"
-     "weight 100-300 lbs (200), duration 10-180 minutes (45).\n" +
-         kStored + "With --json, {\"calories\", \"repetitions\"}: the texts the dialog shows.\n",
-     Expenditure}};
+    {"calc", "expenditure", "Calories of an activity and the repetitions that lose a pound",
+     kStored +
+         "With --json, {\"calories\", \"repetitions\"} with their _text, the texts the dialog shows.\n" +
+         kShown,
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<ExpenditureOptions>();
+         AddStoredOption(app, "--activity", o->in.activity,
+                         "activity 0-129 (default 0, beyond 129 counts as 129)");
+         AddStoredOption(app, "--weight", o->in.weight, "weight 100-300 lbs (default 200)");
+         AddStoredOption(app, "--minutes", o->in.duration, "duration 10-180 minutes (default 45)");
+         AddJson(app, o->json);
+         return [o] { return Expenditure(*o); };
+     }}};
 
 const CliRegistration kEquivalence{
-    {"calc equivalence", "the status bar's caloric-equivalence line for an amount of Calories",
-     "usage: zel-cli calc equivalence --calories C [--weight LBS] [--favorite 0..129] [--json]\n\n"
+    {"calc", "equivalence", "the status bar's caloric-equivalence line for an amount of Calories",
      "Minutes of the favourite activity that burn C Calories at the weight. -1 Calories, or no\n"
      "weight, give the empty line; no favourite (or one outside 0-129) asks for one.\n"
      "With --json, {\"text\"}.\n",
-     Equivalence}};
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<EquivalenceOptions>();
+         AddNumberOption(app, "--calories", o->calories, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max(), "the Calories")
+             ->required()
+             ->type_name("C");
+         AddStoredOption(app, "--weight", o->weight, "weight in lbs (default: none stored)");
+         AddStoredOption(app, "--favorite", o->favorite, "the favourite activity 0-129 (default: none)");
+         AddJson(app, o->json);
+         return [o] { return Equivalence(*o); };
+     }}};
 
 } // namespace
 } // namespace zel::cli

@@ -6,63 +6,64 @@
 #include "core/fooddb/FoodTables.h"
 
 #include <iostream>
+#include <memory>
 
 namespace zel::cli {
 namespace {
 
-int FoodsList(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
-    if (!args.Positional().empty())
-        throw UsageError{"foods list takes no arguments"};
-    if (!json) {
+struct ListOptions {
+    bool json = false;
+};
+
+Json NumberArray(const std::uint16_t* values, int count) {
+    Json a = Json::array();
+    for (int i = 0; i < count; ++i)
+        a.push_back(values[i]);
+    return a;
+}
+
+int FoodsList(const ListOptions& o) {
+    if (!o.json) {
         for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id)
             std::cout << FoodTextTable[id] << "\n";
         return kExitOk;
     }
-    JsonWriter w;
-    w.BeginArray();
+    Json list = Json::array();
     for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id) {
-        w.BeginObject().Key("id").Int(id).Key("text").String(FoodTextTable[id]);
-        w.Key("nutrients").IntArray(FoodNutrientTable[id], 5);
-        w.Key("pyramid").IntArray(FoodPyramidTable[id], 9);
-        w.EndObject();
+        Json food = Json::object();
+        food["id"] = id;
+        food["text"] = JsonText(FoodTextTable[id]);
+        food["nutrients"] = NumberArray(FoodNutrientTable[id], 5);
+        food["pyramid"] = NumberArray(FoodPyramidTable[id], 9);
+        list.push_back(std::move(food));
     }
-    w.EndArray();
-    std::cout << w.Text() << "\n";
+    PrintJson(list);
     return kExitOk;
 }
 
-int FoodsShow(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
-    auto rest = args.Positional();
-    if (rest.size() != 1)
-        throw UsageError{"foods show needs one food id"};
-    std::size_t used = 0;
-    long long id = -1;
-    try {
-        id = std::stoll(rest[0], &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used == 0 || used != rest[0].size() || id < 0 || id > 65535)
-        throw UsageError{"a food id is a whole number from 0 to 65535"};
-    UseWorkingDirectoryPersonalFoods();
-    auto food = static_cast<std::uint16_t>(id);
+struct ShowOptions {
+    bool json = false;
+    long long id = 0;
+};
+
+int FoodsShow(const ShowOptions& o) {
+    UseDataFolderPersonalFoods();
+    auto food = static_cast<std::uint16_t>(o.id);
     CNutrientVector serving = GetFoodNutrients(food, 0);
     // A hand-written personal line may claim more grams than an amount holds: count the most an
     // amount can be rather than a wrapped weight.
     CServingVector pyramid = GetFoodPyramidServings(food, GetFoodServingWeight(food));
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("id").Int(food).Key("text").String(GetFoodName(food));
-        w.Key("serving").IntArray(serving, 5);
-        w.Key("pyramid_servings").BeginArray();
+    if (o.json) {
+        Json j = Json::object();
+        j["id"] = food;
+        j["text"] = JsonText(GetFoodName(food));
+        j["serving"] = Json::array();
+        for (int i = 0; i < NUTRIENT_COUNT; ++i)
+            j["serving"].push_back(serving[i]);
+        j["pyramid_servings"] = Json::array();
         for (int i = 0; i < PYRAMID_GROUP_COUNT; ++i)
-            w.Number(static_cast<double>(pyramid[i]));
-        w.EndArray().EndObject();
-        std::cout << w.Text() << "\n";
+            j["pyramid_servings"].push_back(FloatNumber(pyramid[i]));
+        PrintJson(j);
         return kExitOk;
     }
     std::cout << GetFoodName(food) << "\n"
@@ -76,17 +77,25 @@ int FoodsShow(const std::vector<std::string>& words) {
 }
 
 const CliRegistration kList{
-    {"foods list", "every built-in food with its table rows",
-     "usage: zel-cli foods list [--json]\n\n"
+    {"foods", "list", "every built-in food with its table rows",
      "Lists the 643 built-in foods. With --json, an array of\n"
      "{\"id\", \"text\", \"nutrients\": [5 table values], \"pyramid\": [9 table values]}.\n",
-     FoodsList}};
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<ListOptions>();
+         app.add_flag("--json", o->json, "print one JSON array");
+         return [o] { return FoodsList(*o); };
+     }}};
+
 const CliRegistration kShow{
-    {"foods show", "one food: its text, one serving and its pyramid servings",
-     "usage: zel-cli foods show ID [--json]\n\n"
-     "Shows food ID (0-642 built-in, 643 and up from ./userfood.txt). With --json,\n"
+    {"foods", "show", "one food: its text, one serving and its pyramid servings",
+     "Shows food ID (0-642 built-in, 643 and up from userfood.txt). With --json,\n"
      "{\"id\", \"text\", \"serving\": [5 numbers], \"pyramid_servings\": [6 numbers]}.\n",
-     FoodsShow}};
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<ShowOptions>();
+         AddNumberOption(app, "ID", o->id, 0, 65535, "the food id, 0-65535")->required();
+         app.add_flag("--json", o->json, "print one JSON object");
+         return [o] { return FoodsShow(*o); };
+     }}};
 
 } // namespace
 } // namespace zel::cli

@@ -13,23 +13,19 @@
 #include "core/view/MealClipboard.h"
 
 #include <iostream>
+#include <memory>
 
 namespace zel::cli {
 namespace {
 
-int Menu(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct MenuOptions {
+    bool json = false;
     long long calories = 0;
-    args.IntOption("--calories", calories, 0, 65535);
     long long seed = -1;
-    bool seeded = args.IntOption("--seed", seed, 0, 65535);
     std::string out;
-    if (!args.Option("-o", out) || out.empty())
-        throw UsageError{"menu needs -o OUT.qd"};
-    if (!args.Positional().empty())
-        throw UsageError{"menu takes no other arguments"};
+};
 
+int Menu(const MenuOptions& o) {
     // A window of its own over a new day, as the desktop program opens one. The settings store has
     // no file, so the fat warning level and mouse options are the defaults; neither touches the menu.
     CSettingsStore settings{std::filesystem::path{}};
@@ -39,21 +35,23 @@ int Menu(const std::vector<std::string>& words) {
     CAnalysisGoals goals;
     CDay day;
     CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
-    CRandom rng(seeded ? static_cast<std::uint16_t>(seed) : StartupSeed());
-    CMenuResult result = GenerateMenu(view, rng, static_cast<std::uint16_t>(calories));
+    CRandom rng(o.seed >= 0 ? static_cast<std::uint16_t>(o.seed) : StartupSeed());
+    CMenuResult result = GenerateMenu(view, rng, static_cast<std::uint16_t>(o.calories));
 
-    SaveDietFile(out, day);
+    SaveDietFile(o.out, day);
 
     std::int32_t energy = view.DayTotal()[kEnergy];
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("target").Int(result.target).Key("level").Int(result.level);
-        w.Key("energy").Int(energy).Key("selected_meal").Int(result.selectedMeal).EndObject();
-        std::cout << w.Text() << "\n";
+    if (o.json) {
+        Json j = Json::object();
+        j["target"] = result.target;
+        j["level"] = result.level;
+        j["energy"] = energy;
+        j["selected_meal"] = result.selectedMeal;
+        PrintJson(j);
         return kExitOk;
     }
     std::cout << "Menu of " << energy << " kcal for a target of " << result.target << " (portion level "
-              << result.level << ") written to " << out << "\n";
+              << result.level << ") written to " << o.out << "\n";
     for (int m = 0; m < MEAL_COUNT; ++m) {
         if (day.Meal(m).empty())
             continue;
@@ -64,15 +62,25 @@ int Menu(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-const CliRegistration kMenu{{"menu", "generate a one-day menu near a calorie target into a diet file",
-                             "usage: zel-cli menu [--calories N] [--seed S] -o OUT.qd [--json]\n\n"
-                             "Fills a new day with a generated menu, exactly as the desktop program's\n"
-                             "\"Generate a Menu!\" does, and writes it to OUT.qd (replaced atomically).\n"
-                             "  --calories N  the stored calorie target (0 or absent: a random 1400-1599)\n"
-                             "  --seed S      the start-up seed, 0-65535 (default: from the clock);\n"
-                             "                equal seeds give equal menus\n"
-                             "With --json, {\"target\", \"level\", \"energy\", \"selected_meal\"}.\n",
-                             Menu}};
+const CliRegistration kMenu{
+    {"", "menu", "generate a one-day menu near a calorie target into a diet file",
+     "Fills a new day with a generated menu, exactly as the desktop program's\n"
+     "\"Generate a Menu!\" does, and writes it to OUT.qd (replaced atomically).\n"
+     "Equal seeds give equal menus.\n"
+     "With --json, {\"target\", \"level\", \"energy\", \"selected_meal\"}.\n",
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<MenuOptions>();
+         AddNumberOption(app, "--calories", o->calories, 0, 65535,
+                         "the stored calorie target (0 or absent: a random 1400-1599)");
+         AddNumberOption(app, "--seed", o->seed, 0, 65535, "the start-up seed (default: from the clock)")
+             ->type_name("S");
+         app.add_option("-o", o->out, "the diet file to write")
+             ->required()
+             ->type_name("OUT.qd")
+             ->check(CLI::Validator([](std::string& v) { return v.empty() ? "needs a file name" : ""; }, ""));
+         app.add_flag("--json", o->json, "print one JSON object");
+         return [o] { return Menu(*o); };
+     }}};
 
 } // namespace
 } // namespace zel::cli

@@ -12,35 +12,22 @@
 
 #include <iostream>
 #include <limits>
+#include <memory>
 
 namespace zel::cli {
 namespace {
 
-// A value as the settings store keeps it: the low 16 bits, read back as a signed number.
-std::int16_t AsStored(long long value) {
-    return static_cast<std::int16_t>(
-        static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
-}
-
-bool StoredOption(ArgParser& args, const std::string& name, std::int16_t& value) {
-    long long v = 0;
-    if (!args.IntOption(name, v, std::numeric_limits<std::int32_t>::min(),
-                        std::numeric_limits<std::int32_t>::max()))
-        return false;
-    value = AsStored(v);
-    return true;
-}
-
-int Planner(const std::vector<std::string>& words) {
-    using namespace planner;
-    ArgParser args(words);
-    bool json = args.Flag("--json");
+struct PlannerOptions {
+    bool json = false;
     CPlannerInputs inputs;
-    StoredOption(args, "--weight", inputs.weight);
-    StoredOption(args, "--activity", inputs.activity);
-    StoredOption(args, "--days", inputs.days);
-    std::vector<std::string> files = args.Positional();
-    UseWorkingDirectoryPersonalFoods();
+    std::vector<std::string> files;
+};
+
+int Planner(const PlannerOptions& o) {
+    using namespace planner;
+    const std::vector<std::string>& files = o.files;
+    CPlannerInputs inputs = o.inputs;
+    UseDataFolderPersonalFoods();
     // The model never reads or writes these settings: the inputs come from the command line.
     CSettingsStore unused{std::filesystem::path()};
     CWeightControlPlannerModel model(unused, inputs);
@@ -50,18 +37,22 @@ int Planner(const std::vector<std::string>& words) {
         LoadDietFile(file);
         model.AddFileToPlan(file);
     }
-    if (json) {
-        JsonWriter w;
-        w.BeginObject();
-        const std::pair<const char*, int> fields[] = {
-            {"maintain", kMaintain},      {"plan_days", kPlanDays},     {"average_energy", kAverageEnergy},
-            {"fat_percent", kFatPercent}, {"direction", kDirection},    {"per_week", kPerWeek},
-            {"per_month", kPerMonth},     {"per_quarter", kPerQuarter}, {"target_weight", kTargetWeight},
+    if (o.json) {
+        Json j = Json::object();
+        const std::pair<const char*, int> numbers[] = {
+            {"maintain", kMaintain},
+            {"plan_days", kPlanDays},
+            {"average_energy", kAverageEnergy},
+            {"fat_percent", kFatPercent},
         };
-        for (const auto& [key, id] : fields)
-            w.Key(key).String(model.Text(id));
-        w.EndObject();
-        std::cout << w.Text() << "\n";
+        for (const auto& [key, id] : numbers)
+            PutShown(j, key, model.Text(id));
+        j["direction"] = model.Text(kDirection);
+        for (const auto& [key, id] :
+             {std::pair{"per_week", kPerWeek}, std::pair{"per_month", kPerMonth},
+              std::pair{"per_quarter", kPerQuarter}, std::pair{"target_weight", kTargetWeight}})
+            PutShown(j, key, model.Text(id));
+        PrintJson(j);
         return kExitOk;
     }
     std::cout << "Your weight: " << model.Text(kWeightText) << " lbs.\n"
@@ -85,62 +76,48 @@ int Planner(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int DietDay(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
-    auto rest = args.Positional();
-    if (rest.size() != 1)
-        throw UsageError{"calc diet-day needs one diet file"};
-    UseWorkingDirectoryPersonalFoods();
-    CDietDay day = DietDayFromTotals(GetDayNutrients(LoadDietFile(rest[0])));
-    if (json) {
-        JsonWriter w;
-        w.BeginObject()
-            .Key("protein")
-            .Int(day.protein)
-            .Key("carbohydrate")
-            .Int(day.carbohydrate)
-            .Key("fat")
-            .Int(day.fat)
-            .Key("total")
-            .Int(day.total)
-            .EndObject();
-        std::cout << w.Text() << "\n";
+struct FileOptions {
+    bool json = false;
+    std::string file;
+};
+
+int DietDay(const FileOptions& o) {
+    UseDataFolderPersonalFoods();
+    CDietDay day = DietDayFromTotals(GetDayNutrients(LoadDietFile(o.file)));
+    if (o.json) {
+        Json j = Json::object();
+        j["protein"] = day.protein;
+        j["carbohydrate"] = day.carbohydrate;
+        j["fat"] = day.fat;
+        j["total"] = day.total;
+        PrintJson(j);
         return kExitOk;
     }
-    std::cout << rest[0] << ": protein " << day.protein << ", carbohydrate " << day.carbohydrate << ", fat "
+    std::cout << o.file << ": protein " << day.protein << ", carbohydrate " << day.carbohydrate << ", fat "
               << day.fat << ", total " << day.total << " kcal\n";
     return kExitOk;
 }
 
-int Pyramid(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
-    auto rest = args.Positional();
-    if (rest.size() != 1)
-        throw UsageError{"pyramid needs one diet file"};
-    UseWorkingDirectoryPersonalFoods();
-    CPyramidAnalysisModel model(LoadDietFile(rest[0]));
+int Pyramid(const FileOptions& o) {
+    UseDataFolderPersonalFoods();
+    CPyramidAnalysisModel model(LoadDietFile(o.file));
     const CServingVector& servings = model.Servings();
     auto panels = model.Panels();
-    if (json) {
-        JsonWriter w;
-        w.BeginObject().Key("servings").BeginArray();
-        for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
-            w.Number(static_cast<double>(servings[g]));
-        w.EndArray().Key("out_of_range").BeginArray();
-        for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
-            w.Bool(model.IsOutOfRange(g));
-        w.EndArray().Key("selected_group").Int(model.SelectedGroup()).Key("flood_percent").BeginArray();
-        for (const PyramidPanel& p : panels)
-            w.Int(p.floodPercent);
-        w.EndArray()
-            .Key("suggestion")
-            .String(model.SuggestionText())
-            .Key("you_eat")
-            .String(model.YouEatText());
-        w.EndObject();
-        std::cout << w.Text() << "\n";
+    if (o.json) {
+        Json j = Json::object();
+        j["servings"] = Json::array();
+        j["out_of_range"] = Json::array();
+        for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g) {
+            j["servings"].push_back(FloatNumber(servings[g]));
+            j["out_of_range"].push_back(model.IsOutOfRange(g));
+        }
+        j["selected_group"] = model.SelectedGroup();
+        j["flood_percent"] = Json::array();
+        for (const CPyramidPanel& p : panels)
+            j["flood_percent"].push_back(p.floodPercent);
+        j["suggestion"] = model.SuggestionText();
+        j["you_eat"] = model.YouEatText();
+        PrintJson(j);
         return kExitOk;
     }
     std::vector<std::string> names = CPyramidAnalysisModel::GroupNames();
@@ -154,7 +131,7 @@ int Pyramid(const std::vector<std::string>& words) {
                   << (model.IsOutOfRange(g) ? "  (out of range)" : "") << "\n";
     }
     std::cout << "Bars (percent, panels 1000-1006, 1008):";
-    for (const PyramidPanel& p : panels)
+    for (const CPyramidPanel& p : panels)
         std::cout << " " << p.floodPercent;
     std::cout << "\nSelected: " << names[static_cast<std::size_t>(model.SelectedGroup())] << "\n"
               << "Suggestion: " << model.SuggestionText() << "\n"
@@ -163,43 +140,57 @@ int Pyramid(const std::vector<std::string>& words) {
 }
 
 const CliRegistration kPlanner{
-    {"calc planner", "weight control planner: maintenance Calories and the projection of a plan",
-     "usage: zel-cli calc planner [--weight LBS] [--activity N] [--days D] [DAY.qd ...] [--json]\n\n"
+    {"calc", "planner", "weight control planner: maintenance Calories and the projection of a plan",
      "The weight control planner with a plan of the given diet files, one file a day (a file may\n"
-     "be named more than once). Weight (default 180), activity level (default 5) and days\n"
-     "(default 60) are taken as the settings keep them, as 16-bit values, and clamped as the\n"
-     "dialog clamps them: weight 100 to 400, activity 1 to 10, days 7 to 365, where a negative\n"
-     "value counts as a large one. Personal foods come from ./userfood.txt.\n\n"
+     "be named more than once). Weight, activity level and days are taken as the settings keep\n"
+     "them, as 16-bit values, and clamped as the dialog clamps them: weight 100 to 400, activity\n"
+     "1 to 10, days 7 to 365, where a negative value counts as a large one. Personal foods come\n"
+     "from userfood.txt.\n\n"
      "--json  {\"maintain\", \"plan_days\", \"average_energy\", \"fat_percent\", \"direction\",\n"
-     "        \"per_week\", \"per_month\", \"per_quarter\", \"target_weight\"}: the texts the dialog\n"
-     "        shows, empty where it shows none (no plan). A target weight below 0 is \"NA \".\n\n"
+     "        \"per_week\", \"per_month\", \"per_quarter\", \"target_weight\"}: each number with its\n"
+     "        _text, the text the dialog shows; the number is the value the text shows, null\n"
+     "        where the dialog shows none (no plan, or a target weight below 0: \"NA \").\n"
+     "        direction is \"GAIN\" or \"LOSE\", \"\" without a plan.\n\n"
      "The dialog counts a plan file that cannot be opened as a day with nothing eaten; here a\n"
      "missing, unreadable or damaged file is reported on one line, exit status 2.\n",
-     Planner}};
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<PlannerOptions>();
+         AddStoredOption(app, "--weight", o->inputs.weight, "current weight in lbs (default 180)");
+         AddStoredOption(app, "--activity", o->inputs.activity, "activity level (default 5)");
+         AddStoredOption(app, "--days", o->inputs.days, "days to project (default 60)");
+         app.add_option("DAY.qd", o->files, "the days of the plan");
+         app.add_flag("--json", o->json, "print one JSON object");
+         return [o] { return Planner(*o); };
+     }}};
+
+CliAction DefineFileCommand(CLI::App& app, int (*run)(const FileOptions&)) {
+    auto o = std::make_shared<FileOptions>();
+    app.add_option("DAY.qd", o->file, "the diet file")->required();
+    app.add_flag("--json", o->json, "print one JSON object");
+    return [o, run] { return run(*o); };
+}
 
 const CliRegistration kDietDay{
-    {"calc diet-day", "the protein, carbohydrate, fat and total energy a diet tracker records for a day",
-     "usage: zel-cli calc diet-day DAY.qd [--json]\n\n"
+    {"calc", "diet-day", "the protein, carbohydrate, fat and total energy a diet tracker records for a day",
      "The four figures the diet tracker records for the day of DAY.qd: protein x 4.1,\n"
      "carbohydrate x 4.1 and fat x 9.3 kcal per gram, and the day's energy, each 16 bits,\n"
-     "reconciled with the energy. Personal foods come from ./userfood.txt.\n\n"
+     "reconciled with the energy. Personal foods come from userfood.txt.\n\n"
      "--json  {\"protein\", \"carbohydrate\", \"fat\", \"total\"}\n\n"
      "The tracker records a file that cannot be opened as four zeros; here a missing, unreadable\n"
      "or damaged file is reported on one line, exit status 2.\n",
-     DietDay}};
+     [](CLI::App& app) { return DefineFileCommand(app, DietDay); }}};
 
 const CliRegistration kPyramid{
-    {"pyramid", "food pyramid analysis of a diet file",
-     "usage: zel-cli pyramid DAY.qd [--json]\n\n"
+    {"", "pyramid", "food pyramid analysis of a diet file",
      "The servings of the six pyramid groups in the day of DAY.qd (every 40 g of fat adds one\n"
      "serving of fats and sweets), the groups outside their recommended range, the bars of the\n"
      "pyramid and the group the analysis dialog opens on with its texts. The desktop program\n"
      "offers the analysis only for a day that weighs more than 0 g; here any day is analysed.\n"
-     "Personal foods come from ./userfood.txt.\n\n"
+     "Personal foods come from userfood.txt.\n\n"
      "--json  {\"servings\": [6], \"out_of_range\": [6], \"selected_group\", \"flood_percent\": [8,\n"
      "        panels 1000 to 1006 and 1008], \"suggestion\", \"you_eat\"}\n\n"
      "A missing, unreadable or damaged file is reported on one line, exit status 2.\n",
-     Pyramid}};
+     [](CLI::App& app) { return DefineFileCommand(app, Pyramid); }}};
 
 } // namespace
 } // namespace zel::cli

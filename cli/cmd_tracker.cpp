@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 namespace zel::cli {
 namespace {
@@ -40,17 +41,18 @@ TrackerKind DetectKind(const std::vector<std::uint8_t>& bytes, const std::string
 }
 
 template <typename Tracker>
-void PrintJson(const std::string& path, const char* kind, const Tracker& tracker) {
-    JsonWriter w;
-    w.BeginObject().Key("file").String(path).Key("kind").String(kind);
-    w.Key("users").BeginArray();
+void PrintTrackerJson(const std::string& path, const char* kind, const Tracker& tracker) {
+    Json j = Json::object();
+    j["file"] = JsonText(path);
+    j["kind"] = kind;
+    j["users"] = Json::array();
     for (const auto& user : tracker.Users()) {
-        w.BeginObject().Key("name").String(user.DisplayName());
-        w.Key("values").IntArray(user.m_values, static_cast<int>(user.m_values.size()));
-        w.EndObject();
+        Json u = Json::object();
+        u["name"] = JsonText(user.DisplayName());
+        u["values"] = user.m_values;
+        j["users"].push_back(std::move(u));
     }
-    w.EndArray().EndObject();
-    std::cout << w.Text() << "\n";
+    PrintJson(j);
 }
 
 std::string Count(std::size_t n, const char* one, const char* many) {
@@ -98,36 +100,41 @@ void PrintDiets(const std::string& path, const CDietTracker& tracker) {
     }
 }
 
-int TrackerShow(const std::vector<std::string>& words) {
-    ArgParser args(words);
-    bool json = args.Flag("--json");
-    auto rest = args.Positional();
-    if (rest.size() != 1)
-        throw UsageError{"tracker show needs one tracker file"};
-    const std::string& path = rest[0];
+struct ShowOptions {
+    bool json = false;
+    std::string file;
+};
+
+int TrackerShow(const ShowOptions& o) {
+    const bool json = o.json;
+    const std::string& path = o.file;
     std::vector<std::uint8_t> bytes = ReadFileBytes(path, MAX_TRACKER_FILE_BYTES);
     if (DetectKind(bytes, path) == TrackerKind::kDiet) {
         CDietTracker tracker;
         DeserializeTracker(bytes, tracker, path);
-        json ? PrintJson(path, "diet", tracker) : PrintDiets(path, tracker);
+        json ? PrintTrackerJson(path, "diet", tracker) : PrintDiets(path, tracker);
     } else {
         CWeightTracker tracker;
         DeserializeTracker(bytes, tracker, path);
-        json ? PrintJson(path, "weight", tracker) : PrintWeights(path, tracker);
+        json ? PrintTrackerJson(path, "weight", tracker) : PrintWeights(path, tracker);
     }
     return kExitOk;
 }
 
 const CliRegistration kShow{
-    {"tracker show", "the users and values of a weight (wt.dat) or diet (dt.dat) tracker file",
-     "usage: zel-cli tracker show FILE [--json]\n\n"
+    {"tracker", "show", "the users and values of a weight (wt.dat) or diet (dt.dat) tracker file",
      "Shows every user of a tracker file in order with its values: weighings for a weight\n"
      "tracker, groups of protein, carbohydrate, fat and total energy (kcal) per day for a\n"
      "diet tracker. The kind is read from the file; a file without users is a diet tracker\n"
      "when it is named dt.dat. With --json,\n"
      "{\"file\", \"kind\": \"weight\"|\"diet\", \"users\": [{\"name\", \"values\": [...]}]}.\n\n"
      "A missing, unreadable or damaged file is reported on one line, exit status 2.\n",
-     TrackerShow}};
+     [](CLI::App& app) -> CliAction {
+         auto o = std::make_shared<ShowOptions>();
+         app.add_option("FILE", o->file, "the tracker file")->required();
+         app.add_flag("--json", o->json, "print one JSON object");
+         return [o] { return TrackerShow(*o); };
+     }}};
 
 } // namespace
 } // namespace zel::cli

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view line(reinterpret_cast<const char*>(data), size);
-    zel::PersonalFood food = zel::ParsePersonalLine(line);
+    zel::CPersonalFood food = zel::ParsePersonalLine(line);
     if (food.p[0] <= 0)
         std::abort();
     for (int k = 1; k < 5; ++k)

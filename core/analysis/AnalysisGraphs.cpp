@@ -80,8 +80,8 @@ void CMealGraphModel::Select(int nutrient) {
         m_nutrient = nutrient;
 }
 
-GraphData CMealGraphModel::Graph() const {
-    GraphData g;
+CGraphData CMealGraphModel::Graph() const {
+    CGraphData g;
     g.graphType = kPieChart;
     g.title =
         LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(m_nutrient)) + LoadString(IDS_MEAL_PERCENTAGE);
@@ -103,8 +103,8 @@ std::string FoodItemSource() {
     return LoadString(IDS_FOOD_ITEM);
 }
 
-EnergyShareGraphs EnergyShareGraphsFor(const CNutrientVector& v, const std::string& source) {
-    EnergyShareGraphs g;
+CEnergyShareGraphs EnergyShareGraphsFor(const CNutrientVector& v, const std::string& source) {
+    CEnergyShareGraphs g;
     g.left.graphType = kPieChart;
     g.left.graphStyle = kEnergySharesStyle;
     g.left.title = std::to_string(v[kEnergy]) + LoadString(IDS_CALORIES_SUFFIX);

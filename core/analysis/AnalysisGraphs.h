@@ -36,7 +36,7 @@ private:
 };
 
 // The graph control's data for one chart.
-struct GraphData {
+struct CGraphData {
     int graphType = 0;  // "GraphType": 2 pie, 3 bar
     int graphStyle = 0; // "GraphStyle", 0 when the dialog leaves it
     std::string title;
@@ -63,7 +63,7 @@ public:
     void Select(int nutrient);
     // Pie chart (type 2): "<nutrient> Percentage from Each Meal", the meal names as legends and
     // the selected nutrient of each meal.
-    GraphData Graph() const;
+    CGraphData Graph() const;
     // Stores the selected nutrient.
     void Ok(CSettingsStore& settings) const;
 
@@ -79,14 +79,14 @@ std::string FoodItemSource();
 // Energy-share graphs of a vector: the left pie (184) of the three energy shares, titled with the
 // energy and " calories"; the right bar chart (183) of the grams, titled "Nutrients from " and the
 // source.
-struct EnergyShareGraphs {
+struct CEnergyShareGraphs {
     static constexpr int kLeftGraph = 184;
     static constexpr int kRightGraph = 183;
     static constexpr int kRightFontUse = 2;    // "FontUse" of the right graph
     static constexpr int kRightFontSize = 200; // "FontSize" of the right graph
-    GraphData left;
-    GraphData right;
+    CGraphData left;
+    CGraphData right;
 };
-EnergyShareGraphs EnergyShareGraphsFor(const CNutrientVector& v, const std::string& source);
+CEnergyShareGraphs EnergyShareGraphsFor(const CNutrientVector& v, const std::string& source);
 
 } // namespace zel

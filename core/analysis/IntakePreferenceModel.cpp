@@ -42,7 +42,7 @@ std::optional<long long> ParseInteger(const std::string& text) {
     return negative ? -value : value;
 }
 
-PreferenceRanges SuggestedFor(CSettingsStore& settings, IAskUser& ask) {
+CPreferenceRanges SuggestedFor(CSettingsStore& settings, IAskUser& ask) {
     return SuggestedRanges(ComputeRequirements(settings, ask).value_or(CNutrientVector{}));
 }
 

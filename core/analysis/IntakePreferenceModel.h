@@ -48,7 +48,7 @@ public:
     // is raised, and the dialog closes (true).
     bool Ok(CAnalysisGoals& goals, CDialogUpdate& update);
 
-    const PreferenceRanges& Suggested() const { return m_suggested; }
+    const CPreferenceRanges& Suggested() const { return m_suggested; }
 
     // The framework's validation texts.
     static constexpr const char* kNotAnInteger = "Please enter an integer.";
@@ -60,7 +60,7 @@ private:
 
     CSettingsStore& m_settings;
     IAskUser& m_ask;
-    PreferenceRanges m_suggested;
+    CPreferenceRanges m_suggested;
     std::array<std::string, 2 * kLineCount> m_text;
 };
 

@@ -115,7 +115,7 @@ void CNutrientReport::DrawColumns(IReportCanvas& canvas, const Layout& page, con
             continue;
         const int right = page.nameRight + (k + 1) * page.columnWidth;
         canvas.DrawText({right - page.columnWidth, top, right, page.draw.bottom}, FormatLong(values[i]),
-                        CTextAlign::kRight, false);
+                        TextAlign::kRight, false);
         ++k;
     }
 }
@@ -130,11 +130,11 @@ void CNutrientReport::Heading(IReportCanvas& canvas, Layout& page) const {
     title.height = m_font.height * 5 / 4;
     canvas.SelectFont(title);
     const std::string titleText = LoadString(IDS_REPORT_TITLE);
-    canvas.DrawText(draw, titleText, CTextAlign::kLeft, false);
+    canvas.DrawText(draw, titleText, TextAlign::kLeft, false);
     const int titleWidth = canvas.TextWidth(titleText);
     canvas.SelectFont(m_font);
     const int room = std::max(0, draw.right - draw.left - titleWidth - 2 * w);
-    canvas.DrawText(draw, FileNameText(canvas, m_pathName, room), CTextAlign::kRight, false);
+    canvas.DrawText(draw, FileNameText(canvas, m_pathName, room), TextAlign::kRight, false);
 
     draw.top += 3 * h / 2;
     canvas.FillBar({page.left - w, draw.top, draw.right + w, draw.top + h / 4});
@@ -149,7 +149,7 @@ void CNutrientReport::Heading(IReportCanvas& canvas, Layout& page) const {
         if (canvas.TextWidth(name) > page.columnWidth)
             name = LoadString(IDS_NUTRIENT_LABEL + i);
         const int right = page.nameRight + (k + 1) * page.columnWidth;
-        canvas.DrawText({right - page.columnWidth, draw.top, right, draw.bottom}, name, CTextAlign::kRight,
+        canvas.DrawText({right - page.columnWidth, draw.top, right, draw.bottom}, name, TextAlign::kRight,
                         false);
         ++k;
     }
@@ -162,7 +162,7 @@ void CNutrientReport::Heading(IReportCanvas& canvas, Layout& page) const {
             continue;
         const int right = page.nameRight + (k + 1) * page.columnWidth;
         canvas.DrawText({right - page.columnWidth, draw.top, right, draw.bottom},
-                        LoadString(IDS_NUTRIENT_UNIT + i), CTextAlign::kRight, false);
+                        LoadString(IDS_NUTRIENT_UNIT + i), TextAlign::kRight, false);
         ++k;
     }
     draw.top += 4 * h / 3;
@@ -199,7 +199,7 @@ bool CNutrientReport::MealBody(IReportCanvas& canvas, Layout& page) {
         body.top += 2 * h / 3;
         canvas.SelectFont(Styled(kWeightBold, false));
         canvas.DrawText(body, LoadString(IDS_MEAL_NAME_BASE + static_cast<unsigned>(m_cursor.meal)),
-                        CTextAlign::kLeft, false);
+                        TextAlign::kLeft, false);
         canvas.SelectFont(m_font);
         body.top += h / 3 + h;
         m_cursor.mealHeadingPrinted = true;
@@ -214,7 +214,7 @@ bool CNutrientReport::MealBody(IReportCanvas& canvas, Layout& page) {
         const int t = canvas.WrappedHeight(text, entry.right - entry.left);
         if (page.EndsPage(entry.top + t >= body.bottom))
             return false;
-        canvas.DrawText(entry, text, CTextAlign::kLeft, true);
+        canvas.DrawText(entry, text, TextAlign::kLeft, true);
         const CNutrientVector values = GetFoodNutrients(food);
         DrawColumns(canvas, page, values, entry.top);
         const bool fatty = FatCaloriePercent(values) > m_fatWarningPercent;
@@ -233,14 +233,14 @@ bool CNutrientReport::MealBody(IReportCanvas& canvas, Layout& page) {
         canvas.SelectFont(Styled(kWeightBold, false));
         body.top += h / 2;
         if (EnabledColumnCount(m_columns) > 0) {
-            canvas.DrawText(body, "Total", CTextAlign::kLeft, true);
+            canvas.DrawText(body, "Total", TextAlign::kLeft, true);
             DrawColumns(canvas, page, total, body.top);
         }
         body.top += h;
         canvas.SelectFont(Styled(m_font.weight, true));
         canvas.DrawText(page.Box(entry.left, page.nameRight),
                         LoadString(IDS_CALORIES_FROM_FAT) + FormatUnsigned(FatCaloriePercent(total)) + "%",
-                        CTextAlign::kCentre, false);
+                        TextAlign::kCentre, false);
         canvas.SelectFont(m_font);
         body.top += 5 * h / 4;
         canvas.Rule(page.left - w, body.right + w, body.top);
@@ -265,13 +265,13 @@ void CNutrientReport::DayTotal(IReportCanvas& canvas, Layout& page) {
     body.top += h;
     canvas.SelectFont(Styled(kWeightHeavy, false));
     if (EnabledColumnCount(m_columns) > 0) {
-        canvas.DrawText(body, "TOTAL FOR DAY", CTextAlign::kLeft, false);
+        canvas.DrawText(body, "TOTAL FOR DAY", TextAlign::kLeft, false);
         DrawColumns(canvas, page, total, body.top);
     }
     body.top += h;
     canvas.DrawText(body,
                     "Percentage of calories from fat:   " + FormatUnsigned(FatCaloriePercent(total)) + "%",
-                    CTextAlign::kLeft, false);
+                    TextAlign::kLeft, false);
     canvas.SelectFont(m_font);
 
     body.top += 3 * h / 2;
@@ -280,7 +280,7 @@ void CNutrientReport::DayTotal(IReportCanvas& canvas, Layout& page) {
     canvas.SelectFont(Styled(kWeightSemiBold, false));
     body.top += 3 * h / 2;
     canvas.DrawText(body, "IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.",
-                    CTextAlign::kLeft, false);
+                    TextAlign::kLeft, false);
     canvas.SelectFont(m_font);
 
     if (m_cursor.fattyFoodFootnote) {
@@ -291,7 +291,7 @@ void CNutrientReport::DayTotal(IReportCanvas& canvas, Layout& page) {
         canvas.DrawText(body,
                         "* Food item has more than " + FormatUnsigned(m_fatWarningPercent) +
                             "% of its calories from fat.",
-                        CTextAlign::kLeft, false);
+                        TextAlign::kLeft, false);
         canvas.SelectFont(m_font);
     }
 }

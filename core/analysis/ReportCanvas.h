@@ -25,7 +25,7 @@ struct CReportRect {
     bool operator==(const CReportRect&) const = default;
 };
 
-enum class CTextAlign { kLeft, kRight, kCentre };
+enum class TextAlign { kLeft, kRight, kCentre };
 
 // The printable area of a page: its size in device units, origin at the top left, and the
 // device's resolution.
@@ -56,7 +56,7 @@ public:
 
     // Draws the text from the top of the box, aligned within its left and right edges; wrapped
     // as WrappedHeight measures it, or on one line.
-    virtual void DrawText(const CReportRect& box, std::string_view text, CTextAlign align, bool wrap) = 0;
+    virtual void DrawText(const CReportRect& box, std::string_view text, TextAlign align, bool wrap) = 0;
     // Draws the text with its top left corner at (x, y).
     virtual void DrawTextAt(int x, int y, std::string_view text) = 0;
     // A filled black bar.

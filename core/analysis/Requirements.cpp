@@ -87,8 +87,8 @@ std::optional<CNutrientVector> ComputeRequirements(CSettingsStore& settings, IAs
     }
 }
 
-PreferenceRanges SuggestedRanges(const CNutrientVector& r) {
-    PreferenceRanges s;
+CPreferenceRanges SuggestedRanges(const CNutrientVector& r) {
+    CPreferenceRanges s;
     s.from[kEnergy] = Scaled(r[kEnergy], 9, 10);
     s.to[kEnergy] = Scaled(r[kEnergy], 11, 10);
     s.from[kProtein] = Scaled(r[kProtein], 9, 10);
@@ -100,10 +100,10 @@ PreferenceRanges SuggestedRanges(const CNutrientVector& r) {
     return s;
 }
 
-std::optional<PreferenceRanges> ReadIntakePreferences(const CSettingsStore& settings) {
+std::optional<CPreferenceRanges> ReadIntakePreferences(const CSettingsStore& settings) {
     if (!PreferencesStored(settings))
         return std::nullopt;
-    PreferenceRanges p;
+    CPreferenceRanges p;
     for (int i = kEnergy; i <= kFat; ++i) {
         p.from[i] = LeadingNumber(settings.GetSettingText(kPreferences, "F" + std::to_string(i), "1"));
         p.to[i] = LeadingNumber(settings.GetSettingText(kPreferences, "T" + std::to_string(i), "9999"));
@@ -111,7 +111,7 @@ std::optional<PreferenceRanges> ReadIntakePreferences(const CSettingsStore& sett
     return p;
 }
 
-PreferenceRanges DefaultPreferenceRanges() {
+CPreferenceRanges DefaultPreferenceRanges() {
     return {{0, 1, 1, 1, 1}, {0, 9999, 9999, 9999, 9999}};
 }
 
@@ -124,7 +124,7 @@ void LoadIntakePreferences(CSettingsStore& settings, CAnalysisGoals& goals, IAsk
             if (!ask.AskIntakePreference(settings))
                 break;
     }
-    PreferenceRanges p = ReadIntakePreferences(settings).value_or(DefaultPreferenceRanges());
+    CPreferenceRanges p = ReadIntakePreferences(settings).value_or(DefaultPreferenceRanges());
     goals.PreferenceFrom = p.from;
     goals.PreferenceTo = p.to;
 }
@@ -146,7 +146,7 @@ CAnalysisGoals ReadGoals(const CSettingsStore& settings) {
     CAnalysisGoals goals;
     goals.FatWarningPercent = ReadFatWarningPercent(settings);
     goals.UsePersonalPreference = ReadUsePersonalPreference(settings);
-    PreferenceRanges p = ReadIntakePreferences(settings).value_or(DefaultPreferenceRanges());
+    CPreferenceRanges p = ReadIntakePreferences(settings).value_or(DefaultPreferenceRanges());
     goals.PreferenceFrom = p.from;
     goals.PreferenceTo = p.to;
     goals.RequirementVector = ReadRequirements(settings).value_or(CNutrientVector{});

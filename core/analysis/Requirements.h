@@ -39,19 +39,19 @@ std::optional<CNutrientVector> ReadRequirements(const CSettingsStore& settings);
 std::optional<CNutrientVector> ComputeRequirements(CSettingsStore& settings, IAskUser& ask);
 
 // A range per nutrient 1 to 4; element 0 of both vectors is 0.
-struct PreferenceRanges {
+struct CPreferenceRanges {
     CNutrientVector from;
     CNutrientVector to;
-    bool operator==(const PreferenceRanges&) const = default;
+    bool operator==(const CPreferenceRanges&) const = default;
 };
 // The ranges the intake-preference dialog suggests for a requirement vector r: energy 90 % to
 // 110 %, protein 90 % to 120 %, carbohydrate 100 % to 150 %, fat 50 % to 100 %.
-PreferenceRanges SuggestedRanges(const CNutrientVector& r);
+CPreferenceRanges SuggestedRanges(const CNutrientVector& r);
 // The stored preferred ranges ("F1".."F4", "T1".."T4" of "NIP", defaults 1 and 9999), or no value
 // when "F1" is empty (none stored yet). Never asks.
-std::optional<PreferenceRanges> ReadIntakePreferences(const CSettingsStore& settings);
+std::optional<CPreferenceRanges> ReadIntakePreferences(const CSettingsStore& settings);
 // The analysis default when nothing is stored: 1 to 9999 for every nutrient.
-PreferenceRanges DefaultPreferenceRanges();
+CPreferenceRanges DefaultPreferenceRanges();
 // Fills the goals' preferred ranges. When none are stored it first asks for the caloric-need
 // inputs (while "Age" is 0) and then for the preferences; a user who cancels gets the defaults.
 void LoadIntakePreferences(CSettingsStore& settings, CAnalysisGoals& goals, IAskUser& ask);

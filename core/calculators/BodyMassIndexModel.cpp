@@ -145,8 +145,8 @@ bool CBodyMassIndexModel::IsChecked(int id) const {
     return false;
 }
 
-GraphData CBodyMassIndexModel::Graph() const {
-    GraphData g;
+CGraphData CBodyMassIndexModel::Graph() const {
+    CGraphData g;
     g.graphType = 3;
     g.labels = {"Avg.", "Obese", "You"};
     g.values = {AverageIndex(IsMale()), ObeseIndex(IsMale()), m_fBmi};

@@ -80,7 +80,7 @@ public:
     bool IsChecked(int id) const;
     // Three bars "Avg.", "Obese", "You" in palette colours 1, 8, 4: the average and obese index of
     // the sex and the user's index.
-    GraphData Graph() const;
+    CGraphData Graph() const;
 
     // Weight steps 5 lbs, height 1 inch; at a limit nothing is rewritten.
     CDialogUpdate Spin(int spinId, SpinDirection direction);

@@ -21,14 +21,14 @@ std::uint16_t WholeKilograms(std::uint16_t pounds) {
 
 } // namespace
 
-HealthyWeightRange ComputeHealthyWeightRange(std::uint16_t height, bool young, bool female) {
+CHealthyWeightRange ComputeHealthyWeightRange(std::uint16_t height, bool young, bool female) {
     const unsigned base = young ? 86 : 96;
     const double slope = young ? 3.722 : 4.111;
     const double factor = young ? 1.31 : 1.28;
     const unsigned d = static_cast<std::uint16_t>(height - CHealthyWeightModel::kMinHeight);
     auto lowerRaw = static_cast<std::uint16_t>(base + Trunc16(d, slope));
     std::uint16_t upperRaw = Trunc16(lowerRaw, factor);
-    HealthyWeightRange r{};
+    CHealthyWeightRange r{};
     // The upper bound always comes from the unadjusted lower bound.
     r.lower = female ? lowerRaw : Trunc16(lowerRaw, 1.05);
     r.upper = female ? Trunc16(upperRaw, 0.95) : upperRaw;
@@ -37,7 +37,7 @@ HealthyWeightRange ComputeHealthyWeightRange(std::uint16_t height, bool young, b
     return r;
 }
 
-std::string HealthyWeightRangeText(const HealthyWeightRange& r) {
+std::string HealthyWeightRangeText(const CHealthyWeightRange& r) {
     return FormatUnsigned(r.lower) + " - " + FormatUnsigned(r.upper) + " lbs.    or    " +
            FormatUnsigned(r.lowerKg) + " - " + FormatUnsigned(r.upperKg) + " kg.";
 }

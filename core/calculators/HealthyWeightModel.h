@@ -14,15 +14,15 @@ namespace zel {
 class CSettingsStore;
 
 // One healthy-weight range in pounds and whole kilograms.
-struct HealthyWeightRange {
+struct CHealthyWeightRange {
     std::uint16_t lower;
     std::uint16_t upper;
     std::uint16_t lowerKg;
     std::uint16_t upperKg;
 };
-HealthyWeightRange ComputeHealthyWeightRange(std::uint16_t height, bool young, bool female);
+CHealthyWeightRange ComputeHealthyWeightRange(std::uint16_t height, bool young, bool female);
 // "L - U lbs.    or    LK - UK kg."
-std::string HealthyWeightRangeText(const HealthyWeightRange& range);
+std::string HealthyWeightRangeText(const CHealthyWeightRange& range);
 
 class CHealthyWeightModel {
 public:

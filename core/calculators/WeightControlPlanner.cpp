@@ -2,12 +2,12 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/calculators/Calculators.h"
-#include "core/calculators/DietFileList.h"
 #include "core/calculators/SpinSteps.h"
 #include "core/common/Numbers.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
 #include "core/diet/DietFile.h"
+#include "core/diet/DietFileList.h"
 
 #include <cstdlib>
 

@@ -61,7 +61,7 @@ void CArchiveWriter::WriteWordArray(std::span<const std::uint16_t> values) {
         WriteWord(v);
 }
 
-void CArchiveWriter::WriteObjectHeader(const ArchiveClass& cls) {
+void CArchiveWriter::WriteObjectHeader(const CArchiveClass& cls) {
     auto known = m_classes.find(cls.name);
     if (known != m_classes.end()) {
         std::uint32_t classIndex = known->second;
@@ -143,10 +143,10 @@ std::vector<std::uint16_t> CArchiveReader::ReadWordArray() {
     return out;
 }
 
-std::size_t CArchiveReader::ReadObjectHeader(std::span<const ArchiveClass> accepted) {
+std::size_t CArchiveReader::ReadObjectHeader(std::span<const CArchiveClass> accepted) {
     auto position = [&](std::string_view name) {
         return static_cast<std::size_t>(std::find_if(accepted.begin(), accepted.end(),
-                                                     [&](const ArchiveClass& c) { return c.name == name; }) -
+                                                     [&](const CArchiveClass& c) { return c.name == name; }) -
                                         accepted.begin());
     };
     std::size_t tagOffset = m_offset;

@@ -31,7 +31,7 @@ inline constexpr std::uint32_t ARCHIVE_MAX_MAP_COUNT = 32766;
 inline constexpr std::size_t ARCHIVE_MAX_CLASS_NAME = 63;
 
 // A serializable class as it appears in a file.
-struct ArchiveClass {
+struct CArchiveClass {
     std::string_view name;
     std::uint16_t schema = 0;
 };
@@ -51,7 +51,7 @@ public:
     void WriteWordArray(std::span<const std::uint16_t> values);
     // The tag (and on first use the class description) of a new object of class cls; throws
     // BadIndex when the map is full.
-    void WriteObjectHeader(const ArchiveClass& cls);
+    void WriteObjectHeader(const CArchiveClass& cls);
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(m_bytes); }
@@ -83,7 +83,7 @@ public:
     // in it. A class outside the list or a name of 64 characters or more is BadClass, a known name
     // with another schema BadSchema, a null tag, a back-reference, a class index that names no
     // accepted class or a full map BadIndex.
-    std::size_t ReadObjectHeader(std::span<const ArchiveClass> accepted);
+    std::size_t ReadObjectHeader(std::span<const CArchiveClass> accepted);
 
     std::size_t Offset() const { return m_offset; }
     std::size_t Remaining() const { return m_bytes.size() - m_offset; }

@@ -20,6 +20,8 @@ const char* DescribeFileErrorKind(FileErrorKind kind) {
         return "the disk is full";
     case FileErrorKind::ReadOnly:
         return "the file is read-only or cannot be written";
+    case FileErrorKind::FolderReadOnly:
+        return "the folder is read-only";
     case FileErrorKind::WriteFailed:
         return "the file could not be written";
     }

@@ -7,15 +7,16 @@
 namespace zel {
 
 enum class FileErrorKind {
-    CannotOpen,  // missing, unreadable, or not a regular file
-    EndOfFile,   // the content ends before the format says it does
-    BadClass,    // an archive names a class that does not belong there
-    BadSchema,   // an archive class carries a schema this program does not read
-    BadIndex,    // an archive tag or map index that names nothing usable
-    BadFormat,   // any other malformed content
-    DiskFull,    // a write failed for lack of space
-    ReadOnly,    // a write was refused by permissions
-    WriteFailed, // any other write failure
+    CannotOpen,     // missing, unreadable, or not a regular file
+    EndOfFile,      // the content ends before the format says it does
+    BadClass,       // an archive names a class that does not belong there
+    BadSchema,      // an archive class carries a schema this program does not read
+    BadIndex,       // an archive tag or map index that names nothing usable
+    BadFormat,      // any other malformed content
+    DiskFull,       // a write failed for lack of space
+    ReadOnly,       // a write was refused by permissions
+    FolderReadOnly, // the file may be written but its folder takes no new file
+    WriteFailed,    // any other write failure
 };
 
 class FileError : public std::runtime_error {

@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,28 +85,36 @@ LoadState LoadLines(const std::filesystem::path& path, std::vector<std::string>&
     }
 }
 
-bool FindInFile(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                std::string& value) {
-    std::vector<std::string> lines;
-    if (LoadLines(path, lines) != LoadState::Loaded)
-        return false;
+std::optional<std::string> ValueIn(const std::vector<std::string>& lines, std::string_view section,
+                                   std::string_view key) {
     bool inSection = false;
     for (const std::string& line : lines) {
         std::string_view name, k, v;
         if (SectionOf(line, name)) {
             inSection = SameName(name, section);
         } else if (inSection && KeyOf(line, k, v) && SameName(k, key)) {
-            value = std::string(v);
-            return true;
+            return std::string(v);
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool FindInFile(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                std::string& value) {
+    std::vector<std::string> lines;
+    if (LoadLines(path, lines) != LoadState::Loaded)
+        return false;
+    std::optional<std::string> found = ValueIn(lines, section, key);
+    if (!found)
+        return false;
+    value = std::move(*found);
+    return true;
 }
 
 // Sets one key in the lines, in place when it exists, else at the end of its section (which is
 // added at the end when it is new).
-void SetValue(std::vector<std::string>& lines, std::string_view section, std::string_view key,
-              std::string_view value) {
+void SetLine(std::vector<std::string>& lines, std::string_view section, std::string_view key,
+             std::string_view value) {
     std::string newLine = std::string(key) + "=" + std::string(value);
     bool inSection = false;
     bool sectionSeen = false;
@@ -139,39 +148,50 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
     lines.push_back(newLine);
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
 } // namespace
 
+std::optional<std::string> FindSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                                             std::string_view key) {
+    return ValueIn(SplitLines(bytes), section, key);
+}
+
+std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                             std::string_view key, std::string_view value) {
+    std::vector<std::string> lines = SplitLines(bytes);
+    SetLine(lines, section, key, value);
+    return Joined(lines);
+}
+
 // Writes every value held in memory and the new one; on failure the new one joins those held in
-// memory and `why` says what went wrong.
+// memory, and the first failure of the run is reported.
 bool CSettingsStore::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
     std::vector<std::string> lines;
     std::string why;
-    bool written = false;
     if (LoadLines(m_path, lines, &why) != LoadState::Unusable) {
         for (const Unsaved& u : m_unsaved)
-            SetValue(lines, u.section, u.key, u.value);
-        SetValue(lines, section, key, value);
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "\n";
+            SetLine(lines, u.section, u.key, u.value);
+        SetLine(lines, section, key, value);
         try {
             std::error_code ec;
             if (!m_path.parent_path().empty())
                 std::filesystem::create_directories(m_path.parent_path(), ec);
-            WriteFileAtomic(m_path, text);
-            written = true;
+            WriteFileAtomic(m_path, Joined(lines));
+            m_unsaved.clear();
+            return true;
         } catch (const FileError& e) {
             why = e.what();
         }
     } else {
         why += " (it is not read as settings, so it is not overwritten)";
     }
-    if (written) {
-        m_unsaved.clear();
-        return true;
-    }
-    Unsaved* held = FindUnsaved(section, key);
-    if (held)
+    if (Unsaved* held = FindUnsaved(section, key))
         held->value = std::string(value);
     else
         m_unsaved.push_back({std::string(section), std::string(key), std::string(value)});

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ private:
     WriteFailureHandler m_onWriteFailure;
     bool m_failureReported = false;
 };
+
+// The store's reading and editing over a settings file's bytes, without the file: the value of
+// the key, and the whole text with the key set (every other line kept as it was).
+std::optional<std::string> FindSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                                             std::string_view key);
+std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
+                             std::string_view key, std::string_view value);
 
 // $XDG_CONFIG_HOME/velmora/ZEL.INI, else ~/.config/velmora/ZEL.INI.
 std::filesystem::path DefaultSettingsPath();

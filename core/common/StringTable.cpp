@@ -9,7 +9,7 @@ namespace {
 
 // The program's numbered texts. Food texts (2000 + id) live in the food table instead.
 // Keep one entry per number; the table need not be in order.
-constexpr StringEntry kStrings[] = {
+constexpr CStringEntry kStrings[] = {
     {2, "Slimwell"},
     // The document strings: title, document name, new-file name, filter, extension, shell type id
     // and shell type name.
@@ -323,11 +323,11 @@ constexpr StringEntry kStrings[] = {
     {59139, "SCRL"},
 };
 
-const std::vector<StringEntry>& SortedStrings() {
-    static const std::vector<StringEntry> sorted = [] {
-        std::vector<StringEntry> v(std::begin(kStrings), std::end(kStrings));
+const std::vector<CStringEntry>& SortedStrings() {
+    static const std::vector<CStringEntry> sorted = [] {
+        std::vector<CStringEntry> v(std::begin(kStrings), std::end(kStrings));
         std::stable_sort(v.begin(), v.end(),
-                         [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+                         [](const CStringEntry& a, const CStringEntry& b) { return a.id < b.id; });
         return v;
     }();
     return sorted;
@@ -335,14 +335,14 @@ const std::vector<StringEntry>& SortedStrings() {
 
 } // namespace
 
-std::span<const StringEntry> AllStrings() {
+std::span<const CStringEntry> AllStrings() {
     return kStrings;
 }
 
 const char* FindString(unsigned id) {
     const auto& v = SortedStrings();
     auto it = std::lower_bound(v.begin(), v.end(), id,
-                               [](const StringEntry& e, unsigned key) { return e.id < key; });
+                               [](const CStringEntry& e, unsigned key) { return e.id < key; });
     return (it != v.end() && it->id == id) ? it->text : nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 namespace zel {
 
-struct StringEntry {
+struct CStringEntry {
     unsigned id;
     const char* text;
 };
@@ -14,7 +14,7 @@ struct StringEntry {
 const char* FindString(unsigned id);
 // Empty when the number has no text.
 std::string LoadString(unsigned id);
-std::span<const StringEntry> AllStrings();
+std::span<const CStringEntry> AllStrings();
 
 // Frequently used numbers.
 inline constexpr unsigned IDS_APP_TITLE = 57344;     // message box caption

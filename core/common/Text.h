@@ -1,16 +1,9 @@
 #pragma once
 // Small text helpers shared by the readers of the program's text files.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace zel {
-
-// The one rule for text bytes read from the program's files (names in the tracker files, personal
-// food names, ...): the program writes UTF-8, so well-formed UTF-8 is taken as it is, and every
-// byte that is not part of a well-formed UTF-8 sequence is a Latin-1 character, as older files
-// wrote them. The result is always well-formed UTF-8.
-std::string TextFromFileBytes(std::string_view bytes);
 
 // The text without leading blanks and tabs and without trailing blanks, tabs and carriage returns.
 inline std::string_view TrimBlanks(std::string_view s) {

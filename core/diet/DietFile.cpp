@@ -8,7 +8,7 @@ namespace zel {
 
 namespace {
 
-constexpr ArchiveClass kFoodClass{FOOD_CLASS_NAME, 0};
+constexpr CArchiveClass kFoodClass{FOOD_CLASS_NAME, 0};
 
 } // namespace
 
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> SerializeDay(const CDay& day, const std::string& fileN
 
 CDay DeserializeDay(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     CArchiveReader ar(bytes, fileName);
-    const ArchiveClass accepted[] = {kFoodClass};
+    const CArchiveClass accepted[] = {kFoodClass};
     CDay day;
     for (int m = 0; m < MEAL_COUNT; ++m) {
         std::uint16_t count = ar.ReadWord();

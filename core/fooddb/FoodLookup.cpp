@@ -14,7 +14,7 @@ namespace {
 
 const CPersonalFoodFile* g_personalFoods = nullptr;
 
-const PersonalFood* PersonalFoodFor(std::uint16_t id) {
+const CPersonalFood* PersonalFoodFor(std::uint16_t id) {
     if (id < BUILTIN_FOOD_COUNT || !g_personalFoods)
         return nullptr;
     return g_personalFoods->Food(id - BUILTIN_FOOD_COUNT);
@@ -60,7 +60,7 @@ std::string GetFoodName(std::uint16_t id) {
         const char* text = FoodTextTable[id];
         return text && *text ? std::string(text) : LoadString(IDS_NAME_MISSING);
     }
-    if (const PersonalFood* food = PersonalFoodFor(id))
+    if (const CPersonalFood* food = PersonalFoodFor(id))
         return std::to_string(id) + ";" + food->nameWithUnit;
     return LoadString(IDS_FOOD_DELETED);
 }
@@ -75,7 +75,7 @@ CNutrientVector GetFoodNutrients(std::uint16_t id, std::uint16_t amount) {
             v[i] = Scale(r[i], grams, 100 * NutrientScale[i]);
         return v;
     }
-    if (const PersonalFood* food = PersonalFoodFor(id)) {
+    if (const CPersonalFood* food = PersonalFoodFor(id)) {
         std::int32_t grams = amount ? amount : food->p[0];
         v[kWeight] = grams;
         for (int i = 1; i < NUTRIENT_COUNT; ++i)
@@ -89,7 +89,7 @@ CNutrientVector GetFoodNutrients(std::uint16_t id, std::uint16_t amount) {
 double GetFoodServingCount(std::uint16_t id, std::uint16_t amount) {
     if (id < BUILTIN_FOOD_COUNT)
         return static_cast<double>(amount) / FoodNutrientTable[id][0];
-    if (const PersonalFood* food = PersonalFoodFor(id))
+    if (const CPersonalFood* food = PersonalFoodFor(id))
         return static_cast<double>(amount) / food->p[0];
     return 1.0;
 }
@@ -103,7 +103,7 @@ CServingVector GetFoodPyramidServings(std::uint16_t id, std::uint16_t amount) {
                 s[i] = static_cast<float>(static_cast<double>(amount) / r[i]);
         return s;
     }
-    if (const PersonalFood* food = PersonalFoodFor(id); food && food->HasPyramidGroup())
+    if (const CPersonalFood* food = PersonalFoodFor(id); food && food->HasPyramidGroup())
         s[food->group - 1] = static_cast<float>(static_cast<double>(amount) / food->p[0]);
     return s;
 }
@@ -122,7 +122,7 @@ std::int32_t GetFoodEnergy(std::uint16_t id, std::uint16_t amount) {
 std::uint16_t GetFoodServingWeight(std::uint16_t id) {
     if (id < BUILTIN_FOOD_COUNT)
         return FoodNutrientTable[id][0];
-    if (const PersonalFood* food = PersonalFoodFor(id))
+    if (const CPersonalFood* food = PersonalFoodFor(id))
         return static_cast<std::uint16_t>(std::min<std::int32_t>(food->p[0], 65535));
     return 1;
 }

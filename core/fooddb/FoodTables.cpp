@@ -3,7 +3,7 @@
 namespace zel {
 
 // The food list shows one of these id ranges at a time; the names are strings 706 + row.
-const FoodListGroup FoodListGroupTable[FOOD_LIST_GROUP_COUNT] = {
+const CFoodListGroup FoodListGroupTable[FOOD_LIST_GROUP_COUNT] = {
     {0, 19},   {19, 26},  {45, 8},   {53, 11},  {64, 13},  {77, 10},  {87, 28},  {115, 6},
     {121, 9},  {130, 43}, {173, 16}, {189, 52}, {241, 36}, {277, 29}, {306, 13}, {319, 34},
     {353, 12}, {365, 27}, {392, 20}, {412, 15}, {427, 16}, {443, 43}, {486, 20}, {506, 53},

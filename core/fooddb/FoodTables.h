@@ -21,10 +21,10 @@ extern const std::uint32_t FoodNdbTable[BUILTIN_FOOD_COUNT];
 // Divisor per nutrient column that, with the per-100 g basis, gives whole units.
 inline constexpr std::int32_t NutrientScale[5] = {1, 10, 100, 100, 100};
 
-struct FoodListGroup {
+struct CFoodListGroup {
     std::int16_t first;
     std::int16_t count;
 };
-extern const FoodListGroup FoodListGroupTable[FOOD_LIST_GROUP_COUNT];
+extern const CFoodListGroup FoodListGroupTable[FOOD_LIST_GROUP_COUNT];
 
 } // namespace zel

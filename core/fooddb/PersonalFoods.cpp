@@ -3,6 +3,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Text.h"
+#include "core/common/Utf8.h"
 
 #include <limits>
 #include <sys/stat.h>
@@ -27,18 +28,18 @@ std::string Clean(std::string_view text) {
 
 } // namespace
 
-PersonalFood ParsePersonalLine(std::string_view line) {
+CPersonalFood ParsePersonalLine(std::string_view line) {
     if (line.size() > PERSONAL_LINE_MAX)
         line = line.substr(0, PERSONAL_LINE_MAX);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
 
-    PersonalFood food;
+    CPersonalFood food;
     std::string_view rest;
     if (!line.empty()) {
         std::string_view afterFirst = line.substr(1);
         std::size_t quote = afterFirst.find('"');
-        food.nameWithUnit = TextFromFileBytes(afterFirst.substr(0, quote));
+        food.nameWithUnit = TextAsUtf8(afterFirst.substr(0, quote));
         if (quote != std::string_view::npos)
             rest = afterFirst.substr(quote + 1);
     }
@@ -136,7 +137,7 @@ std::string CPersonalFoodFile::ReadPersonalLine(int index) const {
     return m_lines[static_cast<std::size_t>(index)];
 }
 
-const PersonalFood* CPersonalFoodFile::Food(int index) const {
+const CPersonalFood* CPersonalFoodFile::Food(int index) const {
     Refresh();
     if (index < 0 || static_cast<std::size_t>(index) >= m_foods.size())
         return nullptr;

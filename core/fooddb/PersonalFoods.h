@@ -16,8 +16,8 @@ inline constexpr std::size_t PERSONAL_FILE_MAX_BYTES = 64u << 20;
 
 // One parsed line. p[0] is the serving weight (never 0), p[1..4] energy, protein, carbohydrate, fat
 // for one serving (never negative); group 1..6 names pyramid group group-1, anything else none.
-struct PersonalFood {
-    std::string nameWithUnit; // "Name [unit]", UTF-8 by TextFromFileBytes
+struct CPersonalFood {
+    std::string nameWithUnit; // "Name [unit]", UTF-8 by TextAsUtf8
     std::int32_t p[5] = {100, 0, 0, 0, 0};
     std::int16_t group = 0;
     bool HasPyramidGroup() const { return group >= 1 && group <= 6; }
@@ -26,7 +26,7 @@ struct PersonalFood {
 // Parses one line by the file's rules: the name runs from after the first character to the next
 // double quote; then comma-separated numbers (blanks skipped, optional sign, digits up to the first
 // other character, no digits read 0). Only the first PERSONAL_LINE_MAX characters count.
-PersonalFood ParsePersonalLine(std::string_view line);
+CPersonalFood ParsePersonalLine(std::string_view line);
 
 // The line the Add dialog writes: "\"Name [unit]\", w, e, p, c, f, g\n". Quotes, square brackets and
 // line breaks in name and unit become blanks; negative values and a group below 0 are written "NA ".
@@ -44,7 +44,7 @@ public:
     // The raw line (without its line end), or empty when there is no such line.
     std::string ReadPersonalLine(int index) const;
     // nullptr when there is no such line.
-    const PersonalFood* Food(int index) const;
+    const CPersonalFood* Food(int index) const;
     // Why the file that is there could not be read (too large, unreadable), naming it; empty when
     // it was read or is missing. Such a file counts no foods.
     std::string ReadProblem() const;
@@ -59,7 +59,7 @@ private:
     // Parsed lines, kept in step with the file: every lookup first checks that the file is unchanged
     // since it was read (size, modification time, inode), so answers equal a fresh read.
     mutable std::vector<std::string> m_lines;
-    mutable std::vector<PersonalFood> m_foods;
+    mutable std::vector<CPersonalFood> m_foods;
     mutable std::uintmax_t m_size = 0;
     mutable std::int64_t m_mtimeNs = -1;
     mutable std::uint64_t m_inode = 0;

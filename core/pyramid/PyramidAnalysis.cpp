@@ -33,8 +33,8 @@ int FigureExtent(int c, float servings, int divisor, int cellWidth) {
 
 } // namespace
 
-const std::array<PyramidGroupInfo, PYRAMID_GROUP_COUNT>& PyramidGroups() {
-    static const std::array<PyramidGroupInfo, PYRAMID_GROUP_COUNT> groups{{
+const std::array<CPyramidGroupInfo, PYRAMID_GROUP_COUNT>& PyramidGroups() {
+    static const std::array<CPyramidGroupInfo, PYRAMID_GROUP_COUNT> groups{{
         {900, 906, 0.0f, 2.5f, kBlack},
         {901, 907, 2.0f, 3.0f, kWhite},
         {902, 908, 2.0f, 3.0f, kRed},
@@ -60,7 +60,7 @@ bool CanAnalyseDay(const CDay& day) {
 }
 
 bool IsGroupOutOfRange(const CServingVector& servings, int group) {
-    const PyramidGroupInfo& g = PyramidGroups()[static_cast<std::size_t>(group)];
+    const CPyramidGroupInfo& g = PyramidGroups()[static_cast<std::size_t>(group)];
     return servings[group] < g.low || servings[group] > g.high;
 }
 
@@ -71,7 +71,7 @@ int FirstOutOfRangeGroup(const CServingVector& servings) {
     return 0;
 }
 
-std::array<PyramidPanel, PYRAMID_PANEL_COUNT> PyramidPanels(const CServingVector& servings) {
+std::array<CPyramidPanel, PYRAMID_PANEL_COUNT> PyramidPanels(const CServingVector& servings) {
     // servings x 100 is rounded to single precision before it is divided.
     auto times100 = [&](int group) { return servings[group] * 100.0f; };
     // Truncating before or after dividing by 20 gives the same whole number for servings that
@@ -94,13 +94,13 @@ std::string ServingsEatenText(const CServingVector& servings, int group) {
     return FormatReal(servings[group], 2, 0) + " servings";
 }
 
-std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings,
-                                                                    int cellLeft, int cellWidth) {
+std::array<CPyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings,
+                                                                     int cellLeft, int cellWidth) {
     const auto& groups = PyramidGroups();
     int c = cellWidth / 16;
     int x0 = cellLeft + cellWidth / 2;
     int cellRight = cellLeft + cellWidth;
-    auto clip = [&](PyramidFigureBar bar) {
+    auto clip = [&](CPyramidFigureBar bar) {
         bar.left = std::max(bar.left, cellLeft);
         bar.right = std::min(bar.right, cellRight - 1);
         bar.right = std::max(bar.right, bar.left);
@@ -108,18 +108,18 @@ std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServi
     };
     auto centred = [&](int group, int row) {
         int half = FigureExtent(c, servings[group], 2, cellWidth);
-        return PyramidFigureBar{group, row, x0 - half, x0 + half,
-                                groups[static_cast<std::size_t>(group)].colour};
+        return CPyramidFigureBar{group, row, x0 - half, x0 + half,
+                                 groups[static_cast<std::size_t>(group)].colour};
     };
     auto leftOf = [&](int group, int row) {
         int w = FigureExtent(c, servings[group], 1, cellWidth);
-        return PyramidFigureBar{group, row, x0 - w, x0, groups[static_cast<std::size_t>(group)].colour};
+        return CPyramidFigureBar{group, row, x0 - w, x0, groups[static_cast<std::size_t>(group)].colour};
     };
     auto rightOf = [&](int group, int row) {
         int w = FigureExtent(c, servings[group], 1, cellWidth);
-        return PyramidFigureBar{group, row, x0, x0 + w, groups[static_cast<std::size_t>(group)].colour};
+        return CPyramidFigureBar{group, row, x0, x0 + w, groups[static_cast<std::size_t>(group)].colour};
     };
-    PyramidFigureBar bread = centred(kBreadGroup, 4);
+    CPyramidFigureBar bread = centred(kBreadGroup, 4);
     if (bread.right >= cellRight) {
         bread.left = cellLeft;
         bread.right = cellRight - 1;

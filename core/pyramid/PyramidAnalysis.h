@@ -16,7 +16,7 @@ constexpr std::uint32_t Rgb(unsigned r, unsigned g, unsigned b) {
     return r | (g << 8) | (b << 16);
 }
 
-struct PyramidGroupInfo {
+struct CPyramidGroupInfo {
     unsigned nameId;       // string-table text of the group's name
     unsigned suggestionId; // string-table text of the recommended servings
     float low;             // recommended servings, single precision
@@ -25,7 +25,7 @@ struct PyramidGroupInfo {
 };
 
 // The six groups in CServingVector order.
-const std::array<PyramidGroupInfo, PYRAMID_GROUP_COUNT>& PyramidGroups();
+const std::array<CPyramidGroupInfo, PYRAMID_GROUP_COUNT>& PyramidGroups();
 
 // Every 40 g of fat in the day counts as one more serving of fats and sweets.
 CServingVector CorrectForFat(CServingVector servings, std::int32_t dayFatGrams);
@@ -42,7 +42,7 @@ int FirstOutOfRangeGroup(const CServingVector& servings);
 // kFillRightToLeft for the left halves, kFillLeftToRight for the right halves.
 inline constexpr int kFillLeftToRight = 1;
 inline constexpr int kFillRightToLeft = 2;
-struct PyramidPanel {
+struct CPyramidPanel {
     int controlId;
     std::uint32_t floodColour;
     int floodType;
@@ -50,14 +50,14 @@ struct PyramidPanel {
 };
 inline constexpr int PYRAMID_PANEL_COUNT = 8;
 // In the order 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008.
-std::array<PyramidPanel, PYRAMID_PANEL_COUNT> PyramidPanels(const CServingVector& servings);
+std::array<CPyramidPanel, PYRAMID_PANEL_COUNT> PyramidPanels(const CServingVector& servings);
 
 // "You eat" text of a group: the servings as FormatReal(x, 2, 0) writes them, then " servings".
 std::string ServingsEatenText(const CServingVector& servings, int group);
 
 // A filled bar of the pyramid figure, in device units: it covers x from left up to but not
 // including right, in the food column's cell row `row` (1 to 4).
-struct PyramidFigureBar {
+struct CPyramidFigureBar {
     int group;
     int row;
     int left;
@@ -66,8 +66,8 @@ struct PyramidFigureBar {
 };
 // The six bars for cells starting at cellLeft and cellWidth wide. Every bar is kept inside the
 // cell; a bread bar that reaches the cell's right edge spans the whole cell less one unit.
-std::array<PyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings,
-                                                                    int cellLeft, int cellWidth);
+std::array<CPyramidFigureBar, PYRAMID_GROUP_COUNT> PyramidFigureBars(const CServingVector& servings,
+                                                                     int cellLeft, int cellWidth);
 
 // The colour sample beside "Food group color:".
 inline constexpr int kPyramidColourSampleId = 1009;
@@ -84,7 +84,7 @@ public:
     explicit CPyramidAnalysisModel(const CServingVector& servings);
 
     const CServingVector& Servings() const { return m_servings; }
-    std::array<PyramidPanel, PYRAMID_PANEL_COUNT> Panels() const { return PyramidPanels(m_servings); }
+    std::array<CPyramidPanel, PYRAMID_PANEL_COUNT> Panels() const { return PyramidPanels(m_servings); }
     bool IsOutOfRange(int group) const { return IsGroupOutOfRange(m_servings, group); }
 
     // Rows of list 1010: the six group names.

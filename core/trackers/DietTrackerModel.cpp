@@ -1,10 +1,10 @@
 #include "core/trackers/DietTrackerModel.h"
 
-#include "core/calculators/DietFileList.h"
 #include "core/common/DamagedFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Numbers.h"
 #include "core/diet/DietFile.h"
+#include "core/diet/DietFileList.h"
 
 namespace zel {
 

@@ -11,7 +11,7 @@ namespace {
 template <typename Tracker>
 std::vector<std::uint8_t> Serialize(const Tracker& tracker, const std::string& fileName) {
     using History = typename Tracker::HistoryType;
-    const ArchiveClass cls{History::kClassName, 0};
+    const CArchiveClass cls{History::kClassName, 0};
     CArchiveWriter ar(fileName);
     if (tracker.GetSize() > MAX_TRACKER_USERS)
         throw FileError(FileErrorKind::BadIndex, fileName, "too many users for one file");
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> Serialize(const Tracker& tracker, const std::string& f
 template <typename Tracker>
 void Deserialize(std::span<const std::uint8_t> bytes, Tracker& tracker, const std::string& fileName) {
     using History = typename Tracker::HistoryType;
-    const ArchiveClass accepted[] = {{History::kClassName, 0}};
+    const CArchiveClass accepted[] = {{History::kClassName, 0}};
     tracker.RemoveAll();
     Tracker loaded;
     CArchiveReader ar(bytes, fileName);

@@ -3,7 +3,7 @@
 // Each file is the archive's serialization of one tracker: a count word, then one history object
 // per user (class "CUserWeightHistory" or "CUserDietHistory", schema 0) holding the name as an
 // archive string and the values as a word array.
-#include "core/common/Text.h"
+#include "core/common/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,7 @@ struct CUserHistory {
     std::string m_strName; // the bytes of the file; UTF-8 when the program wrote them
     std::vector<std::uint16_t> m_values;
     // The name as it is shown, by the program's rule for text bytes in its files.
-    std::string DisplayName() const { return TextFromFileBytes(m_strName); }
+    std::string DisplayName() const { return TextAsUtf8(m_strName); }
     bool operator==(const CUserHistory&) const = default;
 };
 

@@ -194,7 +194,7 @@ CViewChanges CDietViewLogic::FillFoodList() {
     if (m_selectedGroup < 0 || m_selectedGroup >= FOOD_LIST_GROUP_COUNT)
         return {};
     int group = m_normalGroupOrder ? m_selectedGroup : FOOD_LIST_GROUP_COUNT - 1 - m_selectedGroup;
-    const FoodListGroup& range = FoodListGroupTable[group];
+    const CFoodListGroup& range = FoodListGroupTable[group];
     std::vector<std::string> rows;
     int last = std::min<int>(range.first + range.count, BUILTIN_FOOD_COUNT);
     for (int id = std::max<int>(range.first, 0); id < last; ++id) {

@@ -39,7 +39,7 @@ std::optional<std::uint16_t> CFoodListCommands::SelectedFoodId() const {
 // ---- search
 
 CViewChanges CFoodListCommands::GlobalSearch(std::string_view fieldText) {
-    std::optional<SearchText> search = ParseSearchText(fieldText);
+    std::optional<CSearchText> search = ParseSearchText(fieldText);
     if (!search)
         return {};
     std::vector<std::string> rows = GlobalSearchRows(*search, m_attributes);
@@ -54,7 +54,7 @@ CViewChanges CFoodListCommands::GlobalSearch(std::string_view fieldText) {
 CViewChanges CFoodListCommands::LocalSearch(std::string_view fieldText) {
     if (m_view.FoodListRows().empty())
         return {};
-    std::optional<SearchText> search = ParseSearchText(fieldText);
+    std::optional<CSearchText> search = ParseSearchText(fieldText);
     if (!search)
         return {};
     const bool sorted = m_view.SortedMode();
@@ -117,7 +117,7 @@ CViewChanges CFoodListCommands::OnFindCommand(unsigned id) {
 }
 
 CViewChanges CFoodListCommands::FindExtremeEntry(int nutrient) {
-    std::optional<EntryPosition> found =
+    std::optional<CEntryPosition> found =
         zel::FindExtremeEntry(m_view.Day(), nutrient, m_nFindMode == 1, m_nFindMeal);
     CViewChanges c;
     if (!found) {

@@ -36,8 +36,8 @@ std::uint16_t RowFoodId(std::string_view row) {
 
 } // namespace
 
-std::optional<SearchText> ParseSearchText(std::string_view fieldText) {
-    SearchText search;
+std::optional<CSearchText> ParseSearchText(std::string_view fieldText) {
+    CSearchText search;
     if (!fieldText.empty() && fieldText.front() == '!') {
         search.negated = true;
         fieldText.remove_prefix(1);
@@ -65,12 +65,12 @@ std::string RowMatchText(std::string_view row, bool withUnit) {
     return text;
 }
 
-bool MatchesSearch(const SearchText& search, std::string_view matchText) {
+bool MatchesSearch(const CSearchText& search, std::string_view matchText) {
     bool found = LowerCase(matchText).find(search.text) != std::string::npos;
     return found != search.negated;
 }
 
-std::vector<std::string> GlobalSearchRows(const SearchText& search,
+std::vector<std::string> GlobalSearchRows(const CSearchText& search,
                                           const CFoodAttributeDatabase& attributes) {
     std::vector<std::string> rows;
     for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id) {
@@ -86,7 +86,7 @@ std::vector<std::string> GlobalSearchRows(const SearchText& search,
     const int last = std::min(count, std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
     for (int j = 0; j < last; ++j) {
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
-        const PersonalFood* food = personal->Food(j);
+        const CPersonalFood* food = personal->Food(j);
         if (!food || IsHidden(attributes, id))
             continue;
         if (MatchesSearch(search, food->nameWithUnit))
@@ -95,7 +95,7 @@ std::vector<std::string> GlobalSearchRows(const SearchText& search,
     return rows;
 }
 
-std::vector<std::string> LocalSearchRows(const std::vector<std::string>& rows, const SearchText& search) {
+std::vector<std::string> LocalSearchRows(const std::vector<std::string>& rows, const CSearchText& search) {
     std::vector<std::string> kept;
     for (const std::string& row : rows)
         if (MatchesSearch(search, RowMatchText(row, true)))
@@ -153,12 +153,12 @@ std::vector<std::string> SortValuePopupTexts(std::string_view row, int nutrient)
             std::to_string(SortValue(row, nutrient)) + " " + LoadString(IDS_NUTRIENT_UNIT + n)};
 }
 
-std::optional<EntryPosition> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastMeal) {
+std::optional<CEntryPosition> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastMeal) {
     if (!IsSortNutrient(nutrient))
         return std::nullopt;
     std::int32_t best =
         highest ? -std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::max();
-    std::optional<EntryPosition> result;
+    std::optional<CEntryPosition> result;
     const int start = std::clamp(lastMeal, -1, MEAL_COUNT - 1) + 1;
     for (int i = 0; i < MEAL_COUNT; ++i) {
         const int m = (i + start) % MEAL_COUNT;
@@ -167,7 +167,7 @@ std::optional<EntryPosition> FindExtremeEntry(const CDay& day, int nutrient, boo
             std::int32_t v = GetFoodNutrients(meal[j])[nutrient];
             if (highest ? v > best : v < best) {
                 best = v;
-                result = EntryPosition{m, static_cast<int>(j)};
+                result = CEntryPosition{m, static_cast<int>(j)};
             }
         }
     }

@@ -21,25 +21,26 @@ inline constexpr unsigned ID_FIND_FIRST = 32939; // + nutrient - 1
 inline constexpr int SORT_NUTRIENT_COUNT = 4;
 
 // A search text: lower-cased, and whether a leading "!" asked for the foods that lack it.
-struct SearchText {
+struct CSearchText {
     std::string text;
     bool negated = false;
 };
 
 // The search field's text as a search; nullopt for an empty text or "!" alone, which search nothing.
-std::optional<SearchText> ParseSearchText(std::string_view fieldText);
+std::optional<CSearchText> ParseSearchText(std::string_view fieldText);
 // ASCII letters only: food texts are plain ASCII and a byte of a longer character stays as it is.
 std::string LowerCase(std::string_view text);
 // A row with its id and semicolon blanked, so that the id never matches; cut before the first
 // "[" when the unit must not be searched.
 std::string RowMatchText(std::string_view row, bool withUnit);
-bool MatchesSearch(const SearchText& search, std::string_view matchText);
+bool MatchesSearch(const CSearchText& search, std::string_view matchText);
 
 // Every food that is not hidden and matches: built-in foods by name (not unit) in id order,
 // then personal foods by name and unit in file order.
-std::vector<std::string> GlobalSearchRows(const SearchText& search, const CFoodAttributeDatabase& attributes);
+std::vector<std::string> GlobalSearchRows(const CSearchText& search,
+                                          const CFoodAttributeDatabase& attributes);
 // The rows that match, name and unit alike, in their order.
-std::vector<std::string> LocalSearchRows(const std::vector<std::string>& rows, const SearchText& search);
+std::vector<std::string> LocalSearchRows(const std::vector<std::string>& rows, const CSearchText& search);
 
 // The value a row's food is sorted by: nutrient 1..4 of 100 g.
 std::int32_t SortValue(std::string_view row, int nutrient);
@@ -52,13 +53,13 @@ std::vector<CAmountMenuItem> FindMenuItems(bool highest);
 // "Energy:" and "149 Cal": the selected sorted row's value per 100 g.
 std::vector<std::string> SortValuePopupTexts(std::string_view row, int nutrient);
 
-struct EntryPosition {
+struct CEntryPosition {
     int meal = 0;
     int entry = 0;
 };
 // The entry whose eaten amount holds the least (or most) of the nutrient, searching the meals
 // from the one after lastMeal round to lastMeal itself; the first strictly best entry wins, so
 // repeating a find moves on to an equal entry in a later meal.
-std::optional<EntryPosition> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastMeal);
+std::optional<CEntryPosition> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastMeal);
 
 } // namespace zel

@@ -62,7 +62,7 @@ void AppendPersonalMatches(std::vector<std::string>& rows, const CFoodAttributeD
         const bool passes = mask == 0 ? (word & ATTR_HIDDEN) == 0 : (word & mask) != 0;
         if (!passes)
             continue;
-        if (const PersonalFood* food = personal->Food(j))
+        if (const CPersonalFood* food = personal->Food(j))
             rows.push_back(std::to_string(id) + ";" + food->nameWithUnit);
     }
 }

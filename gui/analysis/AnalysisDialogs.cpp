@@ -32,14 +32,14 @@ QString Qs(const std::string& s) {
 }
 
 // Hands a chart's data to a graph control by property name, in the order the dialogs set them.
-void SetGraphTexts(Graph& graph, const GraphData& data) {
+void SetGraphTexts(CGraph& graph, const CGraphData& data) {
     for (const std::string& label : data.labels)
         graph.setProperty("LabelText", Qs(label));
     for (const std::string& legend : data.legends)
         graph.setProperty("LegendText", Qs(legend));
 }
 
-void SetGraphValues(Graph& graph, const GraphData& data) {
+void SetGraphValues(CGraph& graph, const CGraphData& data) {
     for (float v : data.values)
         graph.setProperty("GraphData", v);
 }
@@ -61,7 +61,7 @@ public:
             auto* from = makeEdit(CIntakePreferenceModel::kFromEdit + line);
             auto* to = makeEdit(CIntakePreferenceModel::kToEdit + line);
             name->setBuddy(from);
-            auto* rda = new ThreeDButton(QStringLiteral("Use RDA"), this);
+            auto* rda = new CThreeDButton(QStringLiteral("Use RDA"), this);
             rda->setObjectName(QStringLiteral("rda%1").arg(line));
             rda->setAutoDefault(false);
             connect(rda, &QPushButton::clicked, this, [this, line] { useRda(line); });
@@ -149,11 +149,11 @@ public:
         m_level->setObjectName(QStringLiteral("level"));
         m_level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_level->setMinimumWidth(m_level->fontMetrics().horizontalAdvance(QStringLiteral("999")));
-        auto* spin = new SpinButton(this);
+        auto* spin = new CSpinButton(this);
         spin->setObjectName(QStringLiteral("spin"));
         spin->setProperty("Delay", CFatWarningModel::kSpinDelay);
-        connect(spin, &SpinButton::spinUp, this, [this] { rewrite(m_model.Spin(SpinDirection::kUp)); });
-        connect(spin, &SpinButton::spinDown, this, [this] { rewrite(m_model.Spin(SpinDirection::kDown)); });
+        connect(spin, &CSpinButton::spinUp, this, [this] { rewrite(m_model.Spin(SpinDirection::kUp)); });
+        connect(spin, &CSpinButton::spinDown, this, [this] { rewrite(m_model.Spin(SpinDirection::kDown)); });
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
@@ -195,7 +195,7 @@ public:
     CMealGraphDialog(QWidget* parent, CMealGraphModel& model) : QDialog(parent), m_model(model) {
         setObjectName(QStringLiteral("mealGraphDialog"));
         setWindowTitle(QStringLiteral("VelmoGraph"));
-        m_graph = new Graph(this);
+        m_graph = new CGraph(this);
         m_graph->setObjectName(QStringLiteral("graph"));
         m_graph->setMinimumSize(420, 300);
         auto* list = new QComboBox(this);
@@ -210,7 +210,7 @@ public:
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
 
-        const GraphData initial = m_model.Graph();
+        const CGraphData initial = m_model.Graph();
         m_graph->setProperty("GraphType", initial.graphType);
         m_graph->setProperty("NumPoints", static_cast<int>(initial.values.size()));
         m_graph->setProperty("GraphTitle", Qs(initial.title));
@@ -220,7 +220,7 @@ public:
 
         connect(list, &QComboBox::currentIndexChanged, this, [this](int index) {
             m_model.Select(index);
-            const GraphData now = m_model.Graph();
+            const CGraphData now = m_model.Graph();
             m_graph->setProperty("DataReset", 1);
             m_graph->setProperty("GraphTitle", Qs(now.title));
             SetGraphValues(*m_graph, now);
@@ -248,23 +248,23 @@ public:
 
 private:
     CMealGraphModel& m_model;
-    Graph* m_graph;
+    CGraph* m_graph;
 };
 
 // ---- energy-share graphs
 
 class CEnergyShareDialog : public QDialog {
 public:
-    CEnergyShareDialog(QWidget* parent, const EnergyShareGraphs& graphs)
+    CEnergyShareDialog(QWidget* parent, const CEnergyShareGraphs& graphs)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
         setObjectName(QStringLiteral("energyShareDialog"));
-        auto* left = new Graph(this);
+        auto* left = new CGraph(this);
         left->setObjectName(QStringLiteral("leftGraph"));
-        auto* right = new Graph(this);
+        auto* right = new CGraph(this);
         right->setObjectName(QStringLiteral("rightGraph"));
-        for (Graph* g : {left, right}) {
+        for (CGraph* g : {left, right}) {
             g->setMinimumSize(300, 260);
-            connect(g, &Graph::clicked, this, &QDialog::accept);
+            connect(g, &CGraph::clicked, this, &QDialog::accept);
         }
         left->setProperty("GraphTitle", Qs(graphs.left.title));
         SetGraphValues(*left, graphs.left);

@@ -12,10 +12,10 @@
 
 namespace zel {
 
-const QColor AnalysisPanel::kBackground(192, 192, 192);
-const QColor AnalysisPanel::kShadow(128, 128, 128);
-const QColor AnalysisPanel::kHeaderText(216, 35, 112);
-const QColor AnalysisPanel::kShareBar(128, 128, 128);
+const QColor CAnalysisPanel::kBackground(192, 192, 192);
+const QColor CAnalysisPanel::kShadow(128, 128, 128);
+const QColor CAnalysisPanel::kHeaderText(216, 35, 112);
+const QColor CAnalysisPanel::kShareBar(128, 128, 128);
 
 namespace {
 
@@ -56,8 +56,8 @@ void Outline(QPainter& p, const QRect& r, const QColor& c) {
 
 } // namespace
 
-AnalysisPanelGeometry AnalysisPanelGeometry::Compute(const QFontMetrics& metrics, const QRect& client) {
-    AnalysisPanelGeometry g;
+CAnalysisPanelGeometry CAnalysisPanelGeometry::Compute(const QFontMetrics& metrics, const QRect& client) {
+    CAnalysisPanelGeometry g;
     g.H = std::max(2, metrics.height() + std::max(0, metrics.leading()));
     g.h = g.H / 2;
     g.columnWidth = std::max(0, (client.width() - 7 * g.h) / 6);
@@ -68,11 +68,11 @@ AnalysisPanelGeometry AnalysisPanelGeometry::Compute(const QFontMetrics& metrics
     return g;
 }
 
-QRect AnalysisPanelGeometry::rowRect(int column, int row) const {
+QRect CAnalysisPanelGeometry::rowRect(int column, int row) const {
     return QRect(columnLeft[static_cast<std::size_t>(column)], panel.top() + H + h + row * H, columnWidth, H);
 }
 
-QRect AnalysisPanelGeometry::cellRect(int column, int row) const {
+QRect CAnalysisPanelGeometry::cellRect(int column, int row) const {
     const QRect r = rowRect(column, row);
     switch (column) {
     case 0:
@@ -84,80 +84,80 @@ QRect AnalysisPanelGeometry::cellRect(int column, int row) const {
     }
 }
 
-QRect AnalysisPanelGeometry::bodyRect(int column) const {
+QRect CAnalysisPanelGeometry::bodyRect(int column) const {
     const int top = panel.top() + H + h / 2;
     return QRect(columnLeft[static_cast<std::size_t>(column)], top, columnWidth, panel.bottom() + 1 - top);
 }
 
-QRect AnalysisPanelGeometry::headerRect(int column) const {
+QRect CAnalysisPanelGeometry::headerRect(int column) const {
     return QRect(columnLeft[static_cast<std::size_t>(column)], panel.top() + h / 2, columnWidth, H);
 }
 
-AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent) {
+CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void AnalysisPanel::setGoals(const CAnalysisGoals* goals) {
+void CAnalysisPanel::setGoals(const CAnalysisGoals* goals) {
     m_goals = goals;
     updateColumn(4);
 }
 
-void AnalysisPanel::setFatWarningPercent(int percent) {
+void CAnalysisPanel::setFatWarningPercent(int percent) {
     m_fatWarningPercent = std::clamp(percent, 0, 0xFFFF);
     update();
 }
 
-void AnalysisPanel::setFoodColumn(const CNutrientVector& values, const std::string& servingText) {
+void CAnalysisPanel::setFoodColumn(const CNutrientVector& values, const std::string& servingText) {
     m_food = values;
     m_foodServingText = servingText;
     updateColumn(1);
 }
 
-void AnalysisPanel::clearFoodColumn() {
+void CAnalysisPanel::clearFoodColumn() {
     m_food.reset();
     m_foodServingText.clear();
     updateColumn(1);
 }
 
-void AnalysisPanel::setMealTotal(const CNutrientVector& total) {
+void CAnalysisPanel::setMealTotal(const CNutrientVector& total) {
     m_meal = total;
     updateColumn(2);
 }
 
-void AnalysisPanel::setDayTotal(const CNutrientVector& total) {
+void CAnalysisPanel::setDayTotal(const CNutrientVector& total) {
     m_day = total;
     updateColumn(3);
     updateColumn(4);
 }
 
-void AnalysisPanel::redrawGoalColumn() {
+void CAnalysisPanel::redrawGoalColumn() {
     updateColumn(4);
 }
 
-void AnalysisPanel::updateColumn(int column) {
-    const AnalysisPanelGeometry g = geometryFor(rect());
+void CAnalysisPanel::updateColumn(int column) {
+    const CAnalysisPanelGeometry g = geometryFor(rect());
     update(g.bodyRect(column).adjusted(0, 0, 1, 1));
 }
 
-int AnalysisPanel::panelHeight(const QFontMetrics& metrics) {
-    const AnalysisPanelGeometry g = AnalysisPanelGeometry::Compute(metrics, QRect(0, 0, 0, 0));
+int CAnalysisPanel::panelHeight(const QFontMetrics& metrics) {
+    const CAnalysisPanelGeometry g = CAnalysisPanelGeometry::Compute(metrics, QRect(0, 0, 0, 0));
     return 7 * g.H + g.h;
 }
 
-QSize AnalysisPanel::sizeHint() const {
+QSize CAnalysisPanel::sizeHint() const {
     return QSize(fontMetrics().averageCharWidth() * 90, panelHeight(fontMetrics()));
 }
 
-QSize AnalysisPanel::minimumSizeHint() const {
+QSize CAnalysisPanel::minimumSizeHint() const {
     return QSize(fontMetrics().averageCharWidth() * 40, panelHeight(fontMetrics()));
 }
 
-AnalysisPanelGeometry AnalysisPanel::geometryFor(const QRect& client) const {
-    return AnalysisPanelGeometry::Compute(fontMetrics(), client);
+CAnalysisPanelGeometry CAnalysisPanel::geometryFor(const QRect& client) const {
+    return CAnalysisPanelGeometry::Compute(fontMetrics(), client);
 }
 
-void AnalysisPanel::paintEvent(QPaintEvent* event) {
+void CAnalysisPanel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
     // Outside the panel the view's own background shows.
@@ -165,8 +165,8 @@ void AnalysisPanel::paintEvent(QPaintEvent* event) {
     paintPanel(p, rect());
 }
 
-void AnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
-    const AnalysisPanelGeometry g = geometryFor(client);
+void CAnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
+    const CAnalysisPanelGeometry g = geometryFor(client);
     p.save();
     p.setFont(font());
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -182,7 +182,7 @@ void AnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
     p.restore();
 }
 
-void AnalysisPanel::paintFrames(QPainter& p, const AnalysisPanelGeometry& g) const {
+void CAnalysisPanel::paintFrames(QPainter& p, const CAnalysisPanelGeometry& g) const {
     for (int c = 0; c < kColumns; ++c) {
         // Engraved: dark outline, then the same outline one pixel right and down in white.
         const QRect body = g.bodyRect(c);
@@ -201,8 +201,8 @@ void AnalysisPanel::paintFrames(QPainter& p, const AnalysisPanelGeometry& g) con
     }
 }
 
-void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g, int column,
-                                     const CNutrientVector& v, const std::string* servingText) const {
+void CAnalysisPanel::paintValueColumn(QPainter& p, const CAnalysisPanelGeometry& g, int column,
+                                      const CNutrientVector& v, const std::string* servingText) const {
     for (int row = 0; row < kRows; ++row)
         p.fillRect(g.cellRect(column, row), kBackground);
 
@@ -241,7 +241,7 @@ void AnalysisPanel::paintValueColumn(QPainter& p, const AnalysisPanelGeometry& g
     }
 }
 
-void AnalysisPanel::paintLabels(QPainter& p, const AnalysisPanelGeometry& g) const {
+void CAnalysisPanel::paintLabels(QPainter& p, const CAnalysisPanelGeometry& g) const {
     const QFontMetrics fm = p.fontMetrics();
     for (int row = 0; row < kRows; ++row) {
         const QRect label = g.cellRect(0, row);
@@ -262,7 +262,7 @@ void AnalysisPanel::paintLabels(QPainter& p, const AnalysisPanelGeometry& g) con
     }
 }
 
-void AnalysisPanel::paintGoalColumn(QPainter& p, const AnalysisPanelGeometry& g) const {
+void CAnalysisPanel::paintGoalColumn(QPainter& p, const CAnalysisPanelGeometry& g) const {
     const QRect label = g.cellRect(4, 0);
     p.fillRect(label, kBackground);
     const bool personal = m_goals && m_goals->UsePersonalPreference;

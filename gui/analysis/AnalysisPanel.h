@@ -26,14 +26,14 @@ namespace zel {
 class CAnalysisGoals;
 
 // Pixel geometry of the panel for a font and a client area; all divisions are integer.
-struct AnalysisPanelGeometry {
+struct CAnalysisPanelGeometry {
     int H = 0; // line height: character height plus external leading
     int h = 0; // H / 2
     int columnWidth = 0;
     QRect panel; // the light grey panel
     std::array<int, 6> columnLeft{};
 
-    static AnalysisPanelGeometry Compute(const QFontMetrics& metrics, const QRect& client);
+    static CAnalysisPanelGeometry Compute(const QFontMetrics& metrics, const QRect& client);
     // Row 0..4 of column 0..5, the full column width.
     QRect rowRect(int column, int row) const;
     // The inset cell the column's content is drawn in (labels, values, percent bars, units).
@@ -43,11 +43,11 @@ struct AnalysisPanelGeometry {
     QRect headerRect(int column) const;
 };
 
-class AnalysisPanel : public QWidget {
+class CAnalysisPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AnalysisPanel(QWidget* parent = nullptr);
+    explicit CAnalysisPanel(QWidget* parent = nullptr);
 
     // The program-wide goals the percent column reads (percent of goal, colour class, "RDA" or
     // "Personal"); without goals the column shows only its label.
@@ -70,7 +70,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    AnalysisPanelGeometry geometryFor(const QRect& client) const;
+    CAnalysisPanelGeometry geometryFor(const QRect& client) const;
     // The whole panel for a client area, onto any painter (screen, image, printer), in the
     // widget's font.
     void paintPanel(QPainter& painter, const QRect& client) const;
@@ -85,11 +85,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintValueColumn(QPainter& painter, const AnalysisPanelGeometry& g, int column,
+    void paintValueColumn(QPainter& painter, const CAnalysisPanelGeometry& g, int column,
                           const CNutrientVector& v, const std::string* servingText) const;
-    void paintGoalColumn(QPainter& painter, const AnalysisPanelGeometry& g) const;
-    void paintFrames(QPainter& painter, const AnalysisPanelGeometry& g) const;
-    void paintLabels(QPainter& painter, const AnalysisPanelGeometry& g) const;
+    void paintGoalColumn(QPainter& painter, const CAnalysisPanelGeometry& g) const;
+    void paintFrames(QPainter& painter, const CAnalysisPanelGeometry& g) const;
+    void paintLabels(QPainter& painter, const CAnalysisPanelGeometry& g) const;
     void updateColumn(int column);
 
     const CAnalysisGoals* m_goals = nullptr;

@@ -1,8 +1,8 @@
 #include "gui/app/ActionManager.h"
 
-#include "gui/app/CommandIds.h"
-#include "gui/app/CommandTable.h"
 #include "gui/common/Icons.h"
+#include "gui/shell/CommandIds.h"
+#include "gui/shell/CommandTable.h"
 
 #include <QAction>
 #include <QWidget>
@@ -10,7 +10,7 @@
 namespace zel {
 
 CActionManager::CActionManager(QWidget* window, std::function<void(int)> trigger) : QObject(window) {
-    for (const CommandInfo& info : AllCommands()) {
+    for (const CCommandInfo& info : AllCommands()) {
         auto* action = new QAction(QString::fromLatin1(info.menuText), this);
         action->setObjectName(QStringLiteral("command%1").arg(info.id));
         action->setData(info.id);

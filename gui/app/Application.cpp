@@ -1,12 +1,12 @@
 #include "gui/app/Application.h"
 
-#include "gui/app/AppContext.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/MainFrame.h"
+#include "gui/app/QtAskUser.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
-#include "gui/common/QtAskUser.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,15 +20,15 @@ int RunApplication(int argc, char** argv) {
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    StartupRequest request = ParseCommandLine(arguments);
+    CStartupRequest request = ParseCommandLine(arguments);
     // A file for a program that already runs opens there.
     if (request.action == StartupAction::kOpenFile &&
         SendToRunningInstance(QFileInfo(request.fileName).absoluteFilePath()))
         return 0;
 
-    QtDocumentPrompts prompts;
-    AppContext context(
-        AppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<QtAskUser>(); }, prompts);
+    CQtDocumentPrompts prompts;
+    CAppContext context(
+        CAppPaths::Default(), [](CAnalysisGoals&) { return std::make_unique<CQtAskUser>(); }, prompts);
     CMainFrame frame(context);
     CInstanceServer server;
     QObject::connect(&server, &CInstanceServer::openRequested, &frame, [&frame](const QString& path) {

@@ -2,8 +2,8 @@
 
 namespace zel {
 
-StartupRequest ParseCommandLine(const QStringList& arguments) {
-    StartupRequest request;
+CStartupRequest ParseCommandLine(const QStringList& arguments) {
+    CStartupRequest request;
     const QString line = arguments.join(QLatin1Char(' '));
     if (line.isEmpty())
         return request;

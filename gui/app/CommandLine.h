@@ -8,7 +8,7 @@ namespace zel {
 
 enum class StartupAction { kNewDay, kWait, kOpenFile };
 
-struct StartupRequest {
+struct CStartupRequest {
     StartupAction action = StartupAction::kNewDay;
     QString fileName; // for kOpenFile
 };
@@ -16,6 +16,6 @@ struct StartupRequest {
 // `arguments` without the program name. No argument: a new day. An argument that starts with a
 // minus or a slash followed by e or E: wait. Anything else is one file name; several words are
 // joined with blanks, so an unquoted name with blanks still opens.
-StartupRequest ParseCommandLine(const QStringList& arguments);
+CStartupRequest ParseCommandLine(const QStringList& arguments);
 
 } // namespace zel

@@ -26,13 +26,13 @@ bool IndicatorOn(Display* display, const char* name) {
 } // namespace
 #endif
 
-std::optional<KeyLockState> QueryKeyLockState() {
+std::optional<CKeyLockState> QueryKeyLockState() {
 #ifdef ZEL_HAVE_X11
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->display())
         return std::nullopt;
     Display* display = x11->display();
-    KeyLockState state;
+    CKeyLockState state;
     state.capsLock = IndicatorOn(display, "Caps Lock");
     state.numLock = IndicatorOn(display, "Num Lock");
     state.scrollLock = IndicatorOn(display, "Scroll Lock");

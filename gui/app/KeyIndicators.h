@@ -6,13 +6,13 @@
 
 namespace zel {
 
-struct KeyLockState {
+struct CKeyLockState {
     bool capsLock = false;
     bool numLock = false;
     bool scrollLock = false;
-    bool operator==(const KeyLockState&) const = default;
+    bool operator==(const CKeyLockState&) const = default;
 };
 
-std::optional<KeyLockState> QueryKeyLockState();
+std::optional<CKeyLockState> QueryKeyLockState();
 
 } // namespace zel

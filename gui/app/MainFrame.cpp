@@ -4,9 +4,6 @@
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
-#include "gui/app/HelpPages.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/Icons.h"
@@ -14,6 +11,9 @@
 #include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/printing/ReportPrinting.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/MouseOptionDialog.h"
@@ -52,7 +52,7 @@ bool IsRecentFileCommand(int id) {
 
 } // namespace
 
-CMainFrame::CMainFrame(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
+CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
@@ -82,7 +82,7 @@ CMainFrame::~CMainFrame() {
 
 // ---- documents and windows
 
-void CMainFrame::Start(const StartupRequest& request) {
+void CMainFrame::Start(const CStartupRequest& request) {
     for (const std::string& message : m_context.TakeStartupMessages())
         m_context.Ask().ShowMessage(message);
     switch (request.action) {
@@ -266,7 +266,7 @@ void CMainFrame::RunCommand(int id) {
 void CMainFrame::UpdateActions() {
     for (const auto& [id, action] : m_actions->Actions()) {
         const ICommandTarget* target = RouteCommand(id);
-        const CommandState state = target ? target->QueryCommand(id) : CommandState{};
+        const CCommandState state = target ? target->QueryCommand(id) : CCommandState{};
         if (action->isEnabled() != state.enabled)
             action->setEnabled(state.enabled);
         if (action->isCheckable() && action->isChecked() != state.checked)
@@ -284,8 +284,8 @@ bool CMainFrame::HandlesCommand(int id) const {
     return std::find(kFrameCommands.begin(), kFrameCommands.end(), id) != kFrameCommands.end();
 }
 
-CommandState CMainFrame::QueryCommand(int id) const {
-    CommandState state;
+CCommandState CMainFrame::QueryCommand(int id) const {
+    CCommandState state;
     if (IsRecentFileCommand(id)) {
         const CRecentFileList& recent = m_docManager->RecentFiles();
         const int index = id - ID_FILE_MRU_FILE1;

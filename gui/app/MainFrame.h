@@ -4,8 +4,8 @@
 // message line and the CAP, NUM and SCRL panes. Commands go to the active diet window first and
 // then to the frame; UpdateActions is the one place that enables, checks and retitles them.
 #include "gui/app/CommandLine.h"
-#include "gui/app/CommandTarget.h"
 #include "gui/app/KeyIndicators.h"
+#include "gui/shell/CommandTarget.h"
 
 #include <QMainWindow>
 
@@ -21,7 +21,7 @@ class QToolBar;
 
 namespace zel {
 
-class AppContext;
+class CAppContext;
 class CActionManager;
 class CDietWindow;
 class CDocManager;
@@ -30,11 +30,11 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(AppContext& context, QWidget* parent = nullptr);
+    explicit CMainFrame(CAppContext& context, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The command line's request, once the frame is shown: a new day, nothing, or one file.
-    void Start(const StartupRequest& request);
+    void Start(const CStartupRequest& request);
 
     CDietWindow* NewDocument();
     // Opens a diet file as a new diet window, or activates the window that already shows it.
@@ -66,7 +66,7 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
 
     bool HandlesCommand(int id) const override;
-    CommandState QueryCommand(int id) const override;
+    CCommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 
 protected:
@@ -99,14 +99,14 @@ private:
     void SaveAtExit();
     ICommandTarget* RouteCommand(int id) const;
 
-    AppContext& m_context;
+    CAppContext& m_context;
     std::unique_ptr<CDocManager> m_docManager;
     CActionManager* m_actions = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messageLine = nullptr;
     QLabel* m_indicators[3] = {nullptr, nullptr, nullptr};
-    std::optional<KeyLockState> m_lockState;
+    std::optional<CKeyLockState> m_lockState;
     std::vector<QMenu*> m_frameMenus;    // shown while no diet window is open
     std::vector<QMenu*> m_documentMenus; // shown while one is
     QMenu* m_windowMenu = nullptr;

@@ -6,10 +6,10 @@
 #include "core/common/StringTable.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/DietWindow.h"
 
 #include <QAction>
@@ -156,10 +156,10 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     const int screenHeight = screen() ? screen()->geometry().height() : 768;
-    const std::optional<ToolbarSizes> sizes = ToolbarButtonSizes(screenHeight);
+    const std::optional<CToolbarSizes> sizes = ToolbarButtonSizes(screenHeight);
     if (sizes)
         m_toolBar->setIconSize(sizes->image);
-    for (const ToolbarEntry& entry : ToolbarTable(screenHeight)) {
+    for (const CToolbarEntry& entry : ToolbarTable(screenHeight)) {
         if (entry.style == ToolbarStyle::kSeparator) {
             m_toolBar->addSeparator();
             continue;
@@ -240,7 +240,7 @@ QString CMainFrame::IndicatorText(int pane) const {
 
 void CMainFrame::UpdateIndicators() {
     m_lockState = QueryKeyLockState();
-    const KeyLockState state = m_lockState.value_or(KeyLockState{});
+    const CKeyLockState state = m_lockState.value_or(CKeyLockState{});
     const bool on[3] = {state.capsLock, state.numLock, state.scrollLock};
     for (int i = 0; i < 3; ++i)
         m_indicators[i]->setText(on[i] ? QString::fromLatin1(kIndicatorTexts[i]) : QString());

@@ -1,6 +1,6 @@
 #include "gui/app/ToolbarTable.h"
 
-#include "gui/app/CommandIds.h"
+#include "gui/shell/CommandIds.h"
 
 #include <array>
 
@@ -8,14 +8,14 @@ namespace zel {
 
 namespace {
 
-constexpr ToolbarEntry Button(int id, int image) {
+constexpr CToolbarEntry Button(int id, int image) {
     return {id, ToolbarStyle::kButton, image};
 }
-constexpr ToolbarEntry Separator() {
+constexpr CToolbarEntry Separator() {
     return {0, ToolbarStyle::kSeparator, 6};
 }
 
-constexpr std::array<ToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
+constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_FILE_NEW, 0),
     Button(ID_FILE_OPEN, 1),
     Button(ID_FILE_SAVE, 2),
@@ -59,27 +59,27 @@ constexpr std::array<ToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
 };
 
-constexpr std::array<ToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
-    std::array<ToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
+constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
+    std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
     for (int i = 0; i < TOOLBAR_SHORT_COUNT; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
     return list;
 }
 
-constexpr std::array<ToolbarEntry, TOOLBAR_SHORT_COUNT> kShortList = MakeShortList();
+constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> kShortList = MakeShortList();
 
 } // namespace
 
-std::span<const ToolbarEntry> ToolbarTable(int screenHeight) {
+std::span<const CToolbarEntry> ToolbarTable(int screenHeight) {
     if (screenHeight >= 600)
         return kLongList;
     return kShortList;
 }
 
-std::optional<ToolbarSizes> ToolbarButtonSizes(int screenHeight) {
+std::optional<CToolbarSizes> ToolbarButtonSizes(int screenHeight) {
     if (screenHeight > 600)
-        return ToolbarSizes{QSize(27, 26), QSize(16, 15)};
+        return CToolbarSizes{QSize(27, 26), QSize(16, 15)};
     return std::nullopt;
 }
 

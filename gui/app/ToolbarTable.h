@@ -10,7 +10,7 @@ namespace zel {
 
 enum class ToolbarStyle { kButton = 0, kSeparator = 1 };
 
-struct ToolbarEntry {
+struct CToolbarEntry {
     int id; // 0 for a separator
     ToolbarStyle style;
     int image; // index into the toolbar picture strip (separators carry 6, never drawn)
@@ -19,14 +19,14 @@ struct ToolbarEntry {
 inline constexpr int TOOLBAR_LONG_COUNT = 41;
 inline constexpr int TOOLBAR_SHORT_COUNT = 35;
 
-std::span<const ToolbarEntry> ToolbarTable(int screenHeight);
+std::span<const CToolbarEntry> ToolbarTable(int screenHeight);
 
-struct ToolbarSizes {
+struct CToolbarSizes {
     QSize button;
     QSize image;
 };
 // Screens higher than 600 pixels get 27 x 26 buttons with 16 x 15 pictures; others keep the
 // toolkit's own sizes (nullopt).
-std::optional<ToolbarSizes> ToolbarButtonSizes(int screenHeight);
+std::optional<CToolbarSizes> ToolbarButtonSizes(int screenHeight);
 
 } // namespace zel

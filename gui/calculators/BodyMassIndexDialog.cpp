@@ -76,7 +76,7 @@ public:
         ratio->addWidget(new QLabel(QStringLiteral("%."), this));
         ratio->addStretch();
 
-        m_graph = new Graph(this);
+        m_graph = new CGraph(this);
         m_graph->setObjectName(QStringLiteral("g%1").arg(M::kGraph));
         m_graph->setMinimumSize(260, 200);
         setUpGraph();
@@ -124,7 +124,7 @@ public:
     }
 
 private:
-    SpinButton* spin(int id) {
+    CSpinButton* spin(int id) {
         auto* s = IdSpin(this, id, CBodyMassIndexModel::kSpinDelay,
                          [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
         s->setProperty("ForeColor", static_cast<int>(CBodyMassIndexModel::kSpinForeColor));
@@ -153,7 +153,7 @@ private:
 
     // Three points with their labels and palette colours, then the values.
     void setUpGraph() {
-        const GraphData graph = m_model.Graph();
+        const CGraphData graph = m_model.Graph();
         m_graph->setProperty("GraphType", graph.graphType);
         m_graph->setProperty("NumSets", 1);
         m_graph->setProperty("NumPoints", static_cast<int>(graph.values.size()));
@@ -186,7 +186,7 @@ private:
 
     CBodyMassIndexModel& m_model;
     QComboBox* m_cause;
-    Graph* m_graph;
+    CGraph* m_graph;
     std::map<int, QLabel*> m_texts;
 };
 

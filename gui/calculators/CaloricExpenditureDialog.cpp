@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    SpinButton* spin(int id) {
+    CSpinButton* spin(int id) {
         return tool_dialogs::IdSpin(this, id, CCaloricExpenditureModel::kSpinDelay,
                                     [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
     }

@@ -87,8 +87,8 @@ public:
     }
 
 private:
-    SpinButton* spin(int id) {
-        return tool_dialogs::IdSpin(this, id, SpinButton::kDefaultDelay,
+    CSpinButton* spin(int id) {
+        return tool_dialogs::IdSpin(this, id, CSpinButton::kDefaultDelay,
                                     [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
     }
 
@@ -100,7 +100,7 @@ private:
     }
 
     void addLabelled(QGridLayout* grid, int row, const QString& caption, int id, const QString& unit,
-                     SpinButton* s) {
+                     CSpinButton* s) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(s);
         grid->addWidget(label, row, 0);

@@ -52,9 +52,9 @@ public:
         grid->addWidget(value(M::kExerciseText), row++, 2);
         grid->setColumnMinimumWidth(0, 16);
 
-        m_panel = new ThreeDPanel(this);
+        m_panel = new CThreeDPanel(this);
         m_panel->setObjectName(QStringLiteral("p%1").arg(M::kPanel));
-        m_panel->setProperty("FloodType", ThreeDPanel::kLeftToRight);
+        m_panel->setProperty("FloodType", CThreeDPanel::kLeftToRight);
         m_panel->setMinimumWidth(m_panel->fontMetrics().horizontalAdvance(QStringLiteral("0000%")) * 3);
         updatePanel();
         auto* fitness = new QGridLayout;
@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    SpinButton* spin(int id) {
+    CSpinButton* spin(int id) {
         return IdSpin(this, id, CHeartRateModel::kSpinDelay,
                       [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
     }
@@ -119,7 +119,7 @@ private:
     }
 
     CHeartRateModel& m_model;
-    ThreeDPanel* m_panel;
+    CThreeDPanel* m_panel;
     std::map<int, QLabel*> m_texts;
 };
 

@@ -80,7 +80,7 @@ private:
 
     void InColumn(std::size_t k, const std::string& text) {
         const int left = m_firstColumn + static_cast<int>(k) * m_columnWidth;
-        m_canvas.DrawText({left, m_y, left + m_columnWidth, m_y + m_line}, text, CTextAlign::kRight, false);
+        m_canvas.DrawText({left, m_y, left + m_columnWidth, m_y + m_line}, text, TextAlign::kRight, false);
     }
 
     void Heading(const std::string& title) {

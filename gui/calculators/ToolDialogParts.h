@@ -30,12 +30,12 @@ inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
 }
 
 // A spin button named "s<id>" whose arrows call `step` with the direction.
-template <typename Step> SpinButton* IdSpin(QWidget* parent, int id, int delay, Step step) {
-    auto* spin = new SpinButton(parent);
+template <typename Step> CSpinButton* IdSpin(QWidget* parent, int id, int delay, Step step) {
+    auto* spin = new CSpinButton(parent);
     spin->setObjectName(QStringLiteral("s%1").arg(id));
     spin->setProperty("Delay", delay);
-    QObject::connect(spin, &SpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
-    QObject::connect(spin, &SpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
+    QObject::connect(spin, &CSpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
+    QObject::connect(spin, &CSpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
     return spin;
 }
 

@@ -100,7 +100,7 @@ public:
 
         auto* add = button(P::kAddToPlan, QStringLiteral("&Add to Plan"));
         auto* remove = button(P::kRemoveFromPlan, QStringLiteral("&Remove from Plan"));
-        auto* graph = new ThreeDButton(QStringLiteral("&Graph"), this);
+        auto* graph = new CThreeDButton(QStringLiteral("&Graph"), this);
         graph->setObjectName(QStringLiteral("b%1").arg(P::kGraphButton));
         graph->setAutoDefault(false);
         graph->setToolTip(QStringLiteral("Show the graph of the selected plan day"));
@@ -185,9 +185,9 @@ public:
     }
 
 private:
-    SpinButton* spin(int id, int delay) {
+    CSpinButton* spin(int id, int delay) {
         auto* s = IdSpin(this, id, delay, [this, id](SpinDirection d) { rewrite(m_model.Spin(id, d)); });
-        s->setProperty("SpinOrientation", SpinButton::kHorizontal);
+        s->setProperty("SpinOrientation", CSpinButton::kHorizontal);
         s->setProperty("BorderThickness", 1);
         s->setProperty("TdThickness", 2);
         return s;

@@ -28,8 +28,8 @@ constexpr int kPaletteSize = static_cast<int>(sizeof(kPalette) / sizeof(kPalette
 const int kGreys[] = {40, 150, 95, 200, 65, 175, 120, 225};
 constexpr int kGreyCount = static_cast<int>(sizeof(kGreys) / sizeof(kGreys[0]));
 
-Graph::PrinterChooser& Chooser() {
-    static Graph::PrinterChooser chooser = [](QWidget* parent) -> std::unique_ptr<QPrinter> {
+CGraph::PrinterChooser& Chooser() {
+    static CGraph::PrinterChooser chooser = [](QWidget* parent) -> std::unique_ptr<QPrinter> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrintDialog dialog(printer.get(), parent);
         if (RunModal(dialog) != QDialog::Accepted)
@@ -47,7 +47,7 @@ QString NumberText(double v) {
 
 } // namespace
 
-struct Graph::Layout {
+struct CGraph::Layout {
     QRectF whole;
     QRectF title;
     QRectF legend;
@@ -59,18 +59,18 @@ struct Graph::Layout {
     bool legendPerPoint = false;
 };
 
-Graph::Graph(QWidget* parent) : QWidget(parent) {
+CGraph::CGraph(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resizeData(m_numSets, m_numPoints);
 }
 
-Graph::~Graph() = default;
+CGraph::~CGraph() = default;
 
-void Graph::setPrinterChooser(PrinterChooser chooser) {
+void CGraph::setPrinterChooser(PrinterChooser chooser) {
     Chooser() = std::move(chooser);
 }
 
-void Graph::resizeData(int sets, int points) {
+void CGraph::resizeData(int sets, int points) {
     std::vector<float> resized(static_cast<std::size_t>(sets) * static_cast<std::size_t>(points), 0.0f);
     for (int s = 0; s < std::min(sets, m_numSets); ++s)
         for (int p = 0; p < std::min(points, m_numPoints); ++p)
@@ -82,7 +82,7 @@ void Graph::resizeData(int sets, int points) {
     m_numPoints = points;
 }
 
-void Graph::setDataReset(int what) {
+void CGraph::setDataReset(int what) {
     if (what == 1 || what == 9) {
         std::fill(m_data.begin(), m_data.end(), 0.0f);
         m_thisSet = 1;
@@ -103,34 +103,34 @@ void Graph::setDataReset(int what) {
     update();
 }
 
-void Graph::setNumSets(int n) {
+void CGraph::setNumSets(int n) {
     resizeData(std::clamp(n, 1, kMaxSets), m_numPoints);
     update();
 }
 
-void Graph::setNumPoints(int n) {
+void CGraph::setNumPoints(int n) {
     resizeData(m_numSets, std::clamp(n, 0, kMaxPoints));
     update();
 }
 
-void Graph::setThisSet(int set) {
+void CGraph::setThisSet(int set) {
     m_thisSet = std::clamp(set, 1, kMaxSets);
 }
-void Graph::setThisPoint(int point) {
+void CGraph::setThisPoint(int point) {
     m_thisPoint = std::clamp(point, 1, kMaxPoints);
 }
 
-float Graph::value(int set, int point) const {
+float CGraph::value(int set, int point) const {
     if (set < 1 || set > m_numSets || point < 1 || point > m_numPoints)
         return 0.0f;
     return m_data[static_cast<std::size_t>((set - 1) * m_numPoints + (point - 1))];
 }
 
-float Graph::graphData() const {
+float CGraph::graphData() const {
     return value(m_thisSet, m_thisPoint);
 }
 
-void Graph::setGraphData(float v) {
+void CGraph::setGraphData(float v) {
     if (m_thisSet <= m_numSets && m_thisPoint <= m_numPoints)
         m_data[static_cast<std::size_t>((m_thisSet - 1) * m_numPoints + (m_thisPoint - 1))] =
             std::isfinite(v) ? v : 0.0f;
@@ -141,12 +141,12 @@ void Graph::setGraphData(float v) {
     update();
 }
 
-QString Graph::labelText() const {
+QString CGraph::labelText() const {
     const auto i = static_cast<std::size_t>(m_thisPoint - 1);
     return i < m_labelTexts.size() ? m_labelTexts[i] : QString();
 }
 
-void Graph::setLabelText(const QString& text) {
+void CGraph::setLabelText(const QString& text) {
     if (m_nextLabel >= kMaxPoints)
         return;
     if (static_cast<int>(m_labelTexts.size()) <= m_nextLabel)
@@ -155,12 +155,12 @@ void Graph::setLabelText(const QString& text) {
     update();
 }
 
-QString Graph::legendText() const {
+QString CGraph::legendText() const {
     const auto i = static_cast<std::size_t>((m_numSets > 1 ? m_thisSet : m_thisPoint) - 1);
     return i < m_legendTexts.size() ? m_legendTexts[i] : QString();
 }
 
-void Graph::setLegendText(const QString& text) {
+void CGraph::setLegendText(const QString& text) {
     if (m_nextLegend >= kMaxPoints)
         return;
     if (static_cast<int>(m_legendTexts.size()) <= m_nextLegend)
@@ -169,16 +169,16 @@ void Graph::setLegendText(const QString& text) {
     update();
 }
 
-int Graph::colourIndex() const {
+int CGraph::colourIndex() const {
     return (m_numSets > 1 || m_thisSet > 1) ? m_thisSet : m_thisPoint;
 }
 
-int Graph::colorData() const {
+int CGraph::colorData() const {
     const auto i = static_cast<std::size_t>(colourIndex() - 1);
     return i < m_colourValues.size() && m_colours[i].isValid() ? m_colourValues[i] : -1;
 }
 
-void Graph::setColorData(int v) {
+void CGraph::setColorData(int v) {
     const auto i = static_cast<std::size_t>(colourIndex() - 1);
     if (m_colours.size() <= i) {
         m_colours.resize(i + 1);
@@ -189,7 +189,7 @@ void Graph::setColorData(int v) {
     update();
 }
 
-QColor Graph::colorFromData(int value) {
+QColor CGraph::colorFromData(int value) {
     static const QColor kSixteen[16] = {
         {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
         {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
@@ -200,51 +200,51 @@ QColor Graph::colorFromData(int value) {
     return ColorFromValue(value);
 }
 
-QColor Graph::seriesColor(int index) const {
+QColor CGraph::seriesColor(int index) const {
     const auto i = static_cast<std::size_t>(std::max(index, 1) - 1);
     if (i < m_colours.size() && m_colours[i].isValid())
         return m_colours[i];
     return kPalette[i % kPaletteSize];
 }
 
-void Graph::setGraphType(int type) {
+void CGraph::setGraphType(int type) {
     m_type = type;
     update();
 }
-void Graph::setGraphStyle(int style) {
+void CGraph::setGraphStyle(int style) {
     m_style = style;
     update();
 }
-void Graph::setGraphTitle(const QString& title) {
+void CGraph::setGraphTitle(const QString& title) {
     m_title = title;
     update();
 }
-void Graph::setLabels(int labels) {
+void CGraph::setLabels(int labels) {
     m_labels = labels;
     update();
 }
-void Graph::setGridStyle(int grid) {
+void CGraph::setGridStyle(int grid) {
     m_grid = grid;
     update();
 }
-void Graph::setYAxisStyle(int style) {
+void CGraph::setYAxisStyle(int style) {
     m_yAxisStyle = style;
     update();
 }
-void Graph::setYAxisMin(float v) {
+void CGraph::setYAxisMin(float v) {
     m_yMin = v;
     update();
 }
-void Graph::setYAxisMax(float v) {
+void CGraph::setYAxisMax(float v) {
     m_yMax = v;
     update();
 }
 
-int Graph::fontSize() const {
+int CGraph::fontSize() const {
     return m_fontPercent[m_fontUse >= 0 && m_fontUse < 4 ? m_fontUse : 0];
 }
 
-void Graph::setFontSize(int percent) {
+void CGraph::setFontSize(int percent) {
     percent = std::clamp(percent, 10, 1000);
     if (m_fontUse >= 0 && m_fontUse < 4)
         m_fontPercent[m_fontUse] = percent;
@@ -253,7 +253,7 @@ void Graph::setFontSize(int percent) {
     update();
 }
 
-void Graph::setDrawMode(int mode) {
+void CGraph::setDrawMode(int mode) {
     m_drawMode = mode;
     if (mode == 2 || mode == 3) {
         update();
@@ -263,7 +263,7 @@ void Graph::setDrawMode(int mode) {
     }
 }
 
-QFont Graph::fontFor(int target, const QFont& base, double scale) const {
+QFont CGraph::fontFor(int target, const QFont& base, double scale) const {
     QFont f = base;
     double size = f.pointSizeF() > 0 ? f.pointSizeF() : 9.0;
     size *= scale * m_fontPercent[target] / 100.0;
@@ -275,7 +275,7 @@ QFont Graph::fontFor(int target, const QFont& base, double scale) const {
     return f;
 }
 
-void Graph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
+void CGraph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     p.save();
     p.setClipRect(rect, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -354,7 +354,7 @@ void Graph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     p.restore();
 }
 
-void Graph::paintPie(QPainter& p, const Layout& l, bool colour) const {
+void CGraph::paintPie(QPainter& p, const Layout& l, bool colour) const {
     const int points = m_numPoints;
     double total = 0.0;
     for (int i = 1; i <= points; ++i)
@@ -410,7 +410,7 @@ void Graph::paintPie(QPainter& p, const Layout& l, bool colour) const {
     }
 }
 
-void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
+void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
     const int sets = m_numSets;
     const int points = m_numPoints;
     const bool percentage = (m_type == kBar || m_type == kArea) && m_style == kPercentage;
@@ -440,7 +440,7 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
             tops.push_back(stacked ? (pile += std::max(0.0, v)) : v);
         }
     }
-    const graph_scale::ValueAxis axis =
+    const graph_scale::CValueAxis axis =
         graph_scale::FitValueAxis(tops, m_yAxisStyle, m_yMin, m_yMax, percentage);
     const double lo = axis.lo;
     const double hi = axis.hi;
@@ -596,7 +596,7 @@ void Graph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
     p.drawLine(QPointF(plot.left(), zeroY), QPointF(plot.right(), zeroY));
 }
 
-void Graph::print(QPrinter& printer) const {
+void CGraph::print(QPrinter& printer) const {
     QPainter p(&printer);
     if (!p.isActive())
         return;
@@ -616,12 +616,12 @@ void Graph::print(QPrinter& printer) const {
     paintGraph(p, QRectF(page.left() + (page.width() - w) / 2, page.top(), w, h), m_printStyle != 0);
 }
 
-void Graph::paintEvent(QPaintEvent*) {
+void CGraph::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintGraph(p, rect(), true);
 }
 
-void Graph::mouseReleaseEvent(QMouseEvent* event) {
+void CGraph::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QWidget::mouseReleaseEvent(event);

@@ -26,7 +26,7 @@ class QPrinter;
 
 namespace zel {
 
-class Graph : public QWidget {
+class CGraph : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int DataReset READ dataReset WRITE setDataReset)
     Q_PROPERTY(int NumSets READ numSets WRITE setNumSets)
@@ -66,8 +66,8 @@ public:
     static constexpr int kMaxSets = 64;
     static constexpr int kMaxPoints = 10000;
 
-    explicit Graph(QWidget* parent = nullptr);
-    ~Graph() override;
+    explicit CGraph(QWidget* parent = nullptr);
+    ~CGraph() override;
 
     int dataReset() const { return 0; }
     void setDataReset(int what);

@@ -15,8 +15,8 @@ double NiceStep(double span, int count) {
     return nice * magnitude;
 }
 
-ValueAxis FitValueAxis(std::span<const double> tops, int axisStyle, double fixedMin, double fixedMax,
-                       bool percentage) {
+CValueAxis FitValueAxis(std::span<const double> tops, int axisStyle, double fixedMin, double fixedMax,
+                        bool percentage) {
     double lo = 0.0;
     double hi = 0.0;
     if (!tops.empty()) {
@@ -40,7 +40,7 @@ ValueAxis FitValueAxis(std::span<const double> tops, int axisStyle, double fixed
     }
     if (hi <= lo)
         hi = lo + 1.0;
-    ValueAxis axis;
+    CValueAxis axis;
     axis.step = NiceStep(hi - lo, 5);
     axis.lo = std::floor(lo / axis.step) * axis.step;
     axis.hi = std::ceil(hi / axis.step) * axis.step;

@@ -5,7 +5,7 @@
 
 namespace zel::graph_scale {
 
-struct ValueAxis {
+struct CValueAxis {
     double lo = 0.0;
     double hi = 1.0;
     double step = 0.2; // the distance between value labels and grid lines
@@ -19,8 +19,8 @@ double NiceStep(double span, int count);
 // fixedMax. A percentage chart always runs from 0 to 100. The margin of a fitted axis never
 // carries data that cannot be negative below 0 (nor data that cannot be positive above 0), and
 // a chart with no data, or only zeros, runs from 0 to 1.
-ValueAxis FitValueAxis(std::span<const double> tops, int axisStyle, double fixedMin, double fixedMax,
-                       bool percentage);
+CValueAxis FitValueAxis(std::span<const double> tops, int axisStyle, double fixedMin, double fixedMax,
+                        bool percentage);
 
 // Every how many points a label is drawn (1, 2, 5, 10, 20, 50, ...), starting with the first, so
 // that labels up to `widest` wide, centred on slots `slot` wide, keep at least `gap` between them.

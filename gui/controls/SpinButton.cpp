@@ -35,55 +35,55 @@ void DrawBevel(QPainter& p, const QRect& r, int width, bool sunken) {
 
 } // namespace
 
-SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+CSpinButton::CSpinButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeat.setSingleShot(false);
-    connect(&m_repeat, &QTimer::timeout, this, &SpinButton::repeatStep);
+    connect(&m_repeat, &QTimer::timeout, this, &CSpinButton::repeatStep);
 }
 
-void SpinButton::setDelay(int milliseconds) {
+void CSpinButton::setDelay(int milliseconds) {
     m_delay = std::clamp(milliseconds, 1, 10000);
 }
 
-void SpinButton::setSpinOrientation(int orientation) {
+void CSpinButton::setSpinOrientation(int orientation) {
     m_orientation = orientation == kHorizontal ? kHorizontal : kVertical;
     updateGeometry();
     update();
 }
 
-int SpinButton::foreColorValue() const {
+int CSpinButton::foreColorValue() const {
     return ValueFromColor(m_foreColor);
 }
-void SpinButton::setForeColorValue(int value) {
+void CSpinButton::setForeColorValue(int value) {
     setForeColor(ColorFromValue(value));
 }
 
-void SpinButton::setForeColor(const QColor& color) {
+void CSpinButton::setForeColor(const QColor& color) {
     m_foreColor = color;
     update();
 }
 
-void SpinButton::setBorderThickness(int pixels) {
+void CSpinButton::setBorderThickness(int pixels) {
     m_border = std::clamp(pixels, 0, 4);
     update();
 }
 
-void SpinButton::setTdThickness(int pixels) {
+void CSpinButton::setTdThickness(int pixels) {
     m_bevel = std::clamp(pixels, 0, 4);
     update();
 }
 
-QSize SpinButton::sizeHint() const {
+QSize CSpinButton::sizeHint() const {
     const int unit = std::max(fontMetrics().height(), 12);
     return m_orientation == kVertical ? QSize(unit, unit * 3 / 2 + 2) : QSize(unit * 2, unit);
 }
 
-QSize SpinButton::minimumSizeHint() const {
+QSize CSpinButton::minimumSizeHint() const {
     return m_orientation == kVertical ? QSize(10, 14) : QSize(14, 10);
 }
 
-QRect SpinButton::arrowRect(Arrow arrow) const {
+QRect CSpinButton::arrowRect(Arrow arrow) const {
     const QRect inner = rect().adjusted(m_border, m_border, -m_border, -m_border);
     if (m_orientation == kVertical) {
         const int half = inner.height() / 2;
@@ -97,7 +97,7 @@ QRect SpinButton::arrowRect(Arrow arrow) const {
                : QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height());
 }
 
-SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const {
+CSpinButton::Arrow CSpinButton::arrowAt(const QPoint& pos) const {
     if (arrowRect(Arrow::kUp).contains(pos))
         return Arrow::kUp;
     if (arrowRect(Arrow::kDown).contains(pos))
@@ -105,7 +105,7 @@ SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const {
     return Arrow::kNone;
 }
 
-void SpinButton::paintEvent(QPaintEvent*) {
+void CSpinButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().button());
     if (m_border > 0) {
@@ -145,19 +145,19 @@ void SpinButton::paintEvent(QPaintEvent*) {
     }
 }
 
-void SpinButton::step(Arrow arrow) {
+void CSpinButton::step(Arrow arrow) {
     if (arrow == Arrow::kUp)
         emit spinUp();
     else if (arrow == Arrow::kDown)
         emit spinDown();
 }
 
-void SpinButton::repeatStep() {
+void CSpinButton::repeatStep() {
     m_repeat.setInterval(m_delay);
     step(m_held);
 }
 
-void SpinButton::stopRepeat() {
+void CSpinButton::stopRepeat() {
     m_repeat.stop();
     if (m_held != Arrow::kNone) {
         m_held = Arrow::kNone;
@@ -165,7 +165,7 @@ void SpinButton::stopRepeat() {
     }
 }
 
-void SpinButton::mousePressEvent(QMouseEvent* event) {
+void CSpinButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -179,19 +179,19 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
     step(a);
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent* event) {
+void CSpinButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         stopRepeat();
     else
         QWidget::mouseReleaseEvent(event);
 }
 
-void SpinButton::focusOutEvent(QFocusEvent* event) {
+void CSpinButton::focusOutEvent(QFocusEvent* event) {
     stopRepeat();
     QWidget::focusOutEvent(event);
 }
 
-void SpinButton::keyPressEvent(QKeyEvent* event) {
+void CSpinButton::keyPressEvent(QKeyEvent* event) {
     const bool vertical = m_orientation == kVertical;
     switch (event->key()) {
     case Qt::Key_Up:
@@ -219,7 +219,7 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void SpinButton::wheelEvent(QWheelEvent* event) {
+void CSpinButton::wheelEvent(QWheelEvent* event) {
     const int dy = event->angleDelta().y();
     if (dy > 0)
         step(Arrow::kUp);

@@ -9,7 +9,7 @@
 
 namespace zel {
 
-class SpinButton : public QWidget {
+class CSpinButton : public QWidget {
     Q_OBJECT
     // Milliseconds between repeated steps while an arrow is held.
     Q_PROPERTY(int Delay READ delay WRITE setDelay)
@@ -25,7 +25,7 @@ class SpinButton : public QWidget {
 public:
     enum Orientation { kVertical = 0, kHorizontal = 1 };
 
-    explicit SpinButton(QWidget* parent = nullptr);
+    explicit CSpinButton(QWidget* parent = nullptr);
 
     static constexpr int kDefaultDelay = 100;
     int delay() const { return m_delay; }

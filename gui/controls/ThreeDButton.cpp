@@ -8,23 +8,23 @@
 
 namespace zel {
 
-ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+CThreeDButton::CThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-void ThreeDButton::setBevelWidth(int pixels) {
+void CThreeDButton::setBevelWidth(int pixels) {
     m_bevel = std::clamp(pixels, 0, 6);
     update();
 }
 
-QSize ThreeDButton::sizeHint() const {
+QSize CThreeDButton::sizeHint() const {
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, textOrSpace());
     return QSize(text.width() + 4 * m_bevel + 16, text.height() + 2 * m_bevel + 8);
 }
 
-QString ThreeDButton::textOrSpace() const {
+QString CThreeDButton::textOrSpace() const {
     return text().isEmpty() ? QStringLiteral(" ") : text();
 }
 
-void ThreeDButton::paintEvent(QPaintEvent*) {
+void CThreeDButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool down = isDown() || isChecked();
     QRect r = rect();

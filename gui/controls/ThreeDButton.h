@@ -6,12 +6,12 @@
 
 namespace zel {
 
-class ThreeDButton : public QPushButton {
+class CThreeDButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(int BevelWidth READ bevelWidth WRITE setBevelWidth)
 
 public:
-    explicit ThreeDButton(const QString& caption, QWidget* parent = nullptr);
+    explicit CThreeDButton(const QString& caption, QWidget* parent = nullptr);
 
     int bevelWidth() const { return m_bevel; }
     void setBevelWidth(int pixels);

@@ -30,56 +30,56 @@ void DrawEdge(QPainter& p, const QRect& r, int width, const QColor& topLeft, con
 
 } // namespace
 
-ThreeDPanel::ThreeDPanel(QWidget* parent) : QWidget(parent) {}
+CThreeDPanel::CThreeDPanel(QWidget* parent) : QWidget(parent) {}
 
-int ThreeDPanel::foreColorValue() const {
+int CThreeDPanel::foreColorValue() const {
     return ValueFromColor(m_foreColor);
 }
-void ThreeDPanel::setForeColorValue(int value) {
+void CThreeDPanel::setForeColorValue(int value) {
     m_foreColor = ColorFromValue(value);
     update();
 }
-int ThreeDPanel::floodColorValue() const {
+int CThreeDPanel::floodColorValue() const {
     return ValueFromColor(m_floodColor);
 }
-void ThreeDPanel::setFloodColorValue(int value) {
+void CThreeDPanel::setFloodColorValue(int value) {
     m_floodColor = ColorFromValue(value);
     update();
 }
-void ThreeDPanel::setFloodType(int type) {
+void CThreeDPanel::setFloodType(int type) {
     m_floodType = (type >= kNoFlood && type <= kFromCentre) ? type : kNoFlood;
     update();
 }
-void ThreeDPanel::setFloodShowPct(int show) {
+void CThreeDPanel::setFloodShowPct(int show) {
     m_showPercent = show != 0;
     update();
 }
-void ThreeDPanel::setFloodPercent(int percent) {
+void CThreeDPanel::setFloodPercent(int percent) {
     m_percent = std::clamp(percent, 0, 100);
     update();
 }
-void ThreeDPanel::setBevelWidth(int pixels) {
+void CThreeDPanel::setBevelWidth(int pixels) {
     m_bevel = std::clamp(pixels, 0, 10);
     update();
 }
-void ThreeDPanel::setBorderWidth(int pixels) {
+void CThreeDPanel::setBorderWidth(int pixels) {
     m_border = std::clamp(pixels, 0, 10);
     update();
 }
-void ThreeDPanel::setOutline(int on) {
+void CThreeDPanel::setOutline(int on) {
     m_outline = on != 0;
     update();
 }
-void ThreeDPanel::setCaption(const QString& text) {
+void CThreeDPanel::setCaption(const QString& text) {
     m_caption = text;
     update();
 }
 
-QSize ThreeDPanel::sizeHint() const {
+QSize CThreeDPanel::sizeHint() const {
     return QSize(100, fontMetrics().height() + 8);
 }
 
-QRect ThreeDPanel::floodRect(const QRect& r) const {
+QRect CThreeDPanel::floodRect(const QRect& r) const {
     const int w = r.width() * m_percent / 100;
     const int h = r.height() * m_percent / 100;
     switch (m_floodType) {
@@ -98,7 +98,7 @@ QRect ThreeDPanel::floodRect(const QRect& r) const {
     }
 }
 
-void ThreeDPanel::paintPanel(QPainter& p, const QRect& rect) const {
+void CThreeDPanel::paintPanel(QPainter& p, const QRect& rect) const {
     p.save();
     QRect r = rect;
     if (m_outline) {
@@ -136,7 +136,7 @@ void ThreeDPanel::paintPanel(QPainter& p, const QRect& rect) const {
     p.restore();
 }
 
-void ThreeDPanel::paintEvent(QPaintEvent*) {
+void CThreeDPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintPanel(p, rect());
 }

@@ -7,7 +7,7 @@
 
 namespace zel {
 
-class ThreeDPanel : public QWidget {
+class CThreeDPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int ForeColor READ foreColorValue WRITE setForeColorValue)
     Q_PROPERTY(int FloodColor READ floodColorValue WRITE setFloodColorValue)
@@ -31,7 +31,7 @@ public:
         kFromCentre = 5
     };
 
-    explicit ThreeDPanel(QWidget* parent = nullptr);
+    explicit CThreeDPanel(QWidget* parent = nullptr);
 
     int foreColorValue() const;
     void setForeColorValue(int value);

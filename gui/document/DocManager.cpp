@@ -2,10 +2,10 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
-#include "gui/app/AppContext.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/FileMessages.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ constexpr const char* kDocumentName = "ReriZiv";
 
 } // namespace
 
-CDocManager::CDocManager(AppContext& context) : m_context(context) {
+CDocManager::CDocManager(CAppContext& context) : m_context(context) {
     m_recentFiles.ReadList(context.Settings());
     m_storedRecentFiles = m_recentFiles.Files();
 }
@@ -60,7 +60,10 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
     try {
         doc.Save(path);
     } catch (const FileError& error) {
-        m_context.Ask().ShowMessage(SaveFailureMessage(error, path).toStdString());
+        const QString message = SaveFailureMessage(error, path);
+        if (error.Kind() == FileErrorKind::FolderReadOnly)
+            return m_context.Prompts().OfferSaveAs(parent, message) && DoSave(parent, doc, true);
+        m_context.Ask().ShowMessage(message.toStdString());
         return false;
     }
     doc.SetModifiedFlag(false);

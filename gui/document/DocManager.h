@@ -12,12 +12,12 @@ class QWidget;
 
 namespace zel {
 
-class AppContext;
+class CAppContext;
 class CZelDoc;
 
 class CDocManager {
 public:
-    explicit CDocManager(AppContext& context);
+    explicit CDocManager(CAppContext& context);
 
     // A new empty day titled ReriZiv1, ReriZiv2, ... in the order of creation.
     std::unique_ptr<CZelDoc> NewDocument();
@@ -38,7 +38,7 @@ public:
     void WriteRecentFiles();
 
 private:
-    AppContext& m_context;
+    CAppContext& m_context;
     CRecentFileList m_recentFiles;
     QStringList m_storedRecentFiles; // as the settings hold it
     int m_untitledCount = 0;

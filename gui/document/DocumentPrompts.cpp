@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zel {
 
@@ -12,7 +13,7 @@ QString DietFileFilter() {
     return QStringLiteral("Velmora (*.qd);;All Files (*.*)");
 }
 
-SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
+SaveChoice CQtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
@@ -28,11 +29,46 @@ SaveChoice QtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& tex
     }
 }
 
-QString QtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
+bool CQtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::Cancel, parent);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(QMessageBox::Cancel);
+    RunModal(box);
+    return box.clickedButton() == saveAs;
+}
+
+ChangedFileChoice CQtDocumentPrompts::AskReloadChangedFile(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    RunModal(box);
+    return box.clickedButton() == reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
+}
+
+RecoveryChoice CQtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(LoadString(IDS_APP_TITLE)), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(open);
+    box.setEscapeButton(later);
+    RunModal(box);
+    if (box.clickedButton() == open)
+        return RecoveryChoice::kOpen;
+    return box.clickedButton() == discard ? RecoveryChoice::kDiscard : RecoveryChoice::kLater;
+}
+
+QString CQtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, DietFileFilter());
 }
 
-QString QtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
+QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Save As"), suggested, DietFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -9,6 +9,10 @@ class QWidget;
 namespace zel {
 
 enum class SaveChoice { kYes, kNo, kCancel };
+// A day whose file another program changed: read the file again, or keep the window's day.
+enum class ChangedFileChoice { kReload, kKeep };
+// A day found after a crash: open it as an unsaved day, delete it, or ask again next time.
+enum class RecoveryChoice { kOpen, kDiscard, kLater };
 
 class IDocumentPrompts {
 public:
@@ -19,16 +23,23 @@ public:
     virtual QString ChooseOpenFile(QWidget* parent, const QString& directory) = 0;
     // `suggested` is a path with the document's name; empty when cancelled.
     virtual QString ChooseSaveFile(QWidget* parent, const QString& suggested) = 0;
+    // `text` says why the day cannot be saved where it is; true when the user chose Save As.
+    virtual bool OfferSaveAs(QWidget* parent, const QString& text) = 0;
+    virtual ChangedFileChoice AskReloadChangedFile(QWidget* parent, const QString& text) = 0;
+    virtual RecoveryChoice AskRecoverDay(QWidget* parent, const QString& text) = 0;
 };
 
 // "Velmora (*.qd)" and "All Files (*.*)".
 QString DietFileFilter();
 
-class QtDocumentPrompts : public IDocumentPrompts {
+class CQtDocumentPrompts : public IDocumentPrompts {
 public:
     SaveChoice AskSaveChanges(QWidget* parent, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const QString& directory) override;
     QString ChooseSaveFile(QWidget* parent, const QString& suggested) override;
+    bool OfferSaveAs(QWidget* parent, const QString& text) override;
+    ChangedFileChoice AskReloadChangedFile(QWidget* parent, const QString& text) override;
+    RecoveryChoice AskRecoverDay(QWidget* parent, const QString& text) override;
 };
 
 } // namespace zel

@@ -21,6 +21,7 @@ QString OpenFailureMessage(const FileError& error, const QString& path) {
         return QStringLiteral("Unexpected file format.");
     case FileErrorKind::DiskFull:
     case FileErrorKind::ReadOnly:
+    case FileErrorKind::FolderReadOnly:
     case FileErrorKind::WriteFailed:
         break;
     }
@@ -33,6 +34,10 @@ QString SaveFailureMessage(const FileError& error, const QString& path) {
         return QStringLiteral("Destination disk drive is full.");
     case FileErrorKind::ReadOnly:
         return QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.").arg(path);
+    case FileErrorKind::FolderReadOnly:
+        return QStringLiteral("Unable to save %1: the folder %2 is read-only, so no file can be replaced "
+                              "or added there.\nSave the day in another folder with Save As?")
+            .arg(path, QFileInfo(path).absolutePath());
     default:
         return QStringLiteral("Failed to save document.");
     }

@@ -9,7 +9,8 @@ namespace zel {
 // "Unexpected file format." for content that is no day, the "Cannot find this file." text for a
 // missing file, otherwise "Failed to open document.".
 QString OpenFailureMessage(const FileError& error, const QString& path);
-// "Destination disk drive is full.", the read-only text, otherwise "Failed to save document.".
+// "Destination disk drive is full.", the read-only text, the read-only folder question (which
+// offers Save As), otherwise "Failed to save document.".
 QString SaveFailureMessage(const FileError& error, const QString& path);
 
 } // namespace zel

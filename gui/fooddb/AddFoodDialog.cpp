@@ -1,7 +1,7 @@
 #include "core/view/AddFoodModel.h"
-#include "gui/app/HelpPages.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/fooddb/FoodDbDialogs.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QComboBox>
 #include <QDialog>

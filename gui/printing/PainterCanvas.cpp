@@ -98,7 +98,7 @@ int CPainterCanvas::WrappedHeight(std::string_view text, int width) const {
     return LayOut(layout, width) * CharHeight();
 }
 
-void CPainterCanvas::DrawText(const CReportRect& box, std::string_view text, CTextAlign align, bool wrap) {
+void CPainterCanvas::DrawText(const CReportRect& box, std::string_view text, TextAlign align, bool wrap) {
     if (!m_drawing)
         return;
     if (wrap) {
@@ -107,9 +107,9 @@ void CPainterCanvas::DrawText(const CReportRect& box, std::string_view text, CTe
         layout.draw(&m_painter, QPointF(box.left, box.top));
         return;
     }
-    const Qt::Alignment horizontal = align == CTextAlign::kRight    ? Qt::AlignRight
-                                     : align == CTextAlign::kCentre ? Qt::AlignHCenter
-                                                                    : Qt::AlignLeft;
+    const Qt::Alignment horizontal = align == TextAlign::kRight    ? Qt::AlignRight
+                                     : align == TextAlign::kCentre ? Qt::AlignHCenter
+                                                                   : Qt::AlignLeft;
     const QRectF rect(box.left, box.top, std::max(0, box.right - box.left), CharHeight());
     m_painter.drawText(
         rect, static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, Qs(text));

@@ -22,7 +22,7 @@ public:
     int AverageCharWidth() const override;
     int TextWidth(std::string_view text) const override;
     int WrappedHeight(std::string_view text, int width) const override;
-    void DrawText(const CReportRect& box, std::string_view text, CTextAlign align, bool wrap) override;
+    void DrawText(const CReportRect& box, std::string_view text, TextAlign align, bool wrap) override;
     void DrawTextAt(int x, int y, std::string_view text) override;
     void FillBar(const CReportRect& bar) override;
     void Rule(int left, int right, int y) override;

@@ -36,10 +36,10 @@ public:
         rows->setHorizontalSpacing(0);
         const std::map<int, const char*> captions = {{1000, "Fats and"}, {1002, "Milk"}, {1004, "Vegetable"}};
         int index = 0;
-        for (const PyramidPanel& bar : m_model.Panels()) {
+        for (const CPyramidPanel& bar : m_model.Panels()) {
             const int row = index / 2;
             const bool left = index % 2 == 0;
-            auto* panel = new ThreeDPanel(pyramid);
+            auto* panel = new CThreeDPanel(pyramid);
             panel->setObjectName(QStringLiteral("p%1").arg(bar.controlId));
             if (auto it = captions.find(bar.controlId); it != captions.end())
                 panel->setCaption(QLatin1String(it->second));
@@ -66,9 +66,9 @@ public:
         m_groups->setCurrentIndex(m_model.SelectedGroup());
         connect(m_groups, &QComboBox::currentIndexChanged, this,
                 [this](int row) { rewrite(m_model.SelectGroup(row)); });
-        m_sample = new ThreeDPanel(this);
+        m_sample = new CThreeDPanel(this);
         m_sample->setObjectName(QStringLiteral("p%1").arg(kPyramidColourSampleId));
-        m_sample->setProperty("FloodType", ThreeDPanel::kFromCentre);
+        m_sample->setProperty("FloodType", CThreeDPanel::kFromCentre);
         m_sample->setProperty("FloodShowPct", 0);
         m_sample->setProperty("FloodPercent", 90);
         m_sample->setProperty("BevelWidth", 2);
@@ -120,7 +120,7 @@ private:
 
     CPyramidAnalysisModel& m_model;
     QComboBox* m_groups;
-    ThreeDPanel* m_sample;
+    CThreeDPanel* m_sample;
     QLabel* m_suggestion;
     QLabel* m_eaten;
 };

@@ -28,7 +28,7 @@ public:
         setObjectName(QStringLiteral("dietTrackerDialog"));
         setWindowTitle(QStringLiteral("Diet Tracker"));
 
-        m_graph = new Graph(this);
+        m_graph = new CGraph(this);
         m_graph->setObjectName(QStringLiteral("g%1").arg(D::kGraph));
         m_graph->setMinimumSize(420, 260);
         SetUpTrackerGraph(*m_graph, m_model.Graph());
@@ -39,9 +39,9 @@ public:
             {D::kFatPanel, "Fat"}, {D::kCarbohydratePanel, "Car"}, {D::kProteinPanel, "Pro"}};
         int column = 0;
         for (const auto& [id, caption] : panels) {
-            auto* panel = new ThreeDPanel(this);
+            auto* panel = new CThreeDPanel(this);
             panel->setObjectName(QStringLiteral("p%1").arg(id));
-            panel->setProperty("FloodType", ThreeDPanel::kBottomToTop);
+            panel->setProperty("FloodType", CThreeDPanel::kBottomToTop);
             panel->setFixedWidth(panel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 20);
             panel->setMinimumHeight(140);
             m_panels[id] = panel;
@@ -163,7 +163,7 @@ private:
         for (const CDietPanel& p : m_model.Panels()) {
             if (p.controlId != id)
                 continue;
-            ThreeDPanel* panel = m_panels.at(id);
+            CThreeDPanel* panel = m_panels.at(id);
             panel->setProperty("ForeColor", static_cast<int>(p.foreColour));
             panel->setProperty("FloodPercent", p.floodPercent);
         }
@@ -209,14 +209,14 @@ private:
     }
 
     CDietTrackerModel& m_model;
-    Graph* m_graph;
+    CGraph* m_graph;
     QComboBox* m_users;
     QComboBox* m_files;
     QComboBox* m_styles;
     QLineEdit* m_newUser;
     QLabel* m_days;
     QLabel* m_average;
-    std::map<int, ThreeDPanel*> m_panels;
+    std::map<int, CThreeDPanel*> m_panels;
     std::map<int, QPushButton*> m_buttons;
     std::map<int, QWidget*> m_focus;
 };

@@ -19,7 +19,7 @@ using tool_dialogs::Qs;
 // What holds from the start: chart kind and style, grid, labels, axis, series colours, legends,
 // and no points, so a tracker without users shows empty axes rather than the control's own
 // placeholder points.
-inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+inline void SetUpTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
     graph.setProperty("NumPoints", 0);
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
@@ -37,7 +37,7 @@ inline void SetUpTrackerGraph(Graph& graph, const CTrackerGraph& g) {
 
 // After an event that names the graph: the kind, style and grid always; the points and the title
 // once the model has refreshed them; then a redraw.
-inline void ApplyTrackerGraph(Graph& graph, const CTrackerGraph& g) {
+inline void ApplyTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("GridStyle", g.gridStyle);

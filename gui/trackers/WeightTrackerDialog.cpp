@@ -30,7 +30,7 @@ public:
         setObjectName(QStringLiteral("weightTrackerDialog"));
         setWindowTitle(QStringLiteral("Weight Tracker"));
 
-        m_graph = new Graph(this);
+        m_graph = new CGraph(this);
         m_graph->setObjectName(QStringLiteral("g%1").arg(W::kGraph));
         m_graph->setMinimumSize(440, 260);
         SetUpTrackerGraph(*m_graph, m_model.Graph());
@@ -141,7 +141,7 @@ protected:
     // A press on the dialog itself, not on a control, offers the quick-add popup.
     void mousePressEvent(QMouseEvent* event) override {
         QWidget* under = childAt(event->position().toPoint());
-        if (event->button() == Qt::LeftButton && !qobject_cast<Graph*>(under))
+        if (event->button() == Qt::LeftButton && !qobject_cast<CGraph*>(under))
             quickAdd(event->position().toPoint());
         QDialog::mousePressEvent(event);
     }
@@ -214,7 +214,7 @@ private:
     }
 
     CWeightTrackerModel& m_model;
-    Graph* m_graph;
+    CGraph* m_graph;
     QComboBox* m_users;
     QComboBox* m_types;
     QLineEdit* m_newUser;

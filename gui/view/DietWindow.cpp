@@ -1,16 +1,16 @@
 #include "gui/view/DietWindow.h"
 
-#include "gui/app/CommandIds.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/ZelView.h"
 
 #include <QCloseEvent>
 
 namespace zel {
 
-CDietWindow::CDietWindow(AppContext& context, CDocManager& docManager, std::unique_ptr<CZelDoc> doc,
+CDietWindow::CDietWindow(CAppContext& context, CDocManager& docManager, std::unique_ptr<CZelDoc> doc,
                          QWidget* parent)
     : QMdiSubWindow(parent), m_docManager(docManager), m_doc(std::move(doc)) {
     setObjectName(QStringLiteral("dietWindow"));
@@ -50,9 +50,9 @@ bool CDietWindow::HandlesCommand(int id) const {
     return id == ID_FILE_CLOSE || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || m_view->HandlesCommand(id);
 }
 
-CommandState CDietWindow::QueryCommand(int id) const {
+CCommandState CDietWindow::QueryCommand(int id) const {
     if (id == ID_FILE_CLOSE || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS)
-        return CommandState{true, false, std::nullopt};
+        return CCommandState{true, false, std::nullopt};
     return m_view->QueryCommand(id);
 }
 

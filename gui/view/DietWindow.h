@@ -2,7 +2,7 @@
 // One diet window inside the frame: it owns its document and its view. Closing it asks to save a
 // modified day first; the document commands (Close, Save, Save As) are answered here and every
 // other command goes to the view.
-#include "gui/app/CommandTarget.h"
+#include "gui/shell/CommandTarget.h"
 
 #include <QMdiSubWindow>
 
@@ -10,7 +10,7 @@
 
 namespace zel {
 
-class AppContext;
+class CAppContext;
 class CDocManager;
 class CZelDoc;
 class CZelView;
@@ -19,7 +19,7 @@ class CDietWindow : public QMdiSubWindow, public ICommandTarget {
     Q_OBJECT
 
 public:
-    CDietWindow(AppContext& context, CDocManager& docManager, std::unique_ptr<CZelDoc> doc,
+    CDietWindow(CAppContext& context, CDocManager& docManager, std::unique_ptr<CZelDoc> doc,
                 QWidget* parent = nullptr);
     ~CDietWindow() override;
 
@@ -32,7 +32,7 @@ public:
     bool IsClosed() const { return m_closed; }
 
     bool HandlesCommand(int id) const override;
-    CommandState QueryCommand(int id) const override;
+    CCommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 
 signals:

@@ -14,8 +14,8 @@ constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 } // namespace
 
-const QColor FoodRowDelegate::kRowColour(0, 0, 255);
-const QColor FoodRowDelegate::kSelectedColour(255, 0, 0);
+const QColor CFoodRowDelegate::kRowColour(0, 0, 255);
+const QColor CFoodRowDelegate::kSelectedColour(255, 0, 0);
 
 QString FoodRowDisplayText(const QString& rowText) {
     const qsizetype semicolon = rowText.indexOf(QLatin1Char(';'));
@@ -24,10 +24,10 @@ QString FoodRowDisplayText(const QString& rowText) {
     return QStringLiteral("- ") + rowText.mid(semicolon + 1);
 }
 
-FoodRowDelegate::FoodRowDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
+CFoodRowDelegate::CFoodRowDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
 
-void FoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
+void CFoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     const QString text = FoodRowDisplayText(index.data(Qt::DisplayRole).toString());
     const QRect textRect = option.rect.adjusted(kTextIndent, 0, 0, 0);
     painter->save();
@@ -48,7 +48,7 @@ void FoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
-QSize FoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize CFoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     // Measured in the width the row is drawn in, so a wrapped row is never cut off.
     const int width = std::max(1, m_view->viewport()->width() - kTextIndent);
     const QString text = FoodRowDisplayText(index.data(Qt::DisplayRole).toString());
@@ -57,7 +57,7 @@ QSize FoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 }
 
 CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
-    setItemDelegate(new FoodRowDelegate(this));
+    setItemDelegate(new CFoodRowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -11,11 +11,11 @@ namespace zel {
 // "0;Milk [1 cup]" shows as "- Milk [1 cup]"; a text without a food number shows as it is.
 QString FoodRowDisplayText(const QString& rowText);
 
-class FoodRowDelegate : public QStyledItemDelegate {
+class CFoodRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    explicit FoodRowDelegate(QListView* view);
+    explicit CFoodRowDelegate(QListView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -4,8 +4,8 @@
 
 namespace zel {
 
-ViewLayout ViewLayout::Compute(const ViewMetrics& m, QSize client) {
-    ViewLayout v;
+CViewLayout CViewLayout::Compute(const CViewMetrics& m, QSize client) {
+    CViewLayout v;
     const int W = client.width();
     const int H = client.height();
     v.H1 = std::max(1, m.lineHeight);

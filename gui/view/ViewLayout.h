@@ -7,7 +7,7 @@
 
 namespace zel {
 
-struct ViewMetrics {
+struct CViewMetrics {
     int lineHeight = 0;       // H1: character height plus external leading
     int averageCharWidth = 0; // c
     QSize icon;               // the platform's standard icon size
@@ -18,7 +18,7 @@ struct ViewMetrics {
     int minimumButtonWidth = 0;
 };
 
-struct ViewLayout {
+struct CViewLayout {
     int H1 = 0, h = 0, c = 0;
     int buttonWidth = 0; // bw
     int editHeight = 0;  // eh
@@ -36,7 +36,7 @@ struct ViewLayout {
     QRect sortAscending, sortDescending;
     QRect panel; // the analysis panel widget: full width, panel plus its bottom margin
 
-    static ViewLayout Compute(const ViewMetrics& metrics, QSize client);
+    static CViewLayout Compute(const CViewMetrics& metrics, QSize client);
 };
 
 } // namespace zel

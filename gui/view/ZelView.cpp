@@ -5,11 +5,11 @@
 #include "core/common/StringTable.h"
 #include "core/view/QuickAmount.h"
 #include "gui/analysis/AnalysisPanel.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
-#include "gui/app/CommandTable.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
+#include "gui/shell/CommandTable.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -38,7 +38,7 @@ QString Text(unsigned id) {
 
 } // namespace
 
-CZelView::CZelView(AppContext& context, CZelDoc& doc, QWidget* parent)
+CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     : QWidget(parent), m_context(context), m_doc(doc) {
     setObjectName(QStringLiteral("dietView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,7 +108,7 @@ void CZelView::CreateControls() {
     for (CPictureButton* hidden : {m_fatNormal, m_fatWarning, m_foodGraph, m_globalSearch, m_localSearch})
         hidden->hide();
 
-    m_panel = new AnalysisPanel(this);
+    m_panel = new CAnalysisPanel(this);
     m_panel->setObjectName(QStringLiteral("analysisPanel"));
     m_panel->setFatWarningPercent(m_logic->FatWarningPercent());
     m_panel->setGoals(&m_context.Goals());
@@ -170,8 +170,8 @@ void CZelView::ConnectControls() {
 
 // ---- placement
 
-ViewMetrics CZelView::Metrics() const {
-    ViewMetrics m;
+CViewMetrics CZelView::Metrics() const {
+    CViewMetrics m;
     const QFontMetrics fm = fontMetrics();
     m.lineHeight = fm.lineSpacing();
     m.averageCharWidth = fm.averageCharWidth();
@@ -189,8 +189,8 @@ ViewMetrics CZelView::Metrics() const {
 }
 
 void CZelView::PlaceControls() {
-    m_layout = ViewLayout::Compute(Metrics(), size());
-    const ViewLayout& v = m_layout;
+    m_layout = CViewLayout::Compute(Metrics(), size());
+    const CViewLayout& v = m_layout;
     m_mealBox->setGeometry(v.mealBox);
     m_mealBox->setMaxVisibleItems(v.mealDropLines);
     m_groupBox->setGeometry(v.groupBox);

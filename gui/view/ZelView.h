@@ -3,7 +3,7 @@
 // the right, the buttons and the amount field between them, the picture buttons and the analysis
 // panel across the bottom. Every decision is CDietViewLogic's; the view shows its state, turns
 // clicks and commands into its calls and redraws what each call reports as changed.
-#include "gui/app/CommandTarget.h"
+#include "gui/shell/CommandTarget.h"
 #include "gui/view/ViewLayout.h"
 
 #include "core/view/DietViewLogic.h"
@@ -23,8 +23,8 @@ class QPushButton;
 
 namespace zel {
 
-class AnalysisPanel;
-class AppContext;
+class CAnalysisPanel;
+class CAppContext;
 class CFoodListBox;
 class CPictureButton;
 class CZelDoc;
@@ -33,7 +33,7 @@ class CZelView : public QWidget, public ICommandTarget {
     Q_OBJECT
 
 public:
-    CZelView(AppContext& context, CZelDoc& doc, QWidget* parent = nullptr);
+    CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent = nullptr);
     ~CZelView() override;
 
     // The rest of the initial update, once the window is on screen: the goals (asking for the
@@ -74,14 +74,14 @@ public:
     // The view's colour from section "Color" ("View LW", "View HW"); yellow when never chosen.
     QColor BackgroundColour() const;
 
-    const ViewLayout& Layout() const { return m_layout; }
+    const CViewLayout& Layout() const { return m_layout; }
 
     bool HandlesCommand(int id) const override;
-    CommandState QueryCommand(int id) const override;
+    CCommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 
 signals:
-    // The calorie amount of the caloric-equivalence line changed (AppContext holds it).
+    // The calorie amount of the caloric-equivalence line changed (CAppContext holds it).
     void equivalenceChanged();
     // Something the menu and toolbar states depend on changed.
     void commandStateChanged();
@@ -100,7 +100,7 @@ private:
     void CreateControls();
     void ConnectControls();
     void PlaceControls();
-    ViewMetrics Metrics() const;
+    CViewMetrics Metrics() const;
     void FillGroupBox();
     void UpdateOrderPictures();
     void UpdateFatPictures();
@@ -114,14 +114,14 @@ private:
     QMenu* ShowPopup(const std::vector<CAmountMenuItem>& items, QWidget* anchor, bool openLeft,
                      const std::function<void(unsigned)>& onChoice);
     bool OnFoodListCommand(int id);
-    CommandState QueryFoodListCommand(int id) const;
+    CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
 
-    AppContext& m_context;
+    CAppContext& m_context;
     CZelDoc& m_doc;
     std::unique_ptr<CDietViewLogic> m_logic;
     std::unique_ptr<CFoodListCommands> m_listCommands;
-    ViewLayout m_layout;
+    CViewLayout m_layout;
 
     QComboBox* m_mealBox = nullptr;
     QComboBox* m_groupBox = nullptr;
@@ -142,7 +142,7 @@ private:
     CPictureButton* m_reverseOrder = nullptr;
     CPictureButton* m_globalSearch = nullptr;
     CPictureButton* m_localSearch = nullptr;
-    AnalysisPanel* m_panel = nullptr;
+    CAnalysisPanel* m_panel = nullptr;
 };
 
 } // namespace zel

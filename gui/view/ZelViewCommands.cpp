@@ -8,8 +8,6 @@
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
@@ -17,6 +15,8 @@
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/printing/ReportPrinting.h"
 #include "gui/pyramid/PyramidDialogs.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -109,8 +109,8 @@ bool CZelView::HandlesCommand(int id) const {
            IsPersonalGroupCommand(id);
 }
 
-CommandState CZelView::QueryCommand(int id) const {
-    CommandState state = QueryFoodListCommand(id);
+CCommandState CZelView::QueryCommand(int id) const {
+    CCommandState state = QueryFoodListCommand(id);
     const CDietViewLogic& logic = *m_logic;
     switch (id) {
     case ID_EDIT_CUT:
@@ -158,7 +158,7 @@ CommandState CZelView::QueryCommand(int id) const {
     return state;
 }
 
-CommandState CZelView::QueryFoodListCommand(int id) const {
+CCommandState CZelView::QueryFoodListCommand(int id) const {
     const CFoodListCommands& list = *m_listCommands;
     CMenuItemState item;
     if (id >= ID_GROUP_ADD_FOOD && id < ID_GROUP_ADD_FOOD + PERSONAL_GROUP_COUNT)
@@ -181,7 +181,7 @@ CommandState CZelView::QueryFoodListCommand(int id) const {
         item.enabled = true;
     else if (id == ID_FIND_LOWEST || id == ID_FIND_HIGHEST)
         item.enabled = list.CanFind();
-    CommandState state;
+    CCommandState state;
     state.enabled = item.enabled;
     if (!item.text.empty() || IsPersonalGroupCommand(id))
         state.text = QString::fromStdString(item.text);

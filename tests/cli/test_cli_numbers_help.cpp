@@ -37,7 +37,7 @@ TEST(CliNumbersHelp, UsageAndEveryJsonKey) {
         args.push_back("--help");
         CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 0) << c.command;
-        EXPECT_EQ(r.out.rfind(std::string("usage: zel-cli ") + c.command + " ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(std::string("\nUsage: zel-cli ") + c.command + " "), std::string::npos) << r.out;
         for (const char* key : c.keys) {
             std::string quoted = key[0] == '-' ? std::string(key) : "\"" + std::string(key) + "\"";
             EXPECT_NE(r.out.find(quoted), std::string::npos) << c.command << ": " << quoted;

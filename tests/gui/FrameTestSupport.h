@@ -4,10 +4,10 @@
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "gui/app/ActionManager.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/CommandIds.h"
 #include "gui/app/MainFrame.h"
 #include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
 #include "support/TempDir.h"
@@ -74,12 +74,34 @@ public:
         suggestedNames << suggested;
         return saveFile;
     }
+    bool OfferSaveAs(QWidget*, const QString& text) override {
+        saveAsOffers << text;
+        return acceptSaveAs;
+    }
+    ChangedFileChoice AskReloadChangedFile(QWidget*, const QString& text) override {
+        changedFileQuestions << text;
+        return changedFileChoice;
+    }
+    RecoveryChoice AskRecoverDay(QWidget*, const QString& text) override {
+        recoveryQuestions << text;
+        if (recoveryChoices.empty())
+            return RecoveryChoice::kLater;
+        RecoveryChoice choice = recoveryChoices.front();
+        recoveryChoices.pop_front();
+        return choice;
+    }
 
     std::deque<SaveChoice> saveChoices;
     QStringList questions;
     QStringList suggestedNames;
     QString openFile;
     QString saveFile;
+    QStringList saveAsOffers;
+    bool acceptSaveAs = false;
+    QStringList changedFileQuestions;
+    ChangedFileChoice changedFileChoice = ChangedFileChoice::kKeep;
+    QStringList recoveryQuestions;
+    std::deque<RecoveryChoice> recoveryChoices;
 };
 
 // Settings a returning user has, so a new diet window asks nothing.
@@ -122,13 +144,13 @@ public:
     TempDir dir;
     ScriptedPrompts prompts;
     ScriptedAsk* ask = nullptr;
-    std::unique_ptr<AppContext> context;
+    std::unique_ptr<CAppContext> context;
     std::unique_ptr<CMainFrame> frame;
 
 private:
     void Open() {
-        context = std::make_unique<AppContext>(
-            AppPaths{SettingsPath(), dir.Path()},
+        context = std::make_unique<CAppContext>(
+            CAppPaths{SettingsPath(), dir.Path()},
             [this](CAnalysisGoals&) {
                 auto scripted = std::make_unique<ScriptedAsk>();
                 ask = scripted.get();

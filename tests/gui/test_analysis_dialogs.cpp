@@ -4,8 +4,8 @@
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "gui/analysis/AnalysisDialogs.h"
+#include "gui/app/QtAskUser.h"
 #include "gui/common/ModalRunner.h"
-#include "gui/common/QtAskUser.h"
 #include "gui/controls/Graph.h"
 #include "gui/controls/SpinButton.h"
 #include "support/TempDir.h"
@@ -59,7 +59,7 @@ void Click(QWidget& dialog, const char* name) {
 
 // Clicks the upper or lower half of a spin button.
 void Spin(QWidget& dialog, const char* name, bool up, int times = 1) {
-    auto* spin = dialog.findChild<SpinButton*>(QLatin1String(name));
+    auto* spin = dialog.findChild<CSpinButton*>(QLatin1String(name));
     QVERIFY(spin);
     for (int i = 0; i < times; ++i)
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, up ? 2 : spin->height() - 3));
@@ -162,7 +162,7 @@ private slots:
             QCOMPARE(d.windowTitle(), QStringLiteral("SET FAT WARNING LEVEL"));
             auto* level = d.findChild<QLabel*>(QStringLiteral("level"));
             QCOMPARE(level->text(), opened);
-            QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("spin"))->delay(), 50);
+            QCOMPARE(d.findChild<CSpinButton*>(QStringLiteral("spin"))->delay(), 50);
             Spin(d, "spin", true, ups);
             Spin(d, "spin", false, downs);
             QCOMPARE(level->text(), shown);
@@ -196,7 +196,7 @@ private slots:
             meals[static_cast<std::size_t>(m)] = CNutrientVector(100 * m, 200 + m, 10 + m, 30, 5);
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("meals.pdf"));
-        Graph::setPrinterChooser([&](QWidget*) {
+        CGraph::setPrinterChooser([&](QWidget*) {
             auto printer = std::make_unique<QPrinter>();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
@@ -206,7 +206,7 @@ private slots:
         drivers.push([&](QDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("VelmoGraph"));
             auto* list = d.findChild<QComboBox*>(QStringLiteral("nutrient"));
-            auto* graph = d.findChild<Graph*>(QStringLiteral("graph"));
+            auto* graph = d.findChild<CGraph*>(QStringLiteral("graph"));
             QCOMPARE(list->count(), 5);
             QCOMPARE(list->currentText(), QStringLiteral("Energy")); // 7 is out of range
             QCOMPARE(graph->graphType(), 2);
@@ -222,7 +222,7 @@ private slots:
             Click(d, "ok");
         });
         RunMealGraphDialog(nullptr, settings, meals);
-        Graph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        CGraph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
         QCOMPARE(settings.GetSettingInt("VelmoGraph", "Nutrient", -1), 2);
         QVERIFY(QFileInfo(pdf).size() > 500);
     }
@@ -230,8 +230,8 @@ private slots:
     void energyShareGraphsShowTheSharesAndCloseOnAKey() {
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
-            auto* left = d.findChild<Graph*>(QStringLiteral("leftGraph"));
-            auto* right = d.findChild<Graph*>(QStringLiteral("rightGraph"));
+            auto* left = d.findChild<CGraph*>(QStringLiteral("leftGraph"));
+            auto* right = d.findChild<CGraph*>(QStringLiteral("rightGraph"));
             QCOMPARE(left->graphTitle(), QStringLiteral("900 calories"));
             QCOMPARE(left->graphType(), 2);
             QCOMPARE(left->numPoints(), 3);
@@ -251,9 +251,9 @@ private slots:
     void energyShareGraphsOfAnEmptyDay() {
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
-            QCOMPARE(d.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(),
+            QCOMPARE(d.findChild<CGraph*>(QStringLiteral("leftGraph"))->graphTitle(),
                      QStringLiteral("0 calories"));
-            QTest::mouseClick(d.findChild<Graph*>(QStringLiteral("rightGraph")), Qt::LeftButton);
+            QTest::mouseClick(d.findChild<CGraph*>(QStringLiteral("rightGraph")), Qt::LeftButton);
             QVERIFY(!d.isVisible());
         });
         ShowEnergyShareGraphs(nullptr, CNutrientVector(), "food item");
@@ -268,7 +268,7 @@ private slots:
             QVERIFY(box.button(QMessageBox::Ok));
             box.button(QMessageBox::Ok)->click();
         });
-        QtAskUser ask;
+        CQtAskUser ask;
         ask.ShowMessage("Meal is empty!");
         QCOMPARE(drivers.titles(), QStringList{QStringLiteral("Velmora Nutrition Series")});
     }

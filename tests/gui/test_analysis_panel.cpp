@@ -17,7 +17,7 @@ const QColor kBarGrey(128, 128, 128);
 
 struct Rendered {
     QImage image;
-    AnalysisPanelGeometry g;
+    CAnalysisPanelGeometry g;
     QColor at(int x, int y) const { return QColor(image.pixel(x, y)); }
     // Pixels from the cell's left edge, along its middle line, until the background shows.
     int runFromLeft(const QRect& cell, int y) const {
@@ -35,9 +35,9 @@ struct Rendered {
     }
 };
 
-Rendered Render(const AnalysisPanel& panel, int width) {
+Rendered Render(const CAnalysisPanel& panel, int width) {
     Rendered r;
-    const QRect client(0, 0, width, AnalysisPanel::panelHeight(panel.fontMetrics()));
+    const QRect client(0, 0, width, CAnalysisPanel::panelHeight(panel.fontMetrics()));
     r.image = QImage(client.size(), QImage::Format_RGB32);
     r.image.fill(Qt::black);
     QPainter p(&r.image);
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, percentOfCell);
         QFETCH(QColor, colour);
         const CAnalysisGoals goals = Goals();
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         panel.setGoals(&goals);
         panel.setDayTotal(CNutrientVector(0, energy, 0, 0, 0));
         const Rendered r = Render(panel, 900);
@@ -96,7 +96,7 @@ private slots:
         CAnalysisGoals goals = Goals();
         goals.UsePersonalPreference = true;
         goals.PreferenceTo[kProtein] = 0;
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         panel.setGoals(&goals);
         panel.setDayTotal(CNutrientVector(500, 2000, 80, 300, 60));
         const Rendered r = Render(panel, 900);
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QColor, colour);
         const CNutrientVector day(100, 930, 10, 10, fat);
         QCOMPARE(IsFatWarning(day, 30), fat == 30);
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         panel.setFatWarningPercent(30);
         panel.setDayTotal(day);
         const Rendered r = Render(panel, 900);
@@ -128,7 +128,7 @@ private slots:
     void smallMilkEntryFillsTheCarbohydrateBar() {
         const CNutrientVector milk = GetFoodNutrients(0, 25);
         QCOMPARE(milk, CNutrientVector(25, 15, 0, 1, 0));
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         panel.setFoodColumn(milk, "0.1 units");
         const Rendered r = Render(panel, 900);
         const QRect carb = r.g.cellRect(1, kCarbohydrate);
@@ -150,7 +150,7 @@ private slots:
     }
 
     void foodColumnIsEmptyWithoutASelection() {
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         panel.setFoodColumn(CNutrientVector(244, 149, 8, 11, 8), "1 unit ");
         panel.clearFoodColumn();
         const Rendered r = Render(panel, 900);
@@ -160,7 +160,7 @@ private slots:
     }
 
     void geometryFollowsTheWidth() {
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         for (int width : {600, 1400}) {
             const Rendered r = Render(panel, width);
             QCOMPARE(r.g.columnWidth, (width - 7 * r.g.h) / 6);
@@ -178,13 +178,13 @@ private slots:
             bool pink = false;
             for (int x = head.left(); x < head.right() && !pink; ++x)
                 for (int y = head.top(); y < head.bottom() && !pink; ++y)
-                    pink = r.at(x, y) == AnalysisPanel::kHeaderText;
+                    pink = r.at(x, y) == CAnalysisPanel::kHeaderText;
             QVERIFY(pink);
         }
     }
 
     void labelsTakeTheLongestNameThatFits() {
-        AnalysisPanel panel;
+        CAnalysisPanel panel;
         const QFontMetrics fm = panel.fontMetrics();
         for (int width : {420, 700, 1400}) {
             const Rendered r = Render(panel, width);

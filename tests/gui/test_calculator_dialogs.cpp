@@ -32,7 +32,7 @@ void MarkAll(QWidget& d, std::initializer_list<int> ids) {
 }
 
 void Spin(QWidget& d, int id, bool up) {
-    auto* spin = d.findChild<SpinButton*>(QStringLiteral("s%1").arg(id));
+    auto* spin = d.findChild<CSpinButton*>(QStringLiteral("s%1").arg(id));
     QVERIFY(spin);
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, up ? 2 : spin->height() - 3));
 }
@@ -62,7 +62,7 @@ private slots:
             int i = 0;
             for (int id : kNeedTexts)
                 QCOMPARE(TextOf(d, id), QLatin1String(expected[i++]));
-            QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("s154"))->delay(), 100);
+            QCOMPARE(d.findChild<CSpinButton*>(QStringLiteral("s154"))->delay(), 100);
             auto* sex = d.findChild<QComboBox*>(QStringLiteral("c1012"));
             QCOMPARE(sex->count(), 5);
             QCOMPARE(sex->currentIndex(), 0);
@@ -125,7 +125,7 @@ private slots:
             QCOMPARE(TextOf(d, 255), QStringLiteral("548"));
             QCOMPARE(TextOf(d, 147), QStringLiteral("5.8 times."));
             for (int id : {154, 155})
-                QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("s%1").arg(id))->delay(), 50);
+                QCOMPARE(d.findChild<CSpinButton*>(QStringLiteral("s%1").arg(id))->delay(), 50);
             d.reject();
         });
         QVERIFY(!RunCaloricExpenditureDialog(nullptr, settings));

@@ -18,7 +18,7 @@ using namespace zel;
 
 namespace {
 
-QImage Render(const Graph& g, QSize size) {
+QImage Render(const CGraph& g, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -42,20 +42,20 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QPoint>("upPoint");
         QTest::addColumn<QPoint>("downPoint");
-        QTest::newRow("vertical") << int(SpinButton::kVertical) << QPoint(10, 5) << QPoint(10, 35);
-        QTest::newRow("horizontal") << int(SpinButton::kHorizontal) << QPoint(35, 20) << QPoint(5, 20);
+        QTest::newRow("vertical") << int(CSpinButton::kVertical) << QPoint(10, 5) << QPoint(10, 35);
+        QTest::newRow("horizontal") << int(CSpinButton::kHorizontal) << QPoint(35, 20) << QPoint(5, 20);
     }
     void spinButtonStepsOncePerClickAndKey() {
         QFETCH(int, orientation);
         QFETCH(QPoint, upPoint);
         QFETCH(QPoint, downPoint);
-        SpinButton spin;
+        CSpinButton spin;
         QVERIFY(spin.setProperty("SpinOrientation", orientation));
         QVERIFY(spin.setProperty("Delay", 50));
         spin.resize(40, 40);
         spin.show();
-        QSignalSpy ups(&spin, &SpinButton::spinUp);
-        QSignalSpy downs(&spin, &SpinButton::spinDown);
+        QSignalSpy ups(&spin, &CSpinButton::spinUp);
+        QSignalSpy downs(&spin, &CSpinButton::spinDown);
         QTest::mouseClick(&spin, Qt::LeftButton, {}, upPoint);
         QCOMPARE(ups.count(), 1);
         QCOMPARE(downs.count(), 0);
@@ -69,11 +69,11 @@ private slots:
     }
 
     void heldArrowRepeatsUntilReleased() {
-        SpinButton spin;
+        CSpinButton spin;
         spin.setProperty("Delay", 10);
         spin.resize(20, 40);
         spin.show();
-        QSignalSpy ups(&spin, &SpinButton::spinUp);
+        QSignalSpy ups(&spin, &CSpinButton::spinUp);
         QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(10, 5));
         QCOMPARE(ups.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(ups.count() >= 4, 5000);
@@ -84,7 +84,7 @@ private slots:
     }
 
     void graphDataFillsPointsInOrderAndResetKeepsLegends() {
-        Graph g;
+        CGraph g;
         g.setProperty("NumSets", 2);
         g.setProperty("NumPoints", 3);
         for (int i = 1; i <= 6; ++i)
@@ -113,7 +113,7 @@ private slots:
     }
 
     void pieSlicesRunClockwiseFromTwelve() {
-        Graph g;
+        CGraph g;
         g.setProperty("GraphType", 2);
         g.setProperty("NumPoints", 2);
         g.setProperty("Labels", 0);
@@ -133,7 +133,7 @@ private slots:
     }
 
     void barsGrowWithTheirValues() {
-        Graph g;
+        CGraph g;
         g.setProperty("GraphType", 3);
         g.setProperty("NumPoints", 3);
         g.setProperty("Labels", 0);
@@ -157,7 +157,7 @@ private slots:
 
     void lineAndAreaChartsDrawTheirSeries() {
         for (int type : {6, 8}) {
-            Graph g;
+            CGraph g;
             g.setProperty("GraphType", type);
             g.setProperty("NumPoints", 4);
             g.setProperty("ThisSet", 1);
@@ -187,7 +187,7 @@ private slots:
     void barsAndAreasStayInsideTheirPlot() {
         QFETCH(int, type);
         QFETCH(int, style);
-        Graph g;
+        CGraph g;
         g.setProperty("GraphType", type);
         g.setProperty("GraphStyle", style);
         g.setProperty("YAxisStyle", 1);
@@ -248,7 +248,7 @@ private slots:
         QFETCH(double, lowest);
         QFETCH(double, highest);
         const std::vector<double> values(tops.begin(), tops.end());
-        const graph_scale::ValueAxis axis = graph_scale::FitValueAxis(values, axisStyle, 0, 100, false);
+        const graph_scale::CValueAxis axis = graph_scale::FitValueAxis(values, axisStyle, 0, 100, false);
         QVERIFY2(axis.lo >= lowest && axis.lo <= highest, qPrintable(QString::number(axis.lo)));
         for (double v : values)
             QVERIFY(v <= axis.hi);
@@ -281,18 +281,18 @@ private slots:
     void drawModeFivePrintsThroughTheChooser() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
-        Graph::setPrinterChooser([&](QWidget*) {
+        CGraph::setPrinterChooser([&](QWidget*) {
             auto printer = std::make_unique<QPrinter>();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             return printer;
         });
-        Graph g;
+        CGraph g;
         g.resize(300, 200);
         g.setProperty("GraphTitle", QStringLiteral("Energy"));
         g.setProperty("PrintStyle", 1);
         g.setProperty("DrawMode", 5);
-        Graph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        CGraph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
         QVERIFY(QFileInfo(pdf).size() > 500);
     }
 
@@ -311,7 +311,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, percent);
         QFETCH(QRect, flood);
-        ThreeDPanel panel;
+        CThreeDPanel panel;
         panel.setProperty("FloodType", type);
         panel.setProperty("FloodPercent", percent);
         QCOMPARE(panel.floodRect(QRect(0, 0, 200, 20)), flood);
@@ -319,7 +319,7 @@ private slots:
     }
 
     void panelPaintsTheFloodColour() {
-        ThreeDPanel panel;
+        CThreeDPanel panel;
         panel.setProperty("FloodColor", 0x000000FF);
         panel.setProperty("FloodType", 1);
         panel.setProperty("FloodShowPct", 0);
@@ -335,7 +335,7 @@ private slots:
     }
 
     void threeDButtonClicksLikeAnyButton() {
-        ThreeDButton button(QStringLiteral("Use &RDA"));
+        CThreeDButton button(QStringLiteral("Use &RDA"));
         button.show();
         QSignalSpy clicks(&button, &QPushButton::clicked);
         QTest::mouseClick(&button, Qt::LeftButton);

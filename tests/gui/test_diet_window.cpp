@@ -247,12 +247,12 @@ void DietWindowTest::backgroundIsYellowUntilAColourIsChosen() {
 }
 
 void DietWindowTest::layoutFollowsTheFontAndTheWindowSize() {
-    ViewMetrics m;
+    CViewMetrics m;
     m.lineHeight = 16;
     m.averageCharWidth = 7;
     m.icon = QSize(32, 32);
     m.screenHeight = 1080;
-    const ViewLayout v = ViewLayout::Compute(m, QSize(1000, 700));
+    const CViewLayout v = CViewLayout::Compute(m, QSize(1000, 700));
     // h 8, bw 63, eh 24, cb 500 - 24 - 63, P 112, L 700 - 32 - 4 - 24 - 112.
     QCOMPARE(v.mealBox, QRect(8, 8, 413, 24));
     QCOMPARE(v.groupBox, QRect(508, 8, 413, 24));
@@ -270,12 +270,12 @@ void DietWindowTest::layoutFollowsTheFontAndTheWindowSize() {
     QCOMPARE(v.panel, QRect(0, 580, 1000, 120));
 
     // Too little room below "Delete": the fat pictures go under "I Eat", above the panel.
-    const ViewLayout low = ViewLayout::Compute(m, QSize(1000, 300));
+    const CViewLayout low = CViewLayout::Compute(m, QSize(1000, 300));
     QCOMPARE(low.fatPictures.topLeft(), QPoint(929, low.mealList.bottom() + 1 + 4 - 64 - 4));
 
     // Toolkit fields taller than one and a half lines push the lists down.
     m.minimumEditHeight = 30;
-    QCOMPARE(ViewLayout::Compute(m, QSize(1000, 700)).mealList.top(), 46);
+    QCOMPARE(CViewLayout::Compute(m, QSize(1000, 700)).mealList.top(), 46);
 }
 
 void DietWindowTest::firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot() {

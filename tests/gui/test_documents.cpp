@@ -2,6 +2,7 @@
 // closes, the failure messages, and the recent-file list.
 #include "FrameTestSupport.h"
 
+#include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/diet/DietFile.h"
 #include "gui/document/DocManager.h"
@@ -40,6 +41,9 @@ private slots:
     void filesThatCannotBeReadOpenNoWindow_data();
     void filesThatCannotBeReadOpenNoWindow();
     void failedSaveKeepsTheDayModified();
+    void failingDeviceKeepsTheOldFileAndTheDayModified_data();
+    void failingDeviceKeepsTheOldFileAndTheDayModified();
+    void readOnlyFolderOffersSaveAs();
     void saveFailureMessages();
     void recentFilesSurviveARestartAndAMissingOneIsDropped();
 };
@@ -162,6 +166,75 @@ void DocumentsTest::failedSaveKeepsTheDayModified() {
     QCOMPARE(window->Document().Title(), QStringLiteral("ReriZiv1"));
     QVERIFY(window->Document().PathName().isEmpty());
     QVERIFY(std::filesystem::is_directory(f.dir / "taken.qd"));
+}
+
+void DocumentsTest::failingDeviceKeepsTheOldFileAndTheDayModified_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message"); // %1: the file
+    QTest::newRow("disk full midway")
+        << int(WriteStep::Write) << ENOSPC << QStringLiteral("Destination disk drive is full.");
+    QTest::newRow("fsync fails") << int(WriteStep::Sync) << EIO << QStringLiteral("Failed to save document.");
+    QTest::newRow("rename fails") << int(WriteStep::Rename) << EIO
+                                  << QStringLiteral("Failed to save document.");
+    QTest::newRow("read-only file system")
+        << int(WriteStep::Create) << EROFS
+        << QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.");
+}
+
+void DocumentsTest::failingDeviceKeepsTheOldFileAndTheDayModified() {
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    FrameFixture f;
+    CDietWindow* window = f.NewDay();
+    EatMilk(window);
+    f.prompts.saveFile = f.FilePath("monday.qd");
+    f.frame->RunCommand(ID_FILE_SAVE);
+    const std::string saved = TempDir::Read(f.dir / "monday.qd");
+    EatMilk(window);
+
+    SetWriteFaultForTesting(WriteFault{static_cast<WriteStep>(step), error, 5});
+    f.frame->RunCommand(ID_FILE_SAVE);
+    SetWriteFaultForTesting(std::nullopt);
+    QCOMPARE(f.ask->messages, std::vector<std::string>{message.arg(f.FilePath("monday.qd")).toStdString()});
+    QVERIFY(window->Document().IsModified());
+    QCOMPARE(TempDir::Read(f.dir / "monday.qd"), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path()))
+        QVERIFY2(!entry.path().filename().string().starts_with("."), entry.path().c_str());
+}
+
+void DocumentsTest::readOnlyFolderOffersSaveAs() {
+    FrameFixture f;
+    CDietWindow* window = f.NewDay();
+    f.prompts.saveFile = f.FilePath("monday.qd");
+    f.frame->RunCommand(ID_FILE_SAVE);
+    EatMilk(window);
+    const std::string saved = TempDir::Read(f.dir / "monday.qd");
+
+    // The folder refuses the temporary though the file itself may be written.
+    SetWriteFaultForTesting(WriteFault{WriteStep::Create, EACCES, 0, f.dir / "monday.qd"});
+    f.frame->RunCommand(ID_FILE_SAVE);
+    const QString offer =
+        QStringLiteral("Unable to save %1: the folder %2 is read-only, so no file can be "
+                       "replaced or added there.\nSave the day in another folder with Save As?")
+            .arg(f.FilePath("monday.qd"), QString::fromStdString(f.dir.Path().string()));
+    QCOMPARE(f.prompts.saveAsOffers, QStringList{offer});
+    QVERIFY(f.ask->messages.empty());
+    QVERIFY(window->Document().IsModified());
+    QCOMPARE(TempDir::Read(f.dir / "monday.qd"), saved);
+
+    // Save As goes to another folder, which takes the file.
+    f.prompts.acceptSaveAs = true;
+    std::filesystem::create_directory(f.dir / "elsewhere");
+    f.prompts.saveFile = f.FilePath("elsewhere/monday.qd");
+    f.frame->RunCommand(ID_FILE_SAVE);
+    SetWriteFaultForTesting(std::nullopt);
+    QCOMPARE(f.prompts.saveAsOffers.size(), 2);
+    QVERIFY(!window->Document().IsModified());
+    QCOMPARE(window->Document().PathName(), f.FilePath("elsewhere/monday.qd"));
+    QCOMPARE(LoadDietFile(f.dir / "elsewhere" / "monday.qd").Meal(kBreakfast), (CMeal{{0, 244}}));
+    QCOMPARE(TempDir::Read(f.dir / "monday.qd"), saved);
 }
 
 void DocumentsTest::saveFailureMessages() {

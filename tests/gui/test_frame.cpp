@@ -5,12 +5,12 @@
 #include "core/analysis/AnalysisGoals.h"
 #include "core/diet/DietFile.h"
 #include "gui/app/CommandLine.h"
-#include "gui/app/CommandTable.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/document/ZelDoc.h"
+#include "gui/shell/CommandTable.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -80,7 +80,7 @@ void FrameTest::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(QString, file);
-    const StartupRequest request = ParseCommandLine(arguments);
+    const CStartupRequest request = ParseCommandLine(arguments);
     QCOMPARE(static_cast<int>(request.action), action);
     QCOMPARE(request.fileName, file);
 }
@@ -181,7 +181,7 @@ void FrameTest::promptsAndKeys() {
     QCOMPARE(f.frame->Actions().Action(ID_MOUSE_OPTION)->statusTip(),
              QStringLiteral("Set mouse button option for quick food amount input"));
     QCOMPARE(f.frame->Actions().Action(ID_FILE_CLOSE)->shortcut(), QKeySequence(Qt::Key_F4));
-    for (const CommandInfo& command : AllCommands())
+    for (const CCommandInfo& command : AllCommands())
         QVERIFY2(f.frame->Actions().Action(command.id), qPrintable(QString::number(command.id)));
 }
 

@@ -45,9 +45,9 @@ void MarkAll(QWidget& d, const QList<int>& ids) {
 
 // Clicks the up or down arrow, wherever the orientation puts it.
 void Spin(QWidget& d, int id, bool up, int times = 1) {
-    auto* spin = d.findChild<SpinButton*>(QStringLiteral("s%1").arg(id));
+    auto* spin = d.findChild<CSpinButton*>(QStringLiteral("s%1").arg(id));
     QVERIFY(spin);
-    const QPoint at = spin->spinOrientation() == SpinButton::kHorizontal
+    const QPoint at = spin->spinOrientation() == CSpinButton::kHorizontal
                           ? QPoint(up ? spin->width() - 3 : 2, spin->height() / 2)
                           : QPoint(spin->width() / 2, up ? 2 : spin->height() - 3);
     for (int i = 0; i < times; ++i)
@@ -91,7 +91,7 @@ public:
     int AverageCharWidth() const override { return 6; }
     int TextWidth(std::string_view text) const override { return 6 * static_cast<int>(text.size()); }
     int WrappedHeight(std::string_view, int) const override { return 10; }
-    void DrawText(const CReportRect& box, std::string_view text, CTextAlign, bool) override {
+    void DrawText(const CReportRect& box, std::string_view text, TextAlign, bool) override {
         texts.push_back({box.left, box.right, box.top, std::string(text)});
     }
     void DrawTextAt(int x, int y, std::string_view text) override {
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(TextOf(d, 168), QStringLiteral("132 - 165 lbs.    or    59 - 74 kg."));
             QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("r162"))->isChecked());
             QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("r257"))->isChecked());
-            auto* spin = d.findChild<SpinButton*>(QStringLiteral("s161"));
+            auto* spin = d.findChild<CSpinButton*>(QStringLiteral("s161"));
             QCOMPARE(spin->delay(), 150);
             QCOMPARE(spin->foreColorValue(), 0xFF00FF);
             // The sex and the age group are separate choices.
@@ -229,7 +229,7 @@ private slots:
         CSettingsStore settings(dir / "ZEL.INI");
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("bmi.pdf"));
-        Graph::setPrinterChooser([&](QWidget*) {
+        CGraph::setPrinterChooser([&](QWidget*) {
             auto printer = std::make_unique<QPrinter>();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
@@ -245,12 +245,12 @@ private slots:
             QCOMPARE(TextOf(d, 173), QStringLiteral("36.32"));
             QCOMPARE(TextOf(d, 226), QStringLiteral("159"));
             QCOMPARE(TextOf(d, 227), QStringLiteral("187"));
-            auto* graph = d.findChild<Graph*>(QStringLiteral("g138"));
+            auto* graph = d.findChild<CGraph*>(QStringLiteral("g138"));
             QCOMPARE(graph->graphType(), 3);
             QCOMPARE(graph->numPoints(), 3);
             QCOMPARE(graph->value(1, 1), 22.7f);
             QCOMPARE(graph->value(1, 2), 26.1f);
-            QCOMPARE(graph->seriesColor(2), Graph::colorFromData(8));
+            QCOMPARE(graph->seriesColor(2), CGraph::colorFromData(8));
             graph->setThisPoint(3);
             QCOMPARE(graph->labelText(), QStringLiteral("You"));
             Click(d, QStringLiteral("r163"));
@@ -266,7 +266,7 @@ private slots:
             Click(d, QStringLiteral("ok"));
         });
         QVERIFY(RunBodyMassIndexDialog(nullptr, settings));
-        Graph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        CGraph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
         QVERIFY(QFileInfo(pdf).size() > 500);
         QCOMPARE(settings.GetSettingInt("BMI", "Weight", -1), 225);
         QCOMPARE(settings.GetSettingInt("BMI", "Height", -1), 66);
@@ -301,8 +301,8 @@ private slots:
             QCOMPARE(TextOf(d, 229), QStringLiteral("19 - 25"));
             QCOMPARE(TextOf(d, 228), QStringLiteral("22"));
             QCOMPARE(TextOf(d, 227), QStringLiteral("132"));
-            QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("s169"))->delay(), 80);
-            auto* panel = d.findChild<ThreeDPanel*>(QStringLiteral("p226"));
+            QCOMPARE(d.findChild<CSpinButton*>(QStringLiteral("s169"))->delay(), 80);
+            auto* panel = d.findChild<CThreeDPanel*>(QStringLiteral("p226"));
             QCOMPARE(panel->floodPercent(), 73);
             QCOMPARE(panel->floodColorValue(), 0x00FF00);
             Spin(d, 225, false, 4);
@@ -339,7 +339,7 @@ private slots:
             auto* plan = d.findChild<QListWidget*>(QStringLiteral("l142"));
             QCOMPARE(files->count(), 2);
             QCOMPARE(files->item(0)->text(), QStringLiteral("gain.qd"));
-            QCOMPARE(d.findChild<SpinButton*>(QStringLiteral("s155"))->delay(), 150);
+            QCOMPARE(d.findChild<CSpinButton*>(QStringLiteral("s155"))->delay(), 150);
 
             Click(d, QStringLiteral("b218")); // no plan entry selected
             Click(d, QStringLiteral("b131")); // no file selected: nothing happens
@@ -421,9 +421,9 @@ private slots:
         });
         drivers.push(Answer(messages));
         drivers.push([](QDialog& graphs) {
-            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("leftGraph"))->graphTitle(),
+            QCOMPARE(graphs.findChild<CGraph*>(QStringLiteral("leftGraph"))->graphTitle(),
                      QStringLiteral("2920 calories"));
-            QCOMPARE(graphs.findChild<Graph*>(QStringLiteral("rightGraph"))->graphTitle(),
+            QCOMPARE(graphs.findChild<CGraph*>(QStringLiteral("rightGraph"))->graphTitle(),
                      QStringLiteral("Nutrients from gain.qd"));
             graphs.accept();
         });
@@ -501,12 +501,12 @@ private slots:
             QCOMPARE(groups->currentText(), QStringLiteral("3 - Meat, Poultry, Fish, Eggs"));
             QCOMPARE(TextOf(d, 1011), QStringLiteral("2 - 3 servings"));
             QCOMPARE(TextOf(d, 1012), QStringLiteral("0 servings"));
-            auto panel = [&](int id) { return d.findChild<ThreeDPanel*>(QStringLiteral("p%1").arg(id)); };
+            auto panel = [&](int id) { return d.findChild<CThreeDPanel*>(QStringLiteral("p%1").arg(id)); };
             QCOMPARE(panel(1002)->floodPercent(), 20);
             QCOMPARE(panel(1002)->floodColorValue(), 0xFFFFFF);
             QCOMPARE(panel(1000)->floodPercent(), 2);
-            QCOMPARE(panel(1000)->floodType(), int(ThreeDPanel::kRightToLeft));
-            QCOMPARE(panel(1001)->floodType(), int(ThreeDPanel::kLeftToRight));
+            QCOMPARE(panel(1000)->floodType(), int(CThreeDPanel::kRightToLeft));
+            QCOMPARE(panel(1001)->floodType(), int(CThreeDPanel::kLeftToRight));
             QCOMPARE(panel(1000)->caption(), QStringLiteral("Fats and"));
             QCOMPARE(panel(1009)->floodColorValue(), 0x0000FF); // red of the meat group
             QCOMPARE(panel(1009)->floodPercent(), 90);

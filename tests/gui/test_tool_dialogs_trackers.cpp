@@ -32,8 +32,8 @@ QLineEdit* Edit(QWidget& d, int id) {
 QComboBox* List(QWidget& d, int id) {
     return d.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
 }
-Graph* GraphOf(QWidget& d) {
-    return d.findChild<Graph*>(QStringLiteral("g1000"));
+CGraph* GraphOf(QWidget& d) {
+    return d.findChild<CGraph*>(QStringLiteral("g1000"));
 }
 bool Enabled(QWidget& d, int id) {
     return d.findChild<QWidget*>(QStringLiteral("b%1").arg(id))->isEnabled();
@@ -212,7 +212,7 @@ private slots:
         WriteWeights(dir / "wt.dat", {180, 178, 177});
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("weights.pdf"));
-        Graph::setPrinterChooser([&](QWidget*) {
+        CGraph::setPrinterChooser([&](QWidget*) {
             auto printer = std::make_unique<QPrinter>();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
@@ -225,7 +225,7 @@ private slots:
             d.reject();
         });
         RunWeightTrackerDialog(nullptr, dir.Path());
-        Graph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
+        CGraph::setPrinterChooser([](QWidget*) { return std::unique_ptr<QPrinter>(); });
         QVERIFY(QFileInfo(pdf).size() > 500);
     }
 
@@ -287,7 +287,7 @@ private slots:
             QCOMPARE(GraphOf(d)->graphType(), 8);
             QCOMPARE(GraphOf(d)->graphStyle(), 2);
             QCOMPARE(GraphOf(d)->numSets(), 3);
-            QCOMPARE(GraphOf(d)->seriesColor(3), Graph::colorFromData(12));
+            QCOMPARE(GraphOf(d)->seriesColor(3), CGraph::colorFromData(12));
             QVERIFY(Enabled(d, 1004));
             Click(d, 1004); // no user: nothing happens
             QCOMPARE(TextOf(d, 1011), QStringLiteral("999 days"));
@@ -303,7 +303,7 @@ private slots:
             QCOMPARE(GraphOf(d)->value(1, 1), 409.0f);
             QCOMPARE(GraphOf(d)->value(2, 1), 847.0f);
             QCOMPARE(GraphOf(d)->value(3, 1), 744.0f);
-            auto panel = [&](int id) { return d.findChild<ThreeDPanel*>(QStringLiteral("p%1").arg(id)); };
+            auto panel = [&](int id) { return d.findChild<CThreeDPanel*>(QStringLiteral("p%1").arg(id)); };
             QCOMPARE(panel(1016)->floodPercent(), 37); // fat 372 per mille
             QCOMPARE(panel(1017)->floodPercent(), 42);
             QCOMPARE(panel(1018)->floodPercent(), 20);
@@ -365,12 +365,12 @@ private slots:
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
             QCOMPARE(TextOf(d, 1019), QStringLiteral("2000 kcal/day"));
-            QCOMPARE(d.findChild<ThreeDPanel*>(QStringLiteral("p1016"))->floodPercent(), 30);
+            QCOMPARE(d.findChild<CThreeDPanel*>(QStringLiteral("p1016"))->floodPercent(), 30);
             Click(d, 1007);
             QCOMPARE(List(d, 1001)->count(), 0);
             QCOMPARE(TextOf(d, 1011), QStringLiteral("0 days"));
             QCOMPARE(TextOf(d, 1019), QStringLiteral("0 kcal/day"));
-            QCOMPARE(d.findChild<ThreeDPanel*>(QStringLiteral("p1016"))->floodPercent(), 0);
+            QCOMPARE(d.findChild<CThreeDPanel*>(QStringLiteral("p1016"))->floodPercent(), 0);
             for (int id : {1004, 1005, 1006, 1007})
                 QVERIFY(!Enabled(d, id));
             Click(d, QStringLiteral("b1012"));

@@ -143,7 +143,7 @@ TEST(MealGraph, TitleAndValuesOfTheSelectedNutrient) {
         meals[static_cast<std::size_t>(m)] = {10 * m, 100 * m, m, 2 * m, 3 * m};
     CMealGraphModel g(settings, meals);
     EXPECT_EQ(g.Nutrient(), kEnergy);
-    GraphData d = g.Graph();
+    CGraphData d = g.Graph();
     EXPECT_EQ(d.graphType, 2);
     EXPECT_EQ(d.title, "Energy Percentage from Each Meal");
     EXPECT_EQ(d.values, (std::vector<float>{0, 100, 200, 300, 400, 500}));
@@ -158,14 +158,14 @@ TEST(MealGraph, TitleAndValuesOfTheSelectedNutrient) {
 }
 
 TEST(EnergyShareGraphs, TitlesAndValues) {
-    EnergyShareGraphs g = EnergyShareGraphsFor({0, 900, 20, 100, 40}, CurrentDaySource());
+    CEnergyShareGraphs g = EnergyShareGraphsFor({0, 900, 20, 100, 40}, CurrentDaySource());
     EXPECT_EQ(g.left.title, "900 calories");
     EXPECT_EQ(g.left.values, (std::vector<float>{9, 50, 41}));
     EXPECT_EQ(g.right.title, "Nutrients from current day");
     EXPECT_EQ(g.right.values, (std::vector<float>{20, 100, 40}));
     EXPECT_EQ(g.right.labels, (std::vector<std::string>{"Protein", "Carbo.", "Fat"}));
 
-    EnergyShareGraphs empty = EnergyShareGraphsFor({}, FoodItemSource());
+    CEnergyShareGraphs empty = EnergyShareGraphsFor({}, FoodItemSource());
     EXPECT_EQ(empty.left.title, "0 calories");
     EXPECT_EQ(empty.left.values, (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(empty.right.title, "Nutrients from food item");

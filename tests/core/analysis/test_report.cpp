@@ -24,7 +24,7 @@ struct Op {
     enum Kind { kText, kTextAt, kBar, kRule } kind;
     std::string text;
     CReportRect box; // the text box, the bar, or the rule's left, y, right
-    CTextAlign align = CTextAlign::kLeft;
+    TextAlign align = TextAlign::kLeft;
     bool wrap = false;
     CReportFont font;
 };
@@ -44,11 +44,11 @@ public:
     int WrappedHeight(std::string_view text, int width) const override {
         return static_cast<int>(Lines(text, width).size()) * CharHeight();
     }
-    void DrawText(const CReportRect& box, std::string_view text, CTextAlign align, bool wrap) override {
+    void DrawText(const CReportRect& box, std::string_view text, TextAlign align, bool wrap) override {
         ops.push_back({Op::kText, std::string(text), box, align, wrap, m_font});
     }
     void DrawTextAt(int x, int y, std::string_view text) override {
-        ops.push_back({Op::kTextAt, std::string(text), {x, y, x, y}, CTextAlign::kLeft, false, m_font});
+        ops.push_back({Op::kTextAt, std::string(text), {x, y, x, y}, TextAlign::kLeft, false, m_font});
     }
     void FillBar(const CReportRect& bar) override { ops.push_back({Op::kBar, "", bar, {}, false, m_font}); }
     void Rule(int left, int right, int y) override {
@@ -146,7 +146,7 @@ TEST(NutrientReport, EmptyDayPrintsTheHeadingAndTheDayTotalOnOnePage) {
     EXPECT_EQ(title->font, (CReportFont{"Arial", 15, 900, false}));
     const Op* file = Find(ops, "File name: ");
     ASSERT_TRUE(file) << "an unsaved day has no path";
-    EXPECT_EQ(file->align, CTextAlign::kRight);
+    EXPECT_EQ(file->align, TextAlign::kRight);
     EXPECT_EQ(file->box.top, 24);
 
     ASSERT_EQ(ops[2].kind, Op::kBar);
@@ -161,7 +161,7 @@ TEST(NutrientReport, EmptyDayPrintsTheHeadingAndTheDayTotalOnOnePage) {
         const Op& unit = ops[9 + static_cast<std::size_t>(k)];
         EXPECT_EQ(unit.text, units[k]);
         EXPECT_EQ(unit.box.top, 58);
-        EXPECT_EQ(unit.align, CTextAlign::kRight);
+        EXPECT_EQ(unit.align, TextAlign::kRight);
     }
     EXPECT_EQ(ops[8].text, "Food Name");
     EXPECT_EQ(ops[8].box.left, 68);
@@ -215,7 +215,7 @@ TEST(NutrientReport, EntriesAndMealTotalsStandInTheirColumns) {
             const Op& value = ops[at + 1 + static_cast<std::size_t>(k)];
             EXPECT_EQ(value.text, FormatLong(v[k]));
             EXPECT_EQ(value.box, (CReportRect{400 + 80 * k, tops[e], 480 + 80 * k, 1050}));
-            EXPECT_EQ(value.align, CTextAlign::kRight);
+            EXPECT_EQ(value.align, TextAlign::kRight);
         }
         const Op& marker = ops[at + 6];
         EXPECT_EQ(marker.kind, Op::kTextAt);
@@ -233,7 +233,7 @@ TEST(NutrientReport, EntriesAndMealTotalsStandInTheirColumns) {
     const Op& fat = ops[at + 6];
     EXPECT_EQ(fat.text, "Calories from fat:   " + std::to_string(FatCaloriePercent(meal)) + "%");
     EXPECT_EQ(fat.box, (CReportRect{68, 156, 400, 1050}));
-    EXPECT_EQ(fat.align, CTextAlign::kCentre);
+    EXPECT_EQ(fat.align, TextAlign::kCentre);
     EXPECT_TRUE(fat.font.italic);
     EXPECT_EQ(fat.font.weight, 400);
     EXPECT_EQ(ops[at + 7].kind, Op::kRule);

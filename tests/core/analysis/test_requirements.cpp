@@ -72,7 +72,7 @@ TEST_F(Requirements, AsksUntilTheInputsExistAndStopsWhenTheUserCancels) {
 }
 
 TEST(SuggestedRanges, FromTheDefaultRequirements) {
-    PreferenceRanges s = SuggestedRanges({1, 2649, 65, 331, 88});
+    CPreferenceRanges s = SuggestedRanges({1, 2649, 65, 331, 88});
     EXPECT_EQ(s.from, (CNutrientVector{0, 2384, 58, 331, 44}));
     EXPECT_EQ(s.to, (CNutrientVector{0, 2913, 78, 496, 88}));
 }

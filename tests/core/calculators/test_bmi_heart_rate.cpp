@@ -57,7 +57,7 @@ TEST(BodyMassIndex, LimitsSpinsAndTheGraph) {
 
     BMI d(BMI::Stored{});
     d.Click(BMI::kFemale);
-    GraphData g = d.Graph();
+    CGraphData g = d.Graph();
     EXPECT_EQ(g.labels, (std::vector<std::string>{"Avg.", "Obese", "You"}));
     EXPECT_EQ(g.pointColours, (std::vector<int>{1, 8, 4}));
     EXPECT_EQ(g.values[0], 22.1f);

@@ -1,11 +1,14 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
-#include "core/common/Text.h"
 #include "support/TempDir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zel;
 using zel::test::TempDir;
@@ -26,7 +29,7 @@ TEST(StringTable, NumbersAreUniqueAndLookupsWork) {
     EXPECT_EQ(FindString(1), nullptr);
 }
 
-TEST(AtomicFile, ReplacesWholeAndKeepsOldFileOnFailure) {
+TEST(AtomicFile, ReplacesWholeAndAMissingFolderLeavesNothing) {
     TempDir dir;
     auto path = dir / "day.qd";
     WriteFileAtomic(path, std::string_view("first"));
@@ -51,6 +54,43 @@ TEST(AtomicFile, ASymbolicLinkStaysALinkToTheReplacedFile) {
     EXPECT_EQ(TempDir::Read(real), "new");
 }
 
+TEST(AtomicFile, ASaveRemovesOnlyTheStaleTemporariesOfItsOwnFile) {
+    TempDir dir;
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string prefix = TemporaryPrefix(dir / "day.qd");
+    EXPECT_EQ(prefix, ".day.qd.zel-tmp-");
+    const std::string stale = prefix + dead + "-a1b2c3";
+    dir.Write(stale, "left by a killed save");
+    // Kept: a live process's save, one still locked, another file's, and names not quite ours.
+    const std::vector<std::string> kept = {prefix + "1-a1b2c3",
+                                           prefix + dead + "-locked",
+                                           ".other.qd.zel-tmp-" + dead + "-a1b2c3",
+                                           ".day.qd.a1b2c3",
+                                           prefix + dead,
+                                           prefix + "x" + dead + "-a1b2c3",
+                                           prefix + dead + "-toolong12",
+                                           "day.qd.zel-tmp-" + dead + "-a1b2c3"};
+    for (const auto& name : kept)
+        dir.Write(name, "not ours to remove");
+    int locked = ::open((dir / (prefix + dead + "-locked")).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+    const std::string link = prefix + dead + "-link00";
+    std::filesystem::create_symlink(dir / kept[0], dir / link);
+
+    WriteFileAtomic(dir / "day.qd", std::string_view("saved"));
+    ::close(locked);
+    EXPECT_FALSE(std::filesystem::exists(dir / stale));
+    for (const auto& name : kept)
+        EXPECT_EQ(TempDir::Read(dir / name), "not ours to remove") << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
+    EXPECT_EQ(TempDir::Read(dir / "day.qd"), "saved");
+}
+
 TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
     TempDir dir;
     auto path = dir.Write("big", std::string(100, 'x'));
@@ -68,21 +108,4 @@ TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
         EXPECT_EQ(e.Kind(), FileErrorKind::CannotOpen);
         EXPECT_EQ(e.Path(), (dir / "none").string());
     }
-}
-
-// Well-formed UTF-8 stays; every byte outside a well-formed sequence is its Latin-1 character.
-TEST(TextFromFileBytes, Utf8AsItIsOtherBytesAsLatin1) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Ann", "Ann"},
-        {"Zo\xC3\xAB", "Zo\xC3\xAB"},                         // UTF-8 "Zoë"
-        {"Zo\xEB", "Zo\xC3\xAB"},                             // Latin-1 "Zoë"
-        {"Zo\xC3\xAB M\xFCller", "Zo\xC3\xAB M\xC3\xBCller"}, // both in one name
-        {"\xF0\x9F\x8D\x8E", "\xF0\x9F\x8D\x8E"},             // a four-byte character
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                     // an overlong '/' is two Latin-1 bytes
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},         // a surrogate is not UTF-8
-        {"caf\xC3", "caf\xC3\x83"},                           // a sequence cut short at the end
-        {std::string("a\0b", 3), std::string("a\0b", 3)},
-    };
-    for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(TextFromFileBytes(bytes), text) << bytes;
 }

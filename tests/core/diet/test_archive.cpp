@@ -11,8 +11,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr ArchiveClass kA{"CA", 0};
-constexpr ArchiveClass kB{"CB", 3};
+constexpr CArchiveClass kA{"CA", 0};
+constexpr CArchiveClass kB{"CB", 3};
 
 FileErrorKind Failure(auto&& action) {
     try {
@@ -44,13 +44,13 @@ TEST(Archive, EachClassAndObjectTakesTheNextMapIndex) {
     // A is index 1, its object 2; B is 3, its object 4; the next A object is tagged 0x8001 and
     // the next B object 0x8003.
     CArchiveWriter w;
-    for (const ArchiveClass* c : {&kA, &kB, &kA, &kB})
+    for (const CArchiveClass* c : {&kA, &kB, &kA, &kB})
         w.WriteObjectHeader(*c);
     const Bytes expected = {0xFF, 0xFF, 0x00, 0x00, 0x02, 0x00, 'C',  'A',  0xFF, 0xFF,
                             0x03, 0x00, 0x02, 0x00, 'C',  'B',  0x01, 0x80, 0x03, 0x80};
     EXPECT_EQ(w.Bytes(), expected);
 
-    const ArchiveClass both[] = {kA, kB};
+    const CArchiveClass both[] = {kA, kB};
     CArchiveReader r(w.Bytes());
     EXPECT_EQ(r.ReadObjectHeader(both), 0u);
     EXPECT_EQ(r.ReadObjectHeader(both), 1u);
@@ -58,7 +58,7 @@ TEST(Archive, EachClassAndObjectTakesTheNextMapIndex) {
     EXPECT_EQ(r.ReadObjectHeader(both), 1u);
 
     // A recorded class that is not accepted at this point is the wrong class, not a bad index.
-    const ArchiveClass onlyA[] = {kA};
+    const CArchiveClass onlyA[] = {kA};
     CArchiveReader r2(w.Bytes());
     r2.ReadObjectHeader(both);
     r2.ReadObjectHeader(both);

@@ -44,7 +44,7 @@ std::string Lower(std::string s) {
 
 TEST(FoodTableStructure, ListGroupsCoverAllIdsInOrder) {
     int next = 0;
-    for (const FoodListGroup& g : FoodListGroupTable) {
+    for (const CFoodListGroup& g : FoodListGroupTable) {
         EXPECT_EQ(g.first, next);
         EXPECT_GT(g.count, 0);
         next = g.first + g.count;

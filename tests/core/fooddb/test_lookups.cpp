@@ -98,7 +98,7 @@ TEST(PersonalFoodLine, FormatAndParseRoundTrip) {
     std::int32_t values[5] = {300, 250, 14, -1, 5};
     std::string line = FormatPersonalLine("Bean soup", "1 bowl", values, -1);
     EXPECT_EQ(line, "\"Bean soup [1 bowl]\", 300, 250, 14, NA , 5, NA \n");
-    PersonalFood f = ParsePersonalLine(line);
+    CPersonalFood f = ParsePersonalLine(line);
     EXPECT_EQ(f.nameWithUnit, "Bean soup [1 bowl]");
     EXPECT_EQ(f.p[3], 0);
     EXPECT_FALSE(f.HasPyramidGroup());
@@ -108,7 +108,7 @@ TEST(PersonalFoodLine, FormatAndParseRoundTrip) {
     // Group numbers 1 to 6 name pyramid groups 0 to 5; 0 ("Don't know") and the rest name none.
     for (auto [field, group] : {std::pair{"0", -1}, std::pair{"1", 0}, std::pair{"6", 5}, std::pair{"7", -1},
                                 std::pair{"-1", -1}, std::pair{"NA ", -1}}) {
-        PersonalFood g = ParsePersonalLine(std::string("\"G [1]\", 100, 1, 1, 1, 1, ") + field);
+        CPersonalFood g = ParsePersonalLine(std::string("\"G [1]\", 100, 1, 1, 1, 1, ") + field);
         EXPECT_EQ(g.HasPyramidGroup() ? g.group - 1 : -1, group) << field;
     }
     // Only the first 298 characters of a line count.

@@ -7,11 +7,11 @@ class QWidget;
 
 namespace zel {
 
-class QtAskUser : public IAskUser {
+class CQtAskUser : public IAskUser {
 public:
     // Dialogs open over `parent`, or over the active window when it is null. The core flows that
     // ask read what the dialogs stored from the settings afterwards.
-    explicit QtAskUser(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit CQtAskUser(QWidget* parent = nullptr) : m_parent(parent) {}
 
     void ShowMessage(const std::string& text) override;
     bool AskCaloricNeed(CSettingsStore& settings) override;

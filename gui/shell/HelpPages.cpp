@@ -1,4 +1,4 @@
-#include "gui/app/HelpPages.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "gui/app/CommandTable.h"
+#include "gui/shell/CommandTable.h"
 
-#include "gui/app/CommandIds.h"
+#include "gui/shell/CommandIds.h"
 
 #include "core/common/StringTable.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The personal food group items read their texts from the settings when the menu opens; the text
 // here is what shows before that. A prompt of nullptr is the command's numbered text in the string
 // table; the others are prompts of our own.
-const CommandInfo kCommands[] = {
+const CCommandInfo kCommands[] = {
     {ID_FILE_NEW, "&New\tCtrl+N", "Create a new diet day", "New"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing diet file", "Open"},
     {ID_FILE_CLOSE, "&Close", "Close the active diet day", nullptr},
@@ -129,19 +129,19 @@ const std::array<Accelerator, 17> kAccelerators = {{
 
 } // namespace
 
-std::span<const CommandInfo> AllCommands() {
+std::span<const CCommandInfo> AllCommands() {
     return kCommands;
 }
 
-QString CommandPrompt(const CommandInfo& info) {
+QString CommandPrompt(const CCommandInfo& info) {
     if (const char* text = FindString(static_cast<unsigned>(info.id)))
         return QString::fromLatin1(text);
     return QString::fromLatin1(info.prompt ? info.prompt : "");
 }
 
-const CommandInfo* FindCommand(int id) {
+const CCommandInfo* FindCommand(int id) {
     auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
-                           [id](const CommandInfo& c) { return c.id == id; });
+                           [id](const CCommandInfo& c) { return c.id == id; });
     return it == std::end(kCommands) ? nullptr : &*it;
 }
 

@@ -1,4 +1,4 @@
-#include "gui/common/QtAskUser.h"
+#include "gui/app/QtAskUser.h"
 
 #include "core/analysis/AnalysisGoals.h"
 #include "gui/analysis/AnalysisDialogs.h"
@@ -10,25 +10,25 @@
 
 namespace zel {
 
-QWidget* QtAskUser::owner() const {
+QWidget* CQtAskUser::owner() const {
     return m_parent ? m_parent : QApplication::activeWindow();
 }
 
-void QtAskUser::ShowMessage(const std::string& text) {
+void CQtAskUser::ShowMessage(const std::string& text) {
     ShowMessageBox(owner(), QString::fromStdString(text));
 }
 
-bool QtAskUser::AskCaloricNeed(CSettingsStore& settings) {
+bool CQtAskUser::AskCaloricNeed(CSettingsStore& settings) {
     return RunCaloricNeedDialog(owner(), settings);
 }
 
-bool QtAskUser::AskIntakePreference(CSettingsStore& settings) {
+bool CQtAskUser::AskIntakePreference(CSettingsStore& settings) {
     // The flow that asks (LoadIntakePreferences) takes the stored ranges into its own goals.
     CAnalysisGoals scratch;
     return RunIntakePreferenceDialog(owner(), settings, scratch, *this);
 }
 
-bool QtAskUser::AskCaloricExpenditure(CSettingsStore& settings) {
+bool CQtAskUser::AskCaloricExpenditure(CSettingsStore& settings) {
     return RunCaloricExpenditureDialog(owner(), settings);
 }
 

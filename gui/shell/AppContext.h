@@ -27,24 +27,24 @@ class CPrintSetup;
 class IAskUser;
 class IDocumentPrompts;
 
-struct AppPaths {
+struct CAppPaths {
     std::filesystem::path settingsFile;     // ZEL.INI
     std::filesystem::path workingDirectory; // fad.dat, userfood.txt
 
     // The user's ZEL.INI and the current directory.
-    static AppPaths Default();
+    static CAppPaths Default();
 };
 
 // Makes the program's way of asking the user; its dialogs raise RequirementsChanged in the goals.
 using AskUserFactory = std::function<std::unique_ptr<IAskUser>(CAnalysisGoals& goals)>;
 
-class AppContext {
+class CAppContext {
 public:
     // Opens (creating it when missing) the personal food file and loads fad.dat.
-    AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts);
-    ~AppContext();
-    AppContext(const AppContext&) = delete;
-    AppContext& operator=(const AppContext&) = delete;
+    CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts);
+    ~CAppContext();
+    CAppContext(const CAppContext&) = delete;
+    CAppContext& operator=(const CAppContext&) = delete;
 
     CSettingsStore& Settings() { return m_settings; }
     CFoodAttributeDatabase& Attributes() { return m_attributes; }

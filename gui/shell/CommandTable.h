@@ -9,18 +9,18 @@
 
 namespace zel {
 
-struct CommandInfo {
+struct CCommandInfo {
     int id;
     const char* menuText; // with & mnemonic and, after a tab, the key name
     const char* prompt;   // the status-bar prompt; nullptr: the string table's text of the command id
     const char* toolTip;  // the toolbar button's name; nullptr for commands off the toolbar
 };
 
-std::span<const CommandInfo> AllCommands();
+std::span<const CCommandInfo> AllCommands();
 // nullptr for a number that is no command.
-const CommandInfo* FindCommand(int id);
+const CCommandInfo* FindCommand(int id);
 // The status-bar prompt of a command: its numbered text, else the table's own prompt.
-QString CommandPrompt(const CommandInfo& info);
+QString CommandPrompt(const CCommandInfo& info);
 
 // The accelerator table: the keys that reach a command in both menu states.
 QList<QKeySequence> CommandShortcuts(int id);

@@ -1,4 +1,4 @@
-#include "core/calculators/DietFileList.h"
+#include "core/diet/DietFileList.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "gui/app/AppContext.h"
+#include "gui/shell/AppContext.h"
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
@@ -23,13 +23,13 @@ CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
 
 } // namespace
 
-AppPaths AppPaths::Default() {
+CAppPaths CAppPaths::Default() {
     std::error_code ec;
     std::filesystem::path cwd = std::filesystem::current_path(ec);
-    return AppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd};
+    return CAppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd};
 }
 
-AppContext::AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
+CAppContext::CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
     : m_workingDirectory(paths.workingDirectory), m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)),
       m_prompts(prompts), m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
       m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()),
@@ -42,19 +42,19 @@ AppContext::AppContext(const AppPaths& paths, const AskUserFactory& makeAsk, IDo
     m_settings.SetWriteFailureHandler([this](const std::string& message) { m_ask->ShowMessage(message); });
 }
 
-std::vector<std::string> AppContext::TakeStartupMessages() {
+std::vector<std::string> CAppContext::TakeStartupMessages() {
     return std::exchange(m_startupMessages, {});
 }
 
-AppContext::~AppContext() {
+CAppContext::~CAppContext() {
     m_clipboard.Clear();
 }
 
-CViewServices AppContext::ViewServices() {
+CViewServices CAppContext::ViewServices() {
     return CViewServices{m_clipboard, m_attributes, m_settings, m_mouseOptions, m_goals};
 }
 
-void AppContext::SaveAttributes() const {
+void CAppContext::SaveAttributes() const {
     m_attributes.Save(AttributeFilePath());
 }
 

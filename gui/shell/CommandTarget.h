@@ -7,7 +7,7 @@
 
 namespace zel {
 
-struct CommandState {
+struct CCommandState {
     bool enabled = false;
     bool checked = false;
     std::optional<QString> text; // a new menu text, when the item is retitled
@@ -17,7 +17,7 @@ class ICommandTarget {
 public:
     virtual ~ICommandTarget() = default;
     virtual bool HandlesCommand(int id) const = 0;
-    virtual CommandState QueryCommand(int id) const = 0;
+    virtual CCommandState QueryCommand(int id) const = 0;
     virtual void OnCommand(int id) = 0;
 };
 
