@@ -1,11 +1,12 @@
 #pragma once
-// The command registry of zel-cli. Each command file defines a static CliRegistration: its group,
+// The command registry of zel-cli. Each command file defines a static CCliRegistration: its group,
 // name, one-line summary, the text its --help shows after the options, and a function that declares
 // its options on a CLI11 sub-application and returns what runs when the command is chosen. main()
 // builds the command tree from the registry and parses the command line with it.
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ inline constexpr int kExitFile = 2;
 
 using CliAction = std::function<int()>;
 
-struct CliCommand {
+struct CCliCommand {
     std::string group;   // "" for a command of its own, else the group word ("calc", "foods", ...)
     std::string name;    // "bmi"
     std::string summary; // one line for the overview
@@ -28,11 +29,11 @@ struct CliCommand {
     std::function<CliAction(CLI::App& app)> define;
 };
 
-struct CliRegistration {
-    explicit CliRegistration(CliCommand command);
+struct CCliRegistration {
+    explicit CCliRegistration(CCliCommand command);
 };
 
-const std::vector<CliCommand>& Commands();
+const std::vector<CCliCommand>& Commands();
 
 // A usage fault found after parsing (two files where one is wanted, ...): exit status 1.
 struct UsageError {
@@ -50,6 +51,10 @@ CLI::Option* AddStoredOption(CLI::App& app, const std::string& name, std::int16_
 
 // Prints "zel-cli: message" to standard error and returns kExitFile.
 int FileFailure(const std::string& message);
+
+// The data folder of this run (--data-dir; an empty path is the working folder).
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
 
 // Makes userfood.txt of the data folder the personal food file of the lookups when it exists;
 // never creates it.

@@ -13,17 +13,17 @@
 namespace zel::cli {
 
 namespace {
-std::vector<CliCommand>& Registry() {
-    static std::vector<CliCommand> commands;
+std::vector<CCliCommand>& Registry() {
+    static std::vector<CCliCommand> commands;
     return commands;
 }
 } // namespace
 
-CliRegistration::CliRegistration(CliCommand command) {
+CCliRegistration::CCliRegistration(CCliCommand command) {
     Registry().push_back(std::move(command));
 }
 
-const std::vector<CliCommand>& Commands() {
+const std::vector<CCliCommand>& Commands() {
     return Registry();
 }
 
@@ -69,10 +69,25 @@ int FileFailure(const std::string& message) {
     return kExitFile;
 }
 
+namespace {
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+} // namespace
+
+const std::filesystem::path& DataFolder() {
+    return Folder();
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    Folder() = std::move(folder);
+}
+
 void UseDataFolderPersonalFoods() {
     static std::unique_ptr<CPersonalFoodFile> file;
     if (!file)
-        file = std::make_unique<CPersonalFoodFile>("userfood.txt", /*create=*/false);
+        file = std::make_unique<CPersonalFoodFile>(DataFolder() / "userfood.txt", /*create=*/false);
     // Without it every personal food would read as deleted: a file that cannot be read is a failure.
     if (std::string why = file->ReadProblem(); !why.empty())
         throw std::runtime_error(why);

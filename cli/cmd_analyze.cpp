@@ -230,7 +230,7 @@ int Analyze(const AnalyzeOptions& o) {
     return kExitOk;
 }
 
-const CliRegistration kAnalyze{
+const CCliRegistration kAnalyze{
     {"", "analyze", "entries, meal totals and the day total of a diet file",
      "Reads the diet file DAY.qd (personal foods from userfood.txt) and shows every entry\n"
      "with its amount, servings and nutrients, each meal's total and the day's total.\n"

@@ -238,7 +238,7 @@ CLI::Option* AddJson(CLI::App& app, bool& json) {
     return app.add_flag("--json", json, "print one JSON object");
 }
 
-const CliRegistration kCaloricNeed{
+const CCliRegistration kCaloricNeed{
     {"calc", "caloric-need", "daily energy, protein, carbohydrate and fat for an adult",
      kStored + "With --json, {\"energy\", \"protein\", \"carbohydrate\", \"fat\"} with their _text.\n" +
          kShown,
@@ -254,7 +254,7 @@ const CliRegistration kCaloricNeed{
          return [o] { return CaloricNeed(*o); };
      }}};
 
-const CliRegistration kHealthyWeight{
+const CCliRegistration kHealthyWeight{
     {"calc", "healthy-weight", "the healthy-weight ranges of 1989 and 1996 for a height",
      kStored + "With --json, {\"height\" (inches), \"line_1989\", \"line_1996\": {\"pounds\": [low, high],\n"
                "\"kilograms\": [low, high]}} with their _text, the texts the dialog shows.\n",
@@ -267,7 +267,7 @@ const CliRegistration kHealthyWeight{
          return [o] { return HealthyWeight(*o); };
      }}};
 
-const CliRegistration kBmi{
+const CCliRegistration kBmi{
     {"calc", "bmi", "body mass index, percent of average weight and mortality ratio",
      kStored +
          "With --json, {\"weight_kg\", \"height\" (inches), \"height_cm\", \"bmi\", \"percent\",\n"
@@ -285,7 +285,7 @@ const CliRegistration kBmi{
          return [o] { return Bmi(*o); };
      }}};
 
-const CliRegistration kHeartRate{
+const CCliRegistration kHeartRate{
     {"calc", "heart-rate", "target heart rate range and exercise heart rate",
      kStored + "With --json, {\"per_minute\", \"per_10_seconds\" ([low, high]), \"exercise\"} with their\n"
                "_text (the dialog's texts), \"percent\" (the exercise rate as a percentage of the maximum)\n"
@@ -298,7 +298,7 @@ const CliRegistration kHeartRate{
          return [o] { return HeartRate(*o); };
      }}};
 
-const CliRegistration kExpenditure{
+const CCliRegistration kExpenditure{
     {"calc", "expenditure", "Calories of an activity and the repetitions that lose a pound",
      kStored +
          "With --json, {\"calories\", \"repetitions\"} with their _text, the texts the dialog shows.\n" +
@@ -313,7 +313,7 @@ const CliRegistration kExpenditure{
          return [o] { return Expenditure(*o); };
      }}};
 
-const CliRegistration kEquivalence{
+const CCliRegistration kEquivalence{
     {"calc", "equivalence", "the status bar's caloric-equivalence line for an amount of Calories",
      "Minutes of the favourite activity that burn C Calories at the weight. -1 Calories, or no\n"
      "weight, give the empty line; no favourite (or one outside 0-129) asks for one.\n"

@@ -76,7 +76,7 @@ int FoodsShow(const ShowOptions& o) {
     return kExitOk;
 }
 
-const CliRegistration kList{
+const CCliRegistration kList{
     {"foods", "list", "every built-in food with its table rows",
      "Lists the 643 built-in foods. With --json, an array of\n"
      "{\"id\", \"text\", \"nutrients\": [5 table values], \"pyramid\": [9 table values]}.\n",
@@ -86,7 +86,7 @@ const CliRegistration kList{
          return [o] { return FoodsList(*o); };
      }}};
 
-const CliRegistration kShow{
+const CCliRegistration kShow{
     {"foods", "show", "one food: its text, one serving and its pyramid servings",
      "Shows food ID (0-642 built-in, 643 and up from userfood.txt). With --json,\n"
      "{\"id\", \"text\", \"serving\": [5 numbers], \"pyramid_servings\": [6 numbers]}.\n",

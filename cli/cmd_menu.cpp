@@ -62,7 +62,7 @@ int Menu(const MenuOptions& o) {
     return kExitOk;
 }
 
-const CliRegistration kMenu{
+const CCliRegistration kMenu{
     {"", "menu", "generate a one-day menu near a calorie target into a diet file",
      "Fills a new day with a generated menu, exactly as the desktop program's\n"
      "\"Generate a Menu!\" does, and writes it to OUT.qd (replaced atomically).\n"

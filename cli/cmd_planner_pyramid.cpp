@@ -139,7 +139,7 @@ int Pyramid(const FileOptions& o) {
     return kExitOk;
 }
 
-const CliRegistration kPlanner{
+const CCliRegistration kPlanner{
     {"calc", "planner", "weight control planner: maintenance Calories and the projection of a plan",
      "The weight control planner with a plan of the given diet files, one file a day (a file may\n"
      "be named more than once). Weight, activity level and days are taken as the settings keep\n"
@@ -170,7 +170,7 @@ CliAction DefineFileCommand(CLI::App& app, int (*run)(const FileOptions&)) {
     return [o, run] { return run(*o); };
 }
 
-const CliRegistration kDietDay{
+const CCliRegistration kDietDay{
     {"calc", "diet-day", "the protein, carbohydrate, fat and total energy a diet tracker records for a day",
      "The four figures the diet tracker records for the day of DAY.qd: protein x 4.1,\n"
      "carbohydrate x 4.1 and fat x 9.3 kcal per gram, and the day's energy, each 16 bits,\n"
@@ -180,7 +180,7 @@ const CliRegistration kDietDay{
      "or damaged file is reported on one line, exit status 2.\n",
      [](CLI::App& app) { return DefineFileCommand(app, DietDay); }}};
 
-const CliRegistration kPyramid{
+const CCliRegistration kPyramid{
     {"", "pyramid", "food pyramid analysis of a diet file",
      "The servings of the six pyramid groups in the day of DAY.qd (every 40 g of fat adds one\n"
      "serving of fats and sweets), the groups outside their recommended range, the bars of the\n"

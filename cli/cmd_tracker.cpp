@@ -121,7 +121,7 @@ int TrackerShow(const ShowOptions& o) {
     return kExitOk;
 }
 
-const CliRegistration kShow{
+const CCliRegistration kShow{
     {"tracker", "show", "the users and values of a weight (wt.dat) or diet (dt.dat) tracker file",
      "Shows every user of a tracker file in order with its values: weighings for a weight\n"
      "tracker, groups of protein, carbohydrate, fat and total energy (kcal) per day for a\n"

@@ -1,25 +1,28 @@
 // zel-cli: the core of Velmora Nutrition Series for scripts and other programs.
 //
 // Adding a command: write cli/cmd_<name>.cpp (CMake picks up every .cpp here) with a static
-//     const CliRegistration kMine{{"group", "name", "one line for the overview",
-//                                  "what --help shows after the options\n",
-//                                  [](CLI::App& app) -> CliAction {
-//                                      auto o = std::make_shared<MyOptions>();
-//                                      app.add_flag("--json", o->json, "...");
-//                                      AddNumberOption(app, "--days", o->days, 1, 365, "...");
-//                                      app.add_option("FILE", o->file, "...")->required();
-//                                      return [o] { return RunMine(*o); };
-//                                  }}};
+//     const CCliRegistration kMine{{"group", "name", "one line for the overview",
+//                                   "what --help shows after the options\n",
+//                                   [](CLI::App& app) -> CliAction {
+//                                       auto o = std::make_shared<MyOptions>();
+//                                       app.add_flag("--json", o->json, "...");
+//                                       AddNumberOption(app, "--days", o->days, 1, 365, "...");
+//                                       app.add_option("FILE", o->file, "...")->required();
+//                                       return [o] { return RunMine(*o); };
+//                                   }}};
 // The group is "" for a command of its own or a word of kGroups below (add a line there for a new
 // group). The action returns an exit status; it throws UsageError for a wrong use the options
 // cannot express and FileError (or any std::exception) for a file it cannot use. Its JSON goes
 // through cli/Json.h. Then add a golden case in tests/cli/golden.
 #include "cli/CliCommand.h"
 
+#include "core/common/DataFolder.h"
+
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 namespace zel::cli {
 namespace {
@@ -38,7 +41,7 @@ const Group kGroups[] = {
 const char* kOverview = "Velmora Nutrition Series on the command line.";
 
 const char* kFooter = "Run 'zel-cli COMMAND --help' for the details of one command.\n"
-                      "Personal foods are read from userfood.txt in the working folder when it is there.\n"
+                      "Personal foods are read from userfood.txt in the data folder when it is there.\n"
                       "Exit status: 0 done, 1 wrong usage, 2 a file could not be used.";
 
 // The command tree: groups first, then every registered command under its group.
@@ -51,7 +54,7 @@ void Build(CLI::App& app, CliAction& chosen) {
                     " COMMAND --help' for the details of one command.");
         groups[g.name] = sub;
     }
-    for (const CliCommand& c : Commands()) {
+    for (const CCliCommand& c : Commands()) {
         CLI::App* sub = groups.at(c.group)->add_subcommand(c.name, c.summary);
         sub->footer(c.details);
         CliAction action = c.define(*sub);
@@ -92,6 +95,12 @@ int main(int argc, char** argv) {
     using namespace zel::cli;
     CLI::App app{kOverview, "zel-cli"};
     app.require_subcommand(1);
+    // Options of zel-cli itself may stand anywhere, after the command words too.
+    app.fallthrough();
+    app.set_version_flag("--version", "zel-cli " ZEL_VERSION, "print the version and exit");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "the folder of userfood.txt (default: the working folder)")
+        ->type_name("DIR");
     CliAction chosen;
     Build(app, chosen);
     app.footer(kFooter);
@@ -104,9 +113,17 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return kExitOk;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return kExitOk;
     } catch (const CLI::ParseError& e) {
         return UsageFailure(app, e.what());
     }
+    // A mistyped folder would silently mean no personal foods: it is a file fault instead.
+    std::error_code ec;
+    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec))
+        return FileFailure(dataDir + ": no such folder");
+    SetDataFolder(zel::ResolveDataFolder(dataDir, false));
     try {
         return chosen();
     } catch (const UsageError& e) {

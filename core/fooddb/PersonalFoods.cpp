@@ -144,6 +144,11 @@ const CPersonalFood* CPersonalFoodFile::Food(int index) const {
     return &m_foods[static_cast<std::size_t>(index)];
 }
 
+const std::vector<CPersonalFood>& CPersonalFoodFile::Foods() const {
+    Refresh();
+    return m_foods;
+}
+
 std::string CPersonalFoodFile::ReadProblem() const {
     Refresh();
     return m_readProblem;

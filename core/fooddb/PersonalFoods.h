@@ -45,6 +45,8 @@ public:
     std::string ReadPersonalLine(int index) const;
     // nullptr when there is no such line.
     const CPersonalFood* Food(int index) const;
+    // Every food by line, after one check of the file: for loops over all of them.
+    const std::vector<CPersonalFood>& Foods() const;
     // Why the file that is there could not be read (too large, unreadable), naming it; empty when
     // it was read or is missing. Such a file counts no foods.
     std::string ReadProblem() const;

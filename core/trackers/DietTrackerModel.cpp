@@ -1,6 +1,5 @@
 #include "core/trackers/DietTrackerModel.h"
 
-#include "core/common/DamagedFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Numbers.h"
 #include "core/diet/DietFile.h"
@@ -16,8 +15,6 @@ constexpr int kAreaGraph = 8;
 constexpr std::array<int, 2> kGraphStyles{2, 0}; // Caloric percentage, Calories from nutrient
 constexpr std::uint32_t kBluePanel = 0x00FF0000;
 constexpr std::uint32_t kRedPanel = 0x000000FF;
-// A history's value count is a word in the file.
-constexpr std::size_t kMaxValues = 0xFFFF;
 
 std::uint16_t Wrap16(std::int64_t v) {
     return static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu);
@@ -75,7 +72,16 @@ CDietAverages AverageDietDays(const std::vector<std::uint16_t>& values) {
     return a;
 }
 
-CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder) : m_folder(std::move(folder)) {
+CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder)
+    : CUserHistoryModel(folder.empty() ? std::filesystem::path(DIET_TRACKER_FILE)
+                                       : folder / DIET_TRACKER_FILE,
+                        {.valuesPerEntry = DIET_VALUES_PER_DAY,
+                         .withUser = {kDeleteUser, kAddDay},
+                         .withEntries = {kClearAll, kDeleteLastEntry},
+                         .entries = "days",
+                         .startsEmpty = "The diet tracker starts empty.",
+                         .notSaved = "The diet days were not saved."}),
+      m_folder(std::move(folder)) {
     m_graph.sets.resize(3);
     m_graph.colours = {2, 0, 12};
     m_graph.legends = {"Pro", "Car", "Fat"};
@@ -88,35 +94,18 @@ std::filesystem::path CDietTrackerModel::PathOf(const std::string& name) const {
     return m_folder.empty() ? std::filesystem::path(name) : m_folder / name;
 }
 
-CDialogUpdate CDietTrackerModel::Initialise() {
-    CDialogUpdate update;
+void CDietTrackerModel::Prepare(CDialogUpdate& update) {
     m_dietFiles = ListDietFiles(m_folder.empty() ? std::filesystem::path(".") : m_folder);
     update.Mark(kDietFileList);
     if (m_dietFiles.empty())
         SetEnabled(update, {kAddDay}, false);
     else
         m_selectedFile = 0;
-    m_nCurUser = -1;
-    bool read = false;
-    try {
-        read = LoadTrackerFile(PathOf(DIET_TRACKER_FILE), m_tracker);
-    } catch (const FileError& e) {
-        // Saving would replace the file whole: it is set aside first.
-        m_tracker.RemoveAll();
-        update.message = DamagedFileMessage(e, SetAsideDamagedFile(PathOf(DIET_TRACKER_FILE)),
-                                            "The diet tracker starts empty.");
-    }
-    update.Mark(kUserList);
-    if (read && m_tracker.GetSize() > 0) {
-        m_nCurUser = 0;
-        RefreshGraph(update);
-        RefreshPanels(update);
-    }
-    return update;
 }
 
-std::vector<std::string> CDietTrackerModel::UserNames() const {
-    return m_tracker.UserNames();
+void CDietTrackerModel::ShowHistory(CDialogUpdate& update) {
+    RefreshGraph(update);
+    RefreshPanels(update);
 }
 
 std::array<CDietPanel, 3> CDietTrackerModel::Panels() const {
@@ -125,40 +114,8 @@ std::array<CDietPanel, 3> CDietTrackerModel::Panels() const {
              {kProteinPanel, kBluePanel, m_averages.proteinPercent}}};
 }
 
-bool CDietTrackerModel::IsEnabled(int controlId) const {
-    switch (controlId) {
-    case kAddDay:
-        return m_addDayEnabled;
-    case kDeleteLastDay:
-        return m_deleteLastEnabled;
-    case kClearAll:
-        return m_clearAllEnabled;
-    case kDeleteUser:
-        return m_deleteUserEnabled;
-    default:
-        return true;
-    }
-}
-
-CUserDietHistory* CDietTrackerModel::Current() {
-    return m_nCurUser == -1 ? nullptr : &m_tracker.GetAt(m_nCurUser);
-}
-
-void CDietTrackerModel::SetEnabled(CDialogUpdate& update, std::initializer_list<int> ids, bool enabled) {
-    for (int id : ids) {
-        bool* flag = id == kAddDay          ? &m_addDayEnabled
-                     : id == kDeleteLastDay ? &m_deleteLastEnabled
-                     : id == kClearAll      ? &m_clearAllEnabled
-                                            : &m_deleteUserEnabled;
-        if (*flag != enabled) {
-            *flag = enabled;
-            update.Mark(id);
-        }
-    }
-}
-
 void CDietTrackerModel::RefreshGraph(CDialogUpdate& update) {
-    const CUserDietHistory* user = m_nCurUser == -1 ? nullptr : &m_tracker.GetAt(m_nCurUser);
+    const CUserDietHistory* user = Current();
     std::size_t n = user ? user->m_values.size() : 0;
     std::size_t days = n / DIET_VALUES_PER_DAY;
     m_graph.numPoints = static_cast<int>(days);
@@ -178,7 +135,7 @@ void CDietTrackerModel::RefreshGraph(CDialogUpdate& update) {
 }
 
 void CDietTrackerModel::RefreshPanels(CDialogUpdate& update) {
-    const CUserDietHistory* user = m_nCurUser == -1 ? nullptr : &m_tracker.GetAt(m_nCurUser);
+    const CUserDietHistory* user = Current();
     m_averages = user ? AverageDietDays(user->m_values) : CDietAverages{};
     m_averageText = std::to_string(m_averages.total) + " kcal/day";
     update.Mark(kGraph);
@@ -188,25 +145,11 @@ void CDietTrackerModel::RefreshPanels(CDialogUpdate& update) {
     update.Mark(kAverageEnergy);
 }
 
-void CDietTrackerModel::SelectionChanged(CDialogUpdate& update) {
-    const CUserDietHistory* user = Current();
-    if (!user)
-        return;
-    RefreshGraph(update);
-    RefreshPanels(update);
-    SetEnabled(update, {kClearAll, kDeleteLastDay}, user->m_values.size() >= DIET_VALUES_PER_DAY);
-}
-
 CDialogUpdate CDietTrackerModel::AddDay() {
     CDialogUpdate update;
-    CUserDietHistory* user = Current();
-    if (!user)
+    if (CurrentUser() == -1)
         return update;
     if (m_selectedFile >= 0 && m_selectedFile < static_cast<int>(m_dietFiles.size())) {
-        if (user->m_values.size() + DIET_VALUES_PER_DAY > kMaxValues) {
-            update.message = "No more days fit in " + PathOf(DIET_TRACKER_FILE).string() + ".";
-            return update;
-        }
         CNutrientVector total;
         try {
             total = ReadDayNutrients(PathOf(m_dietFiles[static_cast<std::size_t>(m_selectedFile)]));
@@ -215,88 +158,13 @@ CDialogUpdate CDietTrackerModel::AddDay() {
             update.message = std::string(e.what()) + "\nNo day was recorded.";
             return update;
         }
-        CDietDay day = DietDayFromTotals(total);
-        user->m_values.insert(user->m_values.end(), {day.protein, day.carbohydrate, day.fat, day.total});
-        if (user->m_values.size() == DIET_VALUES_PER_DAY)
-            SetEnabled(update, {kClearAll, kDeleteLastDay}, true);
+        const CDietDay day = DietDayFromTotals(total);
+        const std::uint16_t entry[] = {day.protein, day.carbohydrate, day.fat, day.total};
+        if (!AppendEntry(entry, update))
+            return update;
         RefreshGraph(update);
     }
     RefreshPanels(update);
-    return update;
-}
-
-CDialogUpdate CDietTrackerModel::DeleteLastDay() {
-    CDialogUpdate update;
-    CUserDietHistory* user = Current();
-    if (!user || user->m_values.size() < DIET_VALUES_PER_DAY)
-        return update;
-    bool wasOnlyDay = user->m_values.size() == DIET_VALUES_PER_DAY;
-    user->m_values.resize(user->m_values.size() - DIET_VALUES_PER_DAY);
-    if (wasOnlyDay)
-        SetEnabled(update, {kClearAll, kDeleteLastDay}, false);
-    RefreshGraph(update);
-    RefreshPanels(update);
-    return update;
-}
-
-CDialogUpdate CDietTrackerModel::ClearAll() {
-    CDialogUpdate update;
-    CUserDietHistory* user = Current();
-    if (!user)
-        return update;
-    user->m_values.clear();
-    SetEnabled(update, {kClearAll, kDeleteLastDay}, false);
-    RefreshGraph(update);
-    RefreshPanels(update);
-    return update;
-}
-
-CDialogUpdate CDietTrackerModel::AddUser(std::string_view name) {
-    CDialogUpdate update;
-    m_newUserText = std::string(name);
-    if (name.empty()) {
-        update.message = "Please enter a name first.";
-        update.focus = kNewUserEdit;
-        return update;
-    }
-    if (m_tracker.GetSize() >= MAX_TRACKER_USERS) {
-        update.message = "No more users fit in " + PathOf(DIET_TRACKER_FILE).string() + ".";
-        return update;
-    }
-    m_nCurUser = m_tracker.AddUser(name);
-    update.Mark(kUserList);
-    if (m_tracker.GetSize() == 1)
-        SetEnabled(update, {kDeleteUser, kAddDay}, true);
-    m_newUserText.clear();
-    update.Mark(kNewUserEdit);
-    SelectionChanged(update);
-    return update;
-}
-
-CDialogUpdate CDietTrackerModel::DeleteUser() {
-    CDialogUpdate update;
-    if (m_nCurUser == -1)
-        return update;
-    m_tracker.RemoveUser(m_nCurUser);
-    update.Mark(kUserList);
-    if (m_tracker.GetSize() > 0) {
-        m_nCurUser = 0;
-        SelectionChanged(update);
-        return update;
-    }
-    m_nCurUser = -1;
-    SetEnabled(update, {kDeleteUser, kAddDay, kClearAll, kDeleteLastDay}, false);
-    // Nothing of the deleted user stays on show.
-    RefreshGraph(update);
-    RefreshPanels(update);
-    return update;
-}
-
-CDialogUpdate CDietTrackerModel::SelectUser(int row) {
-    CDialogUpdate update;
-    m_nCurUser = row >= 0 && row < m_tracker.GetSize() ? row : -1;
-    update.Mark(kUserList);
-    SelectionChanged(update);
     return update;
 }
 
@@ -315,18 +183,6 @@ CDialogUpdate CDietTrackerModel::SelectGraphStyle(int row) {
     m_graph.graphStyle = kGraphStyles[static_cast<std::size_t>(row)];
     update.Mark(kGraphStyleList);
     update.Mark(kGraph);
-    return update;
-}
-
-CDialogUpdate CDietTrackerModel::Save() {
-    CDialogUpdate update;
-    m_saved = false;
-    try {
-        SaveTrackerFile(PathOf(DIET_TRACKER_FILE), m_tracker);
-        m_saved = true;
-    } catch (const FileError& e) {
-        update.message = std::string(e.what()) + "\nThe diet days were not saved.";
-    }
     return update;
 }
 

@@ -5,6 +5,7 @@
 #include "core/common/Numbers.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
+#include "core/diet/DietFile.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
@@ -30,6 +31,25 @@ constexpr std::uint16_t kFallbackAmount = 100;
 std::uint16_t ClampAmount(std::int32_t grams) {
     return static_cast<std::uint16_t>(
         std::clamp<std::int32_t>(grams, 1, std::numeric_limits<std::uint16_t>::max()));
+}
+
+std::size_t EntryCount(const CDay& day) {
+    std::size_t count = 0;
+    for (int m = 0; m < MEAL_COUNT; ++m)
+        count += day.Meal(m).size();
+    return count;
+}
+
+// A day the diet file could not hold is refused here, entry by entry, rather than at saving.
+std::string NoRoomMessage(const CDay& day, std::size_t added) {
+    static_assert(MAX_DAY_ENTRIES == 32765, "the messages name the limit");
+    if (EntryCount(day) + added <= MAX_DAY_ENTRIES)
+        return {};
+    if (added == 1)
+        return "This day already holds 32,765 foods, the most a diet file can hold. Delete a food "
+               "before you add another.";
+    return "Pasting these " + std::to_string(added) +
+           " foods would give this day more than 32,765 foods, the most a diet file can hold.";
 }
 
 } // namespace
@@ -257,6 +277,11 @@ CViewChanges CDietViewLogic::AddFoodToMeal(std::int32_t foodId, std::uint16_t am
     std::int32_t id = FoodIdFromText(text);
     if (id < 0 || id > std::numeric_limits<std::uint16_t>::max())
         return {};
+    if (std::string full = NoRoomMessage(m_day, 1); !full.empty()) {
+        CViewChanges c;
+        c.message = std::move(full);
+        return c;
+    }
 
     CFood entry;
     entry.foodId = static_cast<std::uint16_t>(id);
@@ -415,6 +440,10 @@ CViewChanges CDietViewLogic::PasteMeal() {
         return c;
     }
     const CMeal& source = m_services.clipboard.Meal();
+    if (std::string full = NoRoomMessage(m_day, source.size()); !full.empty()) {
+        c.message = std::move(full);
+        return c;
+    }
     CNutrientVector v = GetMealNutrients(source);
     m_dayTotal += v;
     m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += v;

@@ -14,8 +14,8 @@
 // list selection -> SelectMealEntry; food list selection -> SelectFoodRow; double click and
 // "I &Eat" -> AddFoodToMeal(kFromFoodList, 0); "&Delete" -> DeleteMealEntry; "Amt. O&K" ->
 // ApplyAmount(field text); order buttons -> SetGroupOrder; popup amounts -> ApplyQuickAmount;
-// Edit menu -> CutMeal/CopyMeal/PasteMeal/ClearMeal with the Can... rules. Show a returned
-// message first, then redraw what the flags name.
+// Edit menu -> CutMeal/CopyMeal/PasteMeal/ClearMeal with the Can... rules. Redraw what the
+// flags name, then show a returned message over it.
 #include "core/common/NutrientVector.h"
 #include "core/diet/Day.h"
 #include "core/view/QuickAmount.h"

@@ -81,16 +81,19 @@ std::vector<std::string> GlobalSearchRows(const CSearchText& search,
             rows.push_back(std::move(row));
     }
     const CPersonalFoodFile* personal = GetPersonalFoodFile();
-    const int count = personal ? personal->GetPersonalFoodCount() : 0;
+    if (!personal)
+        return rows;
+    const std::vector<CPersonalFood>& foods = personal->Foods();
     // Ids end at 65535; lines beyond that have no id to list them by.
-    const int last = std::min(count, std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
+    const int last = std::min(static_cast<int>(foods.size()),
+                              std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
     for (int j = 0; j < last; ++j) {
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
-        const CPersonalFood* food = personal->Food(j);
-        if (!food || IsHidden(attributes, id))
+        const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
+        if (IsHidden(attributes, id))
             continue;
-        if (MatchesSearch(search, food->nameWithUnit))
-            rows.push_back(std::to_string(id) + ";" + food->nameWithUnit);
+        if (MatchesSearch(search, food.nameWithUnit))
+            rows.push_back(std::to_string(id) + ";" + food.nameWithUnit);
     }
     return rows;
 }

@@ -55,15 +55,14 @@ void AppendPersonalMatches(std::vector<std::string>& rows, const CFoodAttributeD
     const CPersonalFoodFile* personal = GetPersonalFoodFile();
     if (!personal)
         return;
-    const int count = std::min(personal->GetPersonalFoodCount(), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES);
+    const std::vector<CPersonalFood>& foods = personal->Foods();
+    const int count = std::min(static_cast<int>(foods.size()), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES);
     for (int j = 0; j < count; ++j) {
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
         const std::uint16_t word = attributes.Word(id);
         const bool passes = mask == 0 ? (word & ATTR_HIDDEN) == 0 : (word & mask) != 0;
-        if (!passes)
-            continue;
-        if (const CPersonalFood* food = personal->Food(j))
-            rows.push_back(std::to_string(id) + ";" + food->nameWithUnit);
+        if (passes)
+            rows.push_back(std::to_string(id) + ";" + foods[static_cast<std::size_t>(j)].nameWithUnit);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/analysis/IntakePreferenceModel.h"
 #include "core/common/StringTable.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/Graph.h"
 #include "gui/controls/SpinButton.h"
 #include "gui/controls/ThreeDButton.h"
@@ -26,10 +27,6 @@
 namespace zel {
 
 namespace {
-
-QString Qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Hands a chart's data to a graph control by property name, in the order the dialogs set them.
 void SetGraphTexts(CGraph& graph, const CGraphData& data) {

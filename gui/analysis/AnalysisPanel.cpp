@@ -2,6 +2,7 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/common/StringTable.h"
+#include "core/pyramid/PyramidAnalysis.h"
 #include "gui/controls/ColorValue.h"
 
 #include <QFontMetrics>
@@ -109,14 +110,23 @@ void CAnalysisPanel::setFatWarningPercent(int percent) {
 }
 
 void CAnalysisPanel::setFoodColumn(const CNutrientVector& values, const std::string& servingText) {
+    m_pyramid.reset();
     m_food = values;
     m_foodServingText = servingText;
     updateColumn(1);
 }
 
 void CAnalysisPanel::clearFoodColumn() {
+    m_pyramid.reset();
     m_food.reset();
     m_foodServingText.clear();
+    updateColumn(1);
+}
+
+void CAnalysisPanel::showPyramidFigure(const CServingVector& servings) {
+    m_food.reset();
+    m_foodServingText.clear();
+    m_pyramid = servings;
     updateColumn(1);
 }
 
@@ -175,6 +185,8 @@ void CAnalysisPanel::paintPanel(QPainter& p, const QRect& client) const {
     paintFrames(p, g);
     if (m_food)
         paintValueColumn(p, g, 1, *m_food, &m_foodServingText);
+    else if (m_pyramid)
+        paintPyramidFigure(p, g);
     paintValueColumn(p, g, 2, m_meal, nullptr);
     paintValueColumn(p, g, 3, m_day, nullptr);
     paintLabels(p, g);
@@ -289,6 +301,46 @@ void CAnalysisPanel::paintGoalColumn(QPainter& p, const CAnalysisPanelGeometry& 
         p.setPen(RowTextColour(row));
         p.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                    QString::number(*percent) + QLatin1Char('%'));
+    }
+}
+
+void CAnalysisPanel::paintPyramidFigure(QPainter& p, const CAnalysisPanelGeometry& g) const {
+    const QRect first = g.cellRect(1, 1);
+    const auto bars = PyramidFigureBars(*m_pyramid, first.left(), first.width());
+    // Each of rows 1 to 4 spans from the left end of its leftmost bar to the right end of its
+    // rightmost one; the contour follows those ends from row to row.
+    constexpr std::size_t kFigureRows = 4;
+    std::array<int, kFigureRows> left{}, right{};
+    left.fill(first.left() + first.width() / 2);
+    right.fill(first.left() + first.width() / 2);
+    for (const CPyramidFigureBar& bar : bars) {
+        const QRect cell = g.cellRect(1, bar.row);
+        if (bar.right > bar.left)
+            p.fillRect(QRect(bar.left, cell.top(), bar.right - bar.left, cell.height()),
+                       ColorFromValue(static_cast<std::int32_t>(bar.colour)));
+        const auto r = static_cast<std::size_t>(bar.row - 1);
+        left[r] = std::min(left[r], bar.left);
+        right[r] = std::max(right[r], bar.right);
+    }
+    const auto line = [&](int from, int to, int y, const QColor& colour) {
+        if (to > from)
+            p.fillRect(QRect(from, y, to - from + 1, 1), colour);
+    };
+    for (std::size_t r = 0; r < kFigureRows; ++r) {
+        const QRect cell = g.cellRect(1, static_cast<int>(r) + 1);
+        p.fillRect(QRect(left[r], cell.top(), 1, cell.height()), kShadow);
+        p.fillRect(QRect(right[r], cell.top(), 1, cell.height()), kShadow);
+        if (r == 0) {
+            line(left[r], right[r], cell.top(), kShadow);
+        } else {
+            // A step out to a wider row is lit white; a step in under a wider row is its shadow.
+            line(left[r], left[r - 1], cell.top(), kWhite);
+            line(right[r - 1], right[r], cell.top(), kWhite);
+            line(left[r - 1], left[r], cell.top(), kShadow);
+            line(right[r], right[r - 1], cell.top(), kShadow);
+        }
+        if (r == kFigureRows - 1)
+            line(left[r], right[r], cell.bottom(), kShadow);
     }
 }
 

@@ -58,6 +58,10 @@ public:
     // Column Food: the selected entry and its row-0 text (for example "1.5 units").
     void setFoodColumn(const CNutrientVector& values, const std::string& servingText);
     void clearFoodColumn();
+    // After a generated menu, column Food shows the day's pyramid figure of the servings of each
+    // pyramid group, until it next shows an entry or is cleared.
+    void showPyramidFigure(const CServingVector& servings);
+    bool showsPyramidFigure() const { return m_pyramid.has_value(); }
     void setMealTotal(const CNutrientVector& total);
     void setDayTotal(const CNutrientVector& total);
     // Repaints the percent column, after the goals or the RDA/Personal choice changed. Painting
@@ -88,6 +92,7 @@ private:
     void paintValueColumn(QPainter& painter, const CAnalysisPanelGeometry& g, int column,
                           const CNutrientVector& v, const std::string* servingText) const;
     void paintGoalColumn(QPainter& painter, const CAnalysisPanelGeometry& g) const;
+    void paintPyramidFigure(QPainter& painter, const CAnalysisPanelGeometry& g) const;
     void paintFrames(QPainter& painter, const CAnalysisPanelGeometry& g) const;
     void paintLabels(QPainter& painter, const CAnalysisPanelGeometry& g) const;
     void updateColumn(int column);
@@ -95,6 +100,7 @@ private:
     const CAnalysisGoals* m_goals = nullptr;
     int m_fatWarningPercent = 30;
     std::optional<CNutrientVector> m_food;
+    std::optional<CServingVector> m_pyramid;
     std::string m_foodServingText;
     CNutrientVector m_meal;
     CNutrientVector m_day;

@@ -1,21 +1,26 @@
 #pragma once
-// What the command line asks for at start-up: a new day, nothing (wait for the desktop to hand
-// over a file), or one diet file.
-#include <QString>
-#include <QStringList>
+// What the command line asks for at start-up: a new day, nothing (the program only comes forward,
+// or waits for files handed over later), or diet files. Arguments are bytes, so a file name that
+// is not valid UTF-8 reaches the open call as it was typed.
+#include <string>
+#include <vector>
 
 namespace zel {
 
-enum class StartupAction { kNewDay, kWait, kOpenFile };
+enum class StartupAction { kNewDay, kWait, kOpenFiles };
 
 struct CStartupRequest {
     StartupAction action = StartupAction::kNewDay;
-    QString fileName; // for kOpenFile
+    std::vector<std::string> files; // for kOpenFiles, in the order given
 };
 
-// `arguments` without the program name. No argument: a new day. An argument that starts with a
-// minus or a slash followed by e or E: wait. Anything else is one file name; several words are
-// joined with blanks, so an unquoted name with blanks still opens.
-CStartupRequest ParseCommandLine(const QStringList& arguments);
+// `arguments` without the program name. An argument that is exactly one of the options (their
+// table is in CommandLine.cpp, the one place to add more) is that option; every other argument is
+// a file name. Files open whatever the options say; without files, -e, -E, /e or /E waits and no
+// argument at all makes a new day.
+CStartupRequest ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The arguments of main() after the program name, as bytes.
+std::vector<std::string> ArgumentBytes(int argc, char** argv);
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "gui/app/ActionManager.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
@@ -22,7 +23,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QStatusBar>
@@ -89,8 +89,9 @@ void CMainFrame::Start(const CStartupRequest& request) {
     case StartupAction::kNewDay:
         NewDocument();
         break;
-    case StartupAction::kOpenFile:
-        OpenDocumentFile(request.fileName);
+    case StartupAction::kOpenFiles:
+        for (const std::string& file : request.files)
+            OpenDocumentFile(PathFromBytes(file));
         break;
     case StartupAction::kWait:
         break;
@@ -102,12 +103,10 @@ CDietWindow* CMainFrame::NewDocument() {
 }
 
 CDietWindow* CMainFrame::OpenDocumentFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString wanted = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString wanted = ComparablePath(path);
     for (CDietWindow* window : DietWindows()) {
-        const QFileInfo open(window->Document().PathName());
-        if (!window->Document().PathName().isEmpty() &&
-            (open.exists() ? open.canonicalFilePath() : open.absoluteFilePath()) == wanted) {
+        const QString open = window->Document().PathName();
+        if (!open.isEmpty() && ComparablePath(open) == wanted) {
             m_mdiArea->setActiveSubWindow(window);
             return window;
         }
@@ -221,7 +220,9 @@ void CMainFrame::SaveAtExit() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_closing = true;
     if (!CloseAllDocuments()) {
+        m_closing = false;
         event->ignore();
         return;
     }
@@ -243,7 +244,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 void CMainFrame::OpenDroppedFiles(const QMimeData& dropped) {
     for (const QUrl& url : dropped.urls())
         if (url.isLocalFile())
-            OpenDocumentFile(url.toLocalFile());
+            OpenDocumentFile(PathFromUrl(url));
 }
 
 // ---- commands

@@ -33,8 +33,10 @@ public:
     explicit CMainFrame(CAppContext& context, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // The command line's request, once the frame is shown: a new day, nothing, or one file.
+    // The command line's request, once the frame is shown: a new day, nothing, or its files.
     void Start(const CStartupRequest& request);
+    // From the moment the user asks to end the program until that is cancelled.
+    bool IsClosing() const { return m_closing; }
 
     CDietWindow* NewDocument();
     // Opens a diet file as a new diet window, or activates the window that already shows it.
@@ -113,6 +115,7 @@ private:
     std::vector<QMenu*> m_groupMenus;
     bool m_documentMenuShown = false;
     bool m_savedAtExit = false;
+    bool m_closing = false;
 };
 
 } // namespace zel

@@ -7,6 +7,7 @@
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
 #include "gui/app/ToolbarTable.h"
+#include "gui/common/ButtonAccelerators.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
@@ -280,6 +281,8 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (ClickButtonOnAccelerator(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();

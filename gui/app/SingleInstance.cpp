@@ -1,9 +1,10 @@
 #include "gui/app/SingleInstance.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include "core/instance/InstanceChannel.h"
+#include "gui/app/MainFrame.h"
+#include "gui/common/FilePath.h"
+
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <unistd.h>
@@ -12,114 +13,99 @@ namespace zel {
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 500;
-constexpr int kWriteTimeoutMs = 1000;
 // A sender that connects and then stalls is dropped after this long.
 constexpr int kRequestTimeoutMs = 2000;
 
+// One connection until its request is whole; it deletes itself when done.
+class InstanceClient : public QObject {
+public:
+    InstanceClient(CUniqueFd fd, std::function<void(InstanceClient&)> complete, QObject* parent)
+        : QObject(parent), m_connection(std::move(fd)), m_complete(std::move(complete)),
+          m_notifier(new QSocketNotifier(m_connection.Fd(), QSocketNotifier::Read, this)) {
+        connect(m_notifier, &QSocketNotifier::activated, this, &InstanceClient::Read);
+        QTimer::singleShot(kRequestTimeoutMs, this, &InstanceClient::Finish);
+        Read();
+    }
+
+    CInstanceConnection& Connection() { return m_connection; }
+
+private:
+    void Read() {
+        if (m_done)
+            return;
+        switch (m_connection.ReadAvailable()) {
+        case CInstanceConnection::Progress::kWaiting:
+            return;
+        case CInstanceConnection::Progress::kComplete:
+            m_complete(*this);
+            break;
+        case CInstanceConnection::Progress::kDrop:
+            break;
+        }
+        Finish();
+    }
+
+    void Finish() {
+        m_done = true;
+        m_notifier->setEnabled(false);
+        deleteLater();
+    }
+
+    CInstanceConnection m_connection;
+    std::function<void(InstanceClient&)> m_complete;
+    QSocketNotifier* m_notifier;
+    bool m_done = false;
+};
+
 } // namespace
 
-QString InstanceSocketName() {
-    const QString uid = QString::number(static_cast<qulonglong>(::getuid()));
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) {
-        QFileInfo dir(QString::fromLocal8Bit(runtime));
-        // Only a folder of our own is private; otherwise fall back to the named socket.
-        if (dir.isDir() && dir.ownerId() == ::getuid())
-            return QDir(dir.absoluteFilePath()).filePath(QStringLiteral("velmora-zel-") + uid);
+void ApplyInstanceRequest(CMainFrame& frame, const CInstanceRequest& request) {
+    switch (request.kind) {
+    case InstanceRequestKind::kOpenFiles:
+        for (const std::string& file : request.files)
+            frame.OpenDocumentFile(PathFromBytes(file));
+        break;
+    case InstanceRequestKind::kNewWindow:
+        frame.NewDocument();
+        break;
+    case InstanceRequestKind::kBringForward:
+        break;
     }
-    return QStringLiteral("velmora-zel-") + uid;
+    if (frame.isMinimized())
+        frame.showMaximized();
+    frame.raise();
+    frame.activateWindow();
 }
 
-std::optional<QString> ParseOpenRequest(const QByteArray& message) {
-    if (message.size() < 3 || message.size() > MAX_OPEN_REQUEST_BYTES || !message.endsWith('\n'))
-        return std::nullopt;
-    const QByteArray body = message.left(message.size() - 1);
-    for (char ch : body)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
-            return std::nullopt;
-    const QString path = QString::fromUtf8(body);
-    if (path.toUtf8() != body || !path.startsWith(QLatin1Char('/')))
-        return std::nullopt;
-    return path;
-}
-
-QByteArray FormatOpenRequest(const QString& absolutePath) {
-    return absolutePath.toUtf8() + '\n';
-}
-
-bool SendToRunningInstance(const QString& absolutePath, const QString& socketName) {
-    const QByteArray message = FormatOpenRequest(absolutePath);
-    if (!ParseOpenRequest(message))
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(socketName);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
-    socket.write(message);
-    const bool sent = socket.waitForBytesWritten(kWriteTimeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kWriteTimeoutMs);
-    return sent;
-}
-
-CInstanceServer::CInstanceServer(QObject* parent) : QObject(parent), m_server(new QLocalServer(this)) {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &CInstanceServer::acceptConnections);
+CInstanceServer::CInstanceServer(int listener, std::function<bool()> accepting, Handler handler,
+                                 QObject* parent)
+    : QObject(parent), m_notifier(new QSocketNotifier(listener, QSocketNotifier::Read, this)),
+      m_accepting(std::move(accepting)), m_handler(std::move(handler)) {
+    connect(m_notifier, &QSocketNotifier::activated, this, &CInstanceServer::AcceptClients);
 }
 
 CInstanceServer::~CInstanceServer() = default;
 
-bool CInstanceServer::listen(const QString& socketName) {
-    // A private socket is made aside and renamed into place, which would take the name from a
-    // program that still runs; so look first whether one answers.
-    QLocalSocket probe;
-    probe.connectToServer(socketName);
-    if (probe.waitForConnected(kConnectTimeoutMs)) {
-        probe.abort();
-        return false;
-    }
-    if (m_server->listen(socketName))
-        return true;
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // Nobody answered, so the socket file is a leftover of a program that ended.
-    QLocalServer::removeServer(socketName);
-    return m_server->listen(socketName);
-}
-
-void CInstanceServer::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        QTimer::singleShot(kRequestTimeoutMs, socket, [socket] { socket->abort(); });
-        readRequest(socket);
+void CInstanceServer::AcceptClients() {
+    const uid_t uid = ::geteuid();
+    while (std::optional<CUniqueFd> fd = AcceptInstanceClient(static_cast<int>(m_notifier->socket()), uid)) {
+        // Another user's process was hung up on unheard.
+        if (!fd->Valid())
+            continue;
+        new InstanceClient(
+            std::move(*fd),
+            [this](InstanceClient& client) {
+                const bool taken = m_accepting();
+                client.Connection().Reply(taken ? InstanceReply::kTaken : InstanceReply::kRefused);
+                if (taken)
+                    Answer(client.Connection().Request());
+            },
+            this);
     }
 }
 
-void CInstanceServer::readRequest(QLocalSocket* socket) {
-    if (socket->property("handled").toBool()) {
-        socket->readAll();
-        return;
-    }
-    QByteArray buffer = socket->property("request").toByteArray();
-    buffer += socket->read(MAX_OPEN_REQUEST_BYTES + 1 - buffer.size());
-    const qsizetype end = buffer.indexOf('\n');
-    if (end < 0) {
-        if (buffer.size() > MAX_OPEN_REQUEST_BYTES)
-            socket->abort();
-        else
-            socket->setProperty("request", buffer);
-        return;
-    }
-    // One path per connection: whatever follows the first line is ignored.
-    socket->setProperty("handled", true);
-    socket->setProperty("request", QByteArray());
-    const auto path = ParseOpenRequest(buffer.left(end + 1));
-    socket->disconnectFromServer();
-    if (path)
-        emit openRequested(*path);
+void CInstanceServer::Answer(const CInstanceRequest& request) {
+    QTimer::singleShot(0, this, [this, request] { m_handler(request); });
 }
 
 } // namespace zel

@@ -1,51 +1,43 @@
 #pragma once
-// One running program per user: a diet file handed to `zel` while it runs opens in the running
-// instance. The instances talk over a local socket that only the same user can reach (it lives in
-// the user's private runtime folder when there is one, and carries the user id in its name
-// otherwise). A message is one absolute path in UTF-8 ending in a line feed.
-#include <QByteArray>
+// The running program's end of the single-instance channel (core/instance): a QSocketNotifier
+// watches the listening socket, each connection of the user's own processes is read without
+// blocking, and every whole request is answered at once, before it is handled, so a message box
+// that handling shows never keeps the sender waiting.
+#include "core/instance/InstanceMessage.h"
+
 #include <QObject>
-#include <QString>
 
-#include <optional>
+#include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace zel {
 
-inline constexpr int MAX_OPEN_REQUEST_BYTES = 4096;
+class CMainFrame;
 
-// The server name for QLocalServer / QLocalSocket.
-QString InstanceSocketName();
-
-// The path a message carries, or nullopt for anything but exactly one absolute path with one line
-// feed at its end, no other control characters, valid UTF-8 and at most MAX_OPEN_REQUEST_BYTES.
-std::optional<QString> ParseOpenRequest(const QByteArray& message);
-QByteArray FormatOpenRequest(const QString& absolutePath);
-
-// Hands the file to a running instance; false when none answers (then this process runs itself).
-bool SendToRunningInstance(const QString& absolutePath, const QString& socketName = InstanceSocketName());
+// Does what a later start asked for (its files, a new day or nothing) and brings the frame forward.
+void ApplyInstanceRequest(CMainFrame& frame, const CInstanceRequest& request);
 
 class CInstanceServer : public QObject {
     Q_OBJECT
 
 public:
-    explicit CInstanceServer(QObject* parent = nullptr);
+    using Handler = std::function<void(const CInstanceRequest& request)>;
+
+    // `listener` stays the caller's (it is closed with the lock, after the user's files are
+    // written). `accepting` says whether requests are taken now; while it is false (the program
+    // is closing) each is refused, and the sender waits to run by itself.
+    CInstanceServer(int listener, std::function<bool()> accepting, Handler handler,
+                    QObject* parent = nullptr);
     ~CInstanceServer() override;
 
-    // False when another live instance owns the name or the socket cannot be made; the program
-    // then simply runs without receiving files.
-    bool listen(const QString& socketName = InstanceSocketName());
-
-signals:
-    void openRequested(const QString& path);
-
 private:
-    void acceptConnections();
-    void readRequest(QLocalSocket* socket);
+    void AcceptClients();
+    void Answer(const CInstanceRequest& request);
 
-    QLocalServer* m_server;
+    QSocketNotifier* m_notifier;
+    std::function<bool()> m_accepting;
+    Handler m_handler;
 };
 
 } // namespace zel

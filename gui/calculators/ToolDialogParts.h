@@ -4,6 +4,7 @@
 // rewriting after a model event: its message, then its focus.
 #include "core/common/DialogUpdate.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/SpinButton.h"
 
 #include <QLabel>
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace zel::tool_dialogs {
-
-inline QString Qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A right-aligned static at least `widest` wide, named "t<id>".
 inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,

@@ -2,13 +2,13 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
+#include "gui/common/FilePath.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/FileMessages.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/AppContext.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace zel {
 
@@ -67,7 +67,7 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
         return false;
     }
     doc.SetModifiedFlag(false);
-    if (QFileInfo(path).absoluteFilePath() != doc.PathName())
+    if (AbsoluteFilePath(path) != doc.PathName())
         doc.SetPathName(path);
     m_recentFiles.Add(doc.PathName());
     return true;

@@ -1,11 +1,13 @@
 #include "gui/document/DocumentPrompts.h"
 
 #include "core/common/StringTable.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace zel {
 
@@ -65,7 +67,9 @@ RecoveryChoice CQtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString&
 }
 
 QString CQtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& directory) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, DietFileFilter());
+    // By URL, which keeps a name's bytes where the dialog's own listing does not.
+    return RepairListedPath(PathFromUrl(QFileDialog::getOpenFileUrl(
+        parent, QStringLiteral("Open"), QUrl::fromLocalFile(directory), DietFileFilter())));
 }
 
 QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
@@ -74,9 +78,9 @@ QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& sugge
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("qd"));
     dialog.selectFile(suggested);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
 }
 
 } // namespace zel

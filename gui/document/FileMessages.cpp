@@ -1,5 +1,7 @@
 #include "gui/document/FileMessages.h"
 
+#include "gui/common/FilePath.h"
+
 #include <QFileInfo>
 
 namespace zel {
@@ -7,7 +9,7 @@ namespace zel {
 QString OpenFailureMessage(const FileError& error, const QString& path) {
     switch (error.Kind()) {
     case FileErrorKind::CannotOpen:
-        if (!QFileInfo::exists(path))
+        if (!PathExists(path))
             return QStringLiteral(
                        "%1\nCannot find this file.\nPlease verify that the correct path and file name "
                        "are given.")

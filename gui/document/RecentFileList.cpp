@@ -1,6 +1,7 @@
 #include "gui/document/RecentFileList.h"
 
 #include "core/common/Settings.h"
+#include "gui/common/FilePath.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ void CRecentFileList::Remove(int index) {
 void CRecentFileList::ReadList(const CSettingsStore& settings) {
     m_files.clear();
     for (int i = 0; i < kSize; ++i) {
-        const QString path = QString::fromStdString(settings.GetSettingText(kSection, KeyName(i), ""));
+        const QString path = PathFromBytes(settings.GetSettingText(kSection, KeyName(i), ""));
         if (!path.isEmpty() && !m_files.contains(path))
             m_files.append(path);
     }
@@ -41,13 +42,13 @@ bool CRecentFileList::WriteList(CSettingsStore& settings) const {
     bool ok = true;
     for (int i = 0; i < kSize; ++i) {
         const QString path = i < m_files.size() ? m_files[i] : QString();
-        ok = settings.WriteSettingText(kSection, KeyName(i), path.toStdString()) && ok;
+        ok = settings.WriteSettingText(kSection, KeyName(i), PathToBytes(path)) && ok;
     }
     return ok;
 }
 
 QString CRecentFileList::MenuText(int index) const {
-    QString path = m_files.value(index);
+    QString path = DisplayPath(m_files.value(index));
     path.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(path);
 }

@@ -1,8 +1,7 @@
 #include "gui/document/ZelDoc.h"
 
 #include "core/diet/DietFile.h"
-
-#include <QFileInfo>
+#include "gui/common/FilePath.h"
 
 namespace zel {
 
@@ -16,9 +15,8 @@ void CZelDoc::SetTitle(const QString& title) {
 }
 
 void CZelDoc::SetPathName(const QString& path) {
-    QFileInfo info(path);
-    m_pathName = info.absoluteFilePath();
-    SetTitle(info.fileName());
+    m_pathName = AbsoluteFilePath(path);
+    SetTitle(DisplayFileName(m_pathName));
 }
 
 void CZelDoc::SetModifiedFlag(bool modified) {
@@ -29,13 +27,13 @@ void CZelDoc::SetModifiedFlag(bool modified) {
 }
 
 void CZelDoc::Load(const QString& path) {
-    m_day = LoadDietFile(path.toStdString());
+    m_day = LoadDietFile(PathToBytes(path));
     SetPathName(path);
     SetModifiedFlag(false);
 }
 
 void CZelDoc::Save(const QString& path) const {
-    SaveDietFile(path.toStdString(), m_day);
+    SaveDietFile(PathToBytes(path), m_day);
 }
 
 } // namespace zel

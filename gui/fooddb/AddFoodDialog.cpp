@@ -1,5 +1,6 @@
 #include "core/view/AddFoodModel.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/QtText.h"
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/shell/HelpPages.h"
 
@@ -17,10 +18,6 @@
 namespace zel {
 
 namespace {
-
-QString Qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 class CAddFoodDialog : public QDialog {
 public:

@@ -1,5 +1,7 @@
 #include "gui/printing/PainterCanvas.h"
 
+#include "gui/common/QtText.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,10 +13,6 @@
 namespace zel {
 
 namespace {
-
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What a printer offers when no font was chosen: a plain face at 10 points.
 QFont DeviceDefaultFont() {

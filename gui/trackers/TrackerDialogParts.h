@@ -3,6 +3,7 @@
 // drop-down lists the models fill.
 #include "core/trackers/TrackerGraph.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/Graph.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace zel::tracker_dialogs {
-
-using tool_dialogs::Qs;
 
 // What holds from the start: chart kind and style, grid, labels, axis, series colours, legends,
 // and no points, so a tracker without users shows empty axes rather than the control's own

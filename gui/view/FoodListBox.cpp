@@ -51,9 +51,9 @@ void CFoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 QSize CFoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     // Measured in the width the row is drawn in, so a wrapped row is never cut off.
     const int width = std::max(1, m_view->viewport()->width() - kTextIndent);
-    const QString text = FoodRowDisplayText(index.data(Qt::DisplayRole).toString());
-    const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), kWrapFlags, text);
-    return {width + kTextIndent, std::max(bounds.height(), option.fontMetrics.height())};
+    const QString row = index.data(Qt::DisplayRole).toString();
+    return {width + kTextIndent,
+            m_heights.Height(option.font, row, width, [&] { return FoodRowDisplayText(row); })};
 }
 
 CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
@@ -70,12 +70,31 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
 void CFoodListBox::setRows(const std::vector<std::string>& rows, int selected) {
     const QSignalBlocker blocker(this);
     setUpdatesEnabled(false);
-    clear();
+    const int oldCount = count();
+    const int newCount = static_cast<int>(rows.size());
+    const auto same = [&](int oldRow, int newRow) {
+        return item(oldRow)->text() == QString::fromStdString(rows[static_cast<std::size_t>(newRow)]);
+    };
+    int head = 0;
+    while (head < oldCount && head < newCount && same(head, head))
+        ++head;
+    int tail = 0;
+    while (tail < oldCount - head && tail < newCount - head && same(oldCount - 1 - tail, newCount - 1 - tail))
+        ++tail;
+    // Qt moves the rows after each one removed or inserted, so a list that mostly changes is
+    // filled anew.
+    const int removed = oldCount - head - tail;
+    if (removed + (newCount - head - tail) > head + tail) {
+        clear();
+        head = tail = 0;
+    } else if (removed > 0) {
+        model()->removeRows(head, removed);
+    }
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(rows.size()));
-    for (const std::string& row : rows)
-        texts.append(QString::fromStdString(row));
-    addItems(texts);
+    texts.reserve(newCount - head - tail);
+    for (int row = head; row < newCount - tail; ++row)
+        texts.append(QString::fromStdString(rows[static_cast<std::size_t>(row)]));
+    insertItems(head, texts);
     setSelectedRow(selected);
     setUpdatesEnabled(true);
 }

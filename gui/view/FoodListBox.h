@@ -3,6 +3,8 @@
 // the view read the food id back from it) and shows as a dash, a blank and the name with its unit,
 // word-wrapped, in blue; the selected row is drawn once more in red, the focused row gets a focus
 // rectangle, and no selection background is painted.
+#include "gui/view/RowHeights.h"
+
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
@@ -26,6 +28,8 @@ public:
 
 private:
     QListView* m_view;
+    // Rows are measured for every layout of the list, which Qt redoes whole after any change.
+    mutable CRowHeights m_heights;
 };
 
 class CFoodListBox : public QListWidget {
@@ -35,7 +39,8 @@ public:
     explicit CFoodListBox(QWidget* parent = nullptr);
 
     // Replaces all rows at once (one layout pass) and selects `selected` (-1: none), without
-    // reporting a selection change.
+    // reporting a selection change. Rows the old and the new list begin or end with are kept, so
+    // an eat adds one row to a long meal rather than refilling it.
     void setRows(const std::vector<std::string>& rows, int selected);
     // Selects a row (-1: none) without reporting a selection change.
     void setSelectedRow(int row);

@@ -13,6 +13,7 @@
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 namespace zel {
 
@@ -48,7 +50,6 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
         std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
     ConnectControls();
-    setFocusProxy(m_eatButton);
     ApplyChanges(CDietViewLogic::Everything());
 }
 
@@ -86,6 +87,17 @@ void CZelView::CreateControls() {
     }
     for (QLineEdit* edit : {m_amountEdit, m_searchEdit})
         edit->installEventFilter(this);
+    m_foodList->installEventFilter(this);
+    // Tab walks the controls in this order and Shift+Tab the same stops backwards. The view passes
+    // its own focus on to "I Eat" in focusInEvent rather than by a focus proxy, which would take
+    // "I Eat" out of this chain and make Tab skip the boxes and the lists.
+    QWidget* previous = m_mealBox;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_groupBox, m_mealList, m_foodList, m_eatButton, m_deleteButton,
+                                         m_amountOkButton, m_amountEdit, m_searchEdit, m_searchButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     m_fatNormal = new CPictureButton(ViewPicture::kFatNormal, QString(), this);
     m_fatWarning = new CPictureButton(ViewPicture::kFatWarning, QString(), this);
@@ -136,19 +148,33 @@ void CZelView::ConnectControls() {
             [this](int index) { ApplyChanges(m_logic->SelectGroup(index)); });
     connect(m_mealList, &QListWidget::itemSelectionChanged, this,
             [this] { ApplyChanges(m_logic->SelectMealEntry(m_mealList->selectedRow())); });
+    // A click waits out the double-click time before the value popup of a sorted list opens: an
+    // open popup would take the second click of a double click, which eats.
+    m_valuePopupTimer = new QTimer(this);
+    m_valuePopupTimer->setSingleShot(true);
+    m_valuePopupTimer->setInterval(QApplication::doubleClickInterval());
+    connect(m_valuePopupTimer, &QTimer::timeout, this, [this] { ShowValuePopup(); });
     connect(m_foodList, &QListWidget::itemSelectionChanged, this, [this] {
         m_logic->SelectFoodRow(m_foodList->selectedRow());
-        ShowValuePopup();
+        if (QApplication::mouseButtons() != Qt::NoButton)
+            m_valuePopupTimer->start();
+        else
+            ShowValuePopup();
         emit commandStateChanged();
     });
-    connect(m_foodList, &QListWidget::itemDoubleClicked, this,
-            [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
+    connect(m_foodList, &QListWidget::itemDoubleClicked, this, [this] {
+        m_valuePopupTimer->stop();
+        ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+    });
     connect(m_eatButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
     connect(m_deleteButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_logic->DeleteMealEntry()); });
-    connect(m_amountOkButton, &QPushButton::clicked, this,
-            [this] { ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString())); });
+    const auto applyAmount = [this] {
+        ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString()));
+    };
+    connect(m_amountOkButton, &QPushButton::clicked, this, applyAmount);
+    connect(m_amountEdit, &QLineEdit::returnPressed, this, applyAmount);
     connect(m_normalOrder, &QAbstractButton::clicked, this,
             [this] { ApplyChanges(m_logic->SetGroupOrder(true)); });
     connect(m_reverseOrder, &QAbstractButton::clicked, this,
@@ -236,6 +262,11 @@ QColor CZelView::BackgroundColour() const {
 void CZelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), BackgroundColour());
+}
+
+void CZelView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_eatButton->setFocus(event->reason());
 }
 
 void CZelView::mousePressEvent(QMouseEvent* event) {
@@ -329,6 +360,14 @@ bool CZelView::InSearchMode() const {
 }
 
 bool CZelView::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a food row eats it, as "I Eat" does.
+    if (watched == m_foodList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+            return true;
+        }
+    }
     // The accelerators come before the edit fields' own keys, so Ctrl+C copies the meal even in
     // the amount field, and the keys nothing answers (Ctrl+Z) do nothing there either.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -397,8 +436,6 @@ void CZelView::SetFocusTo(ViewFocus focus) {
 }
 
 void CZelView::ApplyChanges(const CViewChanges& c) {
-    if (!c.message.empty())
-        m_context.Ask().ShowMessage(c.message);
     if (c.modified)
         m_doc.SetModifiedFlag(true);
     const CDietViewLogic& logic = *m_logic;
@@ -438,6 +475,9 @@ void CZelView::ApplyChanges(const CViewChanges& c) {
         m_context.SetEquivalenceCalories(logic.EquivalenceCalories());
         emit equivalenceChanged();
     }
+    // The message comes over what it is about: "No entry found!" over a list already emptied.
+    if (!c.message.empty())
+        m_context.Ask().ShowMessage(c.message);
     SetFocusTo(c.focus);
     emit commandStateChanged();
 }

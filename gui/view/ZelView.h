@@ -20,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace zel {
 
@@ -47,7 +48,7 @@ public:
     CFoodListCommands& ListCommands() { return *m_listCommands; }
     CZelDoc& Document() { return m_doc; }
 
-    // Redraws what an operation changed; shows its message first.
+    // Redraws what an operation changed, then shows its message over it.
     void ApplyChanges(const CViewChanges& changes);
     // Repaints the percent column after the goals changed (recomputing them when due).
     void RedrawGoalColumn();
@@ -93,6 +94,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -143,6 +145,7 @@ private:
     CPictureButton* m_globalSearch = nullptr;
     CPictureButton* m_localSearch = nullptr;
     CAnalysisPanel* m_panel = nullptr;
+    QTimer* m_valuePopupTimer = nullptr;
 };
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
 #include "core/pyramid/MenuGenerator.h"
+#include "core/pyramid/PyramidAnalysis.h"
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
 #include "gui/calculators/CalculatorDialogs.h"
@@ -333,6 +334,7 @@ void CZelView::GenerateMenu() {
     const std::uint16_t target = m_context.MenuCalorieTarget();
     emit menuGenerationStarting(target);
     ApplyChanges(zel::GenerateMenu(*m_logic, m_context.Random(), target).changes);
+    m_panel->showPyramidFigure(GetAnalysisServings(m_logic->Day()));
 }
 
 void CZelView::TogglePersonalPreference() {

@@ -92,5 +92,26 @@ TEST(CliParsing, TrackerNamesInJsonAreUtf8) {
         << r.out;
 }
 
+TEST(CliParsing, DataDirIsWherePersonalFoodsAreRead) {
+    TempDir dir;
+    dir.Write("userfood.txt", "\"Bean soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n");
+    const std::string folder = dir.Path().string();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--data-dir", folder, "foods", "show", "643"},
+          std::vector<std::string>{"foods", "show", "643", "--data-dir=" + folder}}) {
+        CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out.rfind("643;Bean soup [1 bowl]\n", 0), 0u) << r.out;
+    }
+    EXPECT_EQ(RunCli({"--data-dir", (dir / "missing").string(), "foods", "show", "643"}).exitCode, 2);
+    EXPECT_EQ(RunCli({"--data-dir", (dir / "userfood.txt").string(), "foods", "show", "643"}).exitCode, 2);
+}
+
+TEST(CliParsing, VersionIsTheProjectVersion) {
+    CliResult r = RunCli({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "zel-cli " ZEL_VERSION "\n");
+}
+
 } // namespace
 } // namespace zel::test

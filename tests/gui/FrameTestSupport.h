@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,11 @@ namespace zel::test {
 // that ask until a value exists see it.
 class ScriptedAsk : public IAskUser {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        messages.push_back(text);
+        if (onMessage)
+            onMessage();
+    }
     bool AskCaloricNeed(CSettingsStore& settings) override {
         questions.push_back("caloric need");
         settings.WriteSettingInt("Caloric Need", "Age", 40);
@@ -55,6 +60,8 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
+    // Runs while a message is up: what the window shows behind it.
+    std::function<void()> onMessage;
 };
 
 class ScriptedPrompts : public IDocumentPrompts {

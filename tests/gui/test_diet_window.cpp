@@ -3,8 +3,11 @@
 #include "FrameTestSupport.h"
 
 #include "core/diet/DietFile.h"
+#include "core/pyramid/PyramidAnalysis.h"
 #include "core/view/MealClipboard.h"
+#include "gui/analysis/AnalysisPanel.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/ViewLayout.h"
@@ -58,6 +61,8 @@ private slots:
     void backgroundIsYellowUntilAColourIsChosen();
     void layoutFollowsTheFontAndTheWindowSize();
     void firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot();
+    void theKeyboardAloneLogsAFood();
+    void aGeneratedMenuDrawsThePyramidFigureInTheFoodColumn();
 };
 
 void DietWindowTest::dayFromFileShowsBreakfastRowsAndTheTotalsOfAllMeals() {
@@ -286,6 +291,89 @@ void DietWindowTest::firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot() {
     QVERIFY(f.context->Goals().RequirementVector[kEnergy] > 0);
     f.NewDay();
     QCOMPARE(f.ask->questions.size(), std::size_t{3});
+}
+
+void DietWindowTest::theKeyboardAloneLogsAFood() {
+    FrameFixture f;
+    CZelView& view = f.View(f.NewDay());
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    const QStringList stops = {"mealBox",   "groupBox",     "mealList",       "foodList",
+                               "eatButton", "deleteButton", "amountOkButton", "amountEdit"};
+    const auto walk = [&](Qt::Key key) {
+        QStringList seen;
+        for (int i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen;
+    };
+    // Tab and Shift+Tab walk the same stops in opposite directions and stay in the window.
+    auto* mealBox = Child<QComboBox>(view, "mealBox");
+    mealBox->setFocus();
+    QCOMPARE(walk(Qt::Key_Tab), stops.mid(1) + stops.mid(0, 1));
+    QStringList backwards(stops.rbegin(), stops.rend());
+    QCOMPARE(walk(Qt::Key_Backtab), backwards);
+
+    // Lunch, the second group, its second food, eaten by Enter on the row.
+    QCOMPARE(QApplication::focusWidget(), mealBox);
+    QTest::keyClick(mealBox, Qt::Key_Down);
+    QTest::keyClick(mealBox, Qt::Key_Down);
+    QTest::keyClick(mealBox, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Child<QComboBox>(view, "groupBox")->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* foods = Child<CFoodListBox>(view, "foodList");
+    QCOMPARE(QApplication::focusWidget(), foods);
+    QTest::keyClick(foods, Qt::Key_Down);
+    QCOMPARE(foods->selectedRow(), 1);
+    QTest::keyClick(foods, Qt::Key_Return);
+    const std::uint16_t food = static_cast<std::uint16_t>(foods->item(1)->text().section(';', 0, 0).toInt());
+    QCOMPARE(view.Logic().Day().Meal(kLunch).size(), std::size_t{1});
+    QCOMPARE(view.Logic().Day().Meal(kLunch).at(0).foodId, food);
+
+    // Alt+E eats at once, without the button's animated press.
+    QTest::keyClick(foods, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(view.Logic().Day().Meal(kLunch).size(), std::size_t{2});
+
+    // Enter in the amount field applies it to the selected entry.
+    auto* amount = Child<QLineEdit>(view, "amountEdit");
+    while (QApplication::focusWidget() != amount)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("50"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(view.Logic().Day().Meal(kLunch).at(1).amount, 50);
+    QCOMPARE(amount->text(), QStringLiteral("50g"));
+}
+
+void DietWindowTest::aGeneratedMenuDrawsThePyramidFigureInTheFoodColumn() {
+    FrameFixture f;
+    f.Settings().WriteSettingInt("Options", "Mascot calories", 2000);
+    CZelView& view = f.View(f.NewDay());
+    f.frame->RunCommand(ID_GENERATE_MENU);
+    auto* panel = Child<CAnalysisPanel>(view, "analysisPanel");
+    QVERIFY(panel->showsPyramidFigure());
+
+    const QImage image = panel->grab().toImage();
+    const CAnalysisPanelGeometry g = panel->geometryFor(panel->rect());
+    const QRect cell = g.cellRect(1, 1);
+    int drawn = 0;
+    for (const CPyramidFigureBar& bar :
+         PyramidFigureBars(GetAnalysisServings(view.Logic().Day()), cell.left(), cell.width())) {
+        if (bar.right - bar.left < 4)
+            continue;
+        const QPoint middle((bar.left + bar.right) / 2, g.cellRect(1, bar.row).center().y());
+        QCOMPARE(image.pixelColor(middle), ColorFromValue(static_cast<std::int32_t>(bar.colour)));
+        ++drawn;
+    }
+    QVERIFY2(drawn >= 3, "a 2000-Calorie day has servings in several groups");
+
+    // Selecting an entry shows its values in the column again.
+    Child<QComboBox>(view, "mealBox")->setCurrentIndex(kBreakfast);
+    Child<CFoodListBox>(view, "mealList")->setCurrentRow(0);
+    QVERIFY(!panel->showsPyramidFigure());
+    QVERIFY(view.Logic().FoodColumnShown());
 }
 
 QTEST_MAIN(DietWindowTest)

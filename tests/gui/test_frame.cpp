@@ -1,11 +1,9 @@
-// The frame: the command line, the two menus, the enabling rules of the commands, the toolbar
-// lists, status prompts, and diet files handed over by a second start of the program.
+// The frame: the two menus, the enabling rules of the commands, the toolbar
+// lists, status prompts and dropped files.
 #include "FrameTestSupport.h"
 
 #include "core/analysis/AnalysisGoals.h"
 #include "core/diet/DietFile.h"
-#include "gui/app/CommandLine.h"
-#include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ModalRunner.h"
@@ -42,10 +40,6 @@ class FrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void commandLine_data();
-    void commandLine();
-    void waitSwitchOpensNoWindowAndKeepsTheShortMenu();
-    void aFileThatIsNotThereOpensNothing();
     void menusFollowTheDietWindows();
     void enablingFollowsTheCurrentMealAndTheClipboard();
     void checkAndTitleRules();
@@ -55,56 +49,7 @@ private slots:
     void mouseOptionsApplyToEveryWindow();
     void droppedFilesOpen();
     void bannerGoesAtTheFirstKeyPress();
-    void openRequests_data();
-    void openRequests();
-    void aFileHandedToTheRunningProgramOpensThere();
 };
-
-void FrameTest::commandLine_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("action");
-    QTest::addColumn<QString>("file");
-    const int newDay = static_cast<int>(StartupAction::kNewDay);
-    const int wait = static_cast<int>(StartupAction::kWait);
-    const int open = static_cast<int>(StartupAction::kOpenFile);
-    QTest::newRow("none") << QStringList() << newDay << QString();
-    QTest::newRow("-e") << QStringList{"-e"} << wait << QString();
-    QTest::newRow("/E") << QStringList{"/E"} << wait << QString();
-    QTest::newRow("-Embedding") << QStringList{"-Embedding"} << wait << QString();
-    QTest::newRow("/x") << QStringList{"/x"} << open << QStringLiteral("/x");
-    QTest::newRow("file") << QStringList{"day.qd"} << open << QStringLiteral("day.qd");
-    QTest::newRow("blanks") << QStringList{"my", "day.qd"} << open << QStringLiteral("my day.qd");
-}
-
-void FrameTest::commandLine() {
-    QFETCH(QStringList, arguments);
-    QFETCH(int, action);
-    QFETCH(QString, file);
-    const CStartupRequest request = ParseCommandLine(arguments);
-    QCOMPARE(static_cast<int>(request.action), action);
-    QCOMPARE(request.fileName, file);
-}
-
-void FrameTest::waitSwitchOpensNoWindowAndKeepsTheShortMenu() {
-    FrameFixture f;
-    f.frame->Start(ParseCommandLine({QStringLiteral("-e")}));
-    QVERIFY(f.frame->DietWindows().empty());
-    QVERIFY(f.ask->questions.empty());
-    QCOMPARE(MenuTitles(*f.frame), QStringList({"&File", "&Tools", "&Help"}));
-    QCOMPARE(f.frame->windowTitle(), QStringLiteral("Slimwell"));
-
-    f.frame->Start(ParseCommandLine({}));
-    QCOMPARE(f.frame->DietWindows().size(), std::size_t{1});
-}
-
-void FrameTest::aFileThatIsNotThereOpensNothing() {
-    FrameFixture f;
-    f.frame->Start(ParseCommandLine({QStringLiteral("/x")}));
-    QVERIFY(f.frame->DietWindows().empty());
-    QCOMPARE(f.ask->messages.size(), std::size_t{1});
-    QVERIFY(
-        QString::fromStdString(f.ask->messages[0]).startsWith(QStringLiteral("/x\nCannot find this file.")));
-}
 
 void FrameTest::menusFollowTheDietWindows() {
     FrameFixture f;
@@ -267,47 +212,6 @@ void FrameTest::bannerGoesAtTheFirstKeyPress() {
     QVERIFY(banner->isVisible());
     QTest::keyClick(f.frame.get(), Qt::Key_Shift);
     QTRY_VERIFY(!banner);
-}
-
-void FrameTest::openRequests_data() {
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("path") << QByteArray("/home/u/day one.qd\n") << QStringLiteral("/home/u/day one.qd");
-    QTest::newRow("utf-8") << QByteArray("/home/u/d\xc3\xa4y.qd\n")
-                           << QString::fromUtf8("/home/u/d\xc3\xa4y.qd");
-    QTest::newRow("no line feed") << QByteArray("/home/u/day.qd") << QString();
-    QTest::newRow("relative") << QByteArray("day.qd\n") << QString();
-    QTest::newRow("two lines") << QByteArray("/a.qd\n/b.qd\n") << QString();
-    QTest::newRow("nul") << QByteArray("/a\0b.qd\n", 8) << QString();
-    QTest::newRow("bad utf-8") << QByteArray("/a\xff.qd\n") << QString();
-    QTest::newRow("too long") << QByteArray("/") + QByteArray(MAX_OPEN_REQUEST_BYTES, 'a') + "\n"
-                              << QString();
-}
-
-void FrameTest::openRequests() {
-    QFETCH(QByteArray, message);
-    QFETCH(QString, path);
-    const std::optional<QString> parsed = ParseOpenRequest(message);
-    QCOMPARE(parsed.value_or(QString()), path);
-    if (parsed)
-        QCOMPARE(FormatOpenRequest(*parsed), message);
-}
-
-void FrameTest::aFileHandedToTheRunningProgramOpensThere() {
-    TempDir dir;
-    const QString socket = QString::fromStdString((dir / "zel.socket").string());
-    CInstanceServer server;
-    QVERIFY(server.listen(socket));
-    QSignalSpy spy(&server, &CInstanceServer::openRequested);
-    QVERIFY(SendToRunningInstance(QStringLiteral("/home/u/day.qd"), socket));
-    QVERIFY(spy.wait(2000));
-    QCOMPARE(spy.constFirst().constFirst().toString(), QStringLiteral("/home/u/day.qd"));
-
-    // A second server on the same name refuses while the first one answers.
-    CInstanceServer second;
-    QVERIFY(!second.listen(socket));
-    // Nobody answers a name that no program listens on.
-    QVERIFY(!SendToRunningInstance(QStringLiteral("/home/u/day.qd"), socket + QStringLiteral(".none")));
 }
 
 QTEST_MAIN(FrameTest)

@@ -92,10 +92,15 @@ private slots:
         for (const QString& row : local)
             QVERIFY(found.contains(row) && row.contains(QStringLiteral("chocolate"), Qt::CaseInsensitive));
 
+        // The message comes over a list already emptied, not over the last search's rows.
+        QStringList rowsBehindMessage = {QStringLiteral("not shown")};
+        f.ask->onMessage = [&] { rowsBehindMessage = FoodRows(view); };
         field->setText(QStringLiteral("zzqx"));
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(FoodRows(view).isEmpty());
         QCOMPARE(f.ask->messages.back(), std::string("No entry found!"));
+        QCOMPARE(rowsBehindMessage, QStringList());
+        f.ask->onMessage = nullptr;
 
         f.frame->RunCommand(ID_SHOW_FOOD_GROUPS);
         QVERIFY(field->isHidden());
@@ -232,6 +237,25 @@ private slots:
         QVERIFY(popup->actions()[1]->text().endsWith(QStringLiteral(" Cal")));
         popup->close();
         FrameFixture::FlushDeletes();
+
+        // A double click on a sorted row eats it; the value popup of its first click waits out
+        // the double-click time and then does not open.
+        auto* foods = Child<CFoodListBox>(view, "foodList");
+        const QPoint row1 = foods->visualItemRect(foods->item(1)).center();
+        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, row1);
+        QVERIFY(!view.findChild<QMenu*>(QStringLiteral("valuePopup")));
+        QTest::mouseDClick(foods->viewport(), Qt::LeftButton, {}, row1);
+        QCOMPARE(Child<CFoodListBox>(view, "mealList")->rowTexts(), QStringList{sorted[1]});
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QVERIFY(!view.findChild<QMenu*>(QStringLiteral("valuePopup")));
+        // A single click shows it once the double-click time has passed.
+        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {},
+                          foods->visualItemRect(foods->item(2)).center());
+        QTRY_VERIFY(view.findChild<QMenu*>(QStringLiteral("valuePopup")));
+        view.findChild<QMenu*>(QStringLiteral("valuePopup"))->close();
+        FrameFixture::FlushDeletes();
+        view.ApplyChanges(view.Logic().ClearMeal());
+        QApplication::setActiveWindow(f.frame.get());
 
         view.ApplyChanges(view.Logic().AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
         view.ApplyChanges(view.Logic().SelectMeal(kDinner));

@@ -17,7 +17,7 @@ std::array<int, 3> PanelPercents(const CDietTrackerModel& m) {
 }
 
 bool DayButtonsEnabled(const CDietTrackerModel& m) {
-    EXPECT_EQ(m.IsEnabled(kClearAll), m.IsEnabled(kDeleteLastDay)) << "the day buttons switch together";
+    EXPECT_EQ(m.IsEnabled(kClearAll), m.IsEnabled(kDeleteLastEntry)) << "the day buttons switch together";
     return m.IsEnabled(kClearAll);
 }
 
@@ -121,15 +121,15 @@ TEST(DietTrackerModel, RecordingAndDeletingADay) {
 
     model.AddDay();
     EXPECT_EQ(model.DayCountText(), "2 days");
-    model.DeleteLastDay();
+    model.DeleteLastEntry();
     EXPECT_TRUE(DayButtonsEnabled(model));
-    model.DeleteLastDay();
+    model.DeleteLastEntry();
     EXPECT_FALSE(DayButtonsEnabled(model));
     EXPECT_EQ(model.DayCountText(), "0 days");
     EXPECT_EQ(model.AverageEnergyText(), "0 kcal/day");
     EXPECT_EQ(PanelPercents(model), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(model.Graph().sets, (std::vector<std::vector<float>>{{0.0f}, {0.0f}, {0.0f}}));
-    EXPECT_TRUE(model.DeleteLastDay().Empty());
+    EXPECT_TRUE(model.DeleteLastEntry().Empty());
 }
 
 TEST(DietTrackerModel, UnreadableAndDamagedDayFiles) {
@@ -179,7 +179,7 @@ TEST(DietTrackerModel, UsersAndTheirDays) {
     EXPECT_EQ(model.CurrentUser(), 0);
     model.DeleteUser();
     EXPECT_EQ(model.CurrentUser(), -1);
-    for (int id : {kAddDay, kDeleteLastDay, kClearAll, kDeleteUser})
+    for (int id : {kAddDay, kDeleteLastEntry, kClearAll, kDeleteUser})
         EXPECT_FALSE(model.IsEnabled(id)) << id;
     EXPECT_EQ(model.DayCountText(), "0 days") << "nothing of the deleted user stays on show";
     EXPECT_EQ(model.AverageEnergyText(), "0 kcal/day");

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "core/diet/DietFile.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
 
@@ -278,6 +279,27 @@ TEST_F(DietViewLogic, RunningTotalsAlwaysEqualAFreshSumOfTheDay) {
             }
         }
     }
+}
+
+TEST_F(DietViewLogic, NoEntryOrPasteGoesPastWhatADietFileHolds) {
+    day.Meal(kDinner).assign(MAX_DAY_ENTRIES - 2, CFood{0, 244});
+    world.clipboard.Fill({{0, 244}, {2, 100}});
+    CDietViewLogic view(day, world.Services());
+    EXPECT_TRUE(view.AddFoodToMeal(0, 0).message.empty());
+
+    CViewChanges c = view.PasteMeal();
+    EXPECT_NE(c.message.find("Pasting these 2 foods would give this day more than 32,765 foods"),
+              std::string::npos)
+        << c.message;
+    EXPECT_FALSE(c.modified);
+    EXPECT_TRUE(view.AddFoodToMeal(CDietViewLogic::kFromFoodList, 0).message.empty());
+
+    c = view.AddFoodToMeal(CDietViewLogic::kFromFoodList, 0);
+    EXPECT_NE(c.message.find("already holds 32,765 foods"), std::string::npos) << c.message;
+    EXPECT_FALSE(c.modified || c.mealListRows);
+    EXPECT_EQ(day.Meal(kBreakfast).size(), 2u);
+    ExpectTotalsMatchDay(view);
+    EXPECT_NO_THROW(SerializeDay(day)) << "the full day still saves";
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "core/common/DataFolder.h"
+
+#include "core/common/FileError.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace zel {
+
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bool xdg) {
+    if (!dataDir.empty())
+        return dataDir;
+    if (!xdg)
+        return {};
+    // The base-directory rule: a relative XDG_DATA_HOME is ignored.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
+        return std::filesystem::path(dataHome) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return std::filesystem::path(home) / ".local" / "share" / "velmora";
+    return {};
+}
+
+void CreateDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        throw FileError(FileErrorKind::WriteFailed, folder.string(),
+                        "cannot create the folder (" + ec.message() + ")");
+    if (!std::filesystem::is_directory(folder, ec))
+        throw FileError(FileErrorKind::WriteFailed, folder.string(), "not a folder");
+}
+
+} // namespace zel

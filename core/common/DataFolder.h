@@ -1,0 +1,19 @@
+#pragma once
+// Where the program's own data files (userfood.txt, fad.dat, wt.dat, dt.dat) are read and
+// written: the folder chosen on the command line, the user's XDG data folder, or the working
+// folder, in that order.
+#include <filesystem>
+
+namespace zel {
+
+// `dataDir` when not empty; else, with `xdg`, $XDG_DATA_HOME/velmora when XDG_DATA_HOME is an
+// absolute path, or $HOME/.local/share/velmora; else (or without either variable) the working
+// folder as an empty path, so that `folder / "userfood.txt"` stays the plain name. Nothing is
+// created: CreateDataFolder does that before the first file is written.
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bool xdg);
+
+// Creates the folder and its parents when missing; throws FileError naming it when that fails
+// or when it is something other than a folder. An empty path (the working folder) is left alone.
+void CreateDataFolder(const std::filesystem::path& folder);
+
+} // namespace zel
