@@ -50,6 +50,8 @@ QString NumberText(double v) {
 struct CGraph::Layout {
     QRectF whole;
     QRectF title;
+    QString titleText;
+    int titleFlags = Qt::AlignHCenter | Qt::TextWordWrap;
     QRectF legend;
     QRectF chart; // what is left for the pie or the axes
     QFont titleFont;
@@ -297,7 +299,16 @@ void CGraph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     if (!m_title.isEmpty()) {
         p.setFont(l.titleFont);
         const QFontMetricsF fm(l.titleFont, p.device());
-        const QRectF bound = fm.boundingRect(area, Qt::AlignHCenter | Qt::TextWordWrap, m_title);
+        // At most about two lines: a longer title (a long user name, say) is cut in the middle, so
+        // its end still shows, and a word wider than a line breaks anywhere.
+        l.titleText = m_title;
+        if (fm.horizontalAdvance(m_title) > 2 * area.width())
+            l.titleText = fm.elidedText(m_title, Qt::ElideMiddle, 1.8 * area.width());
+        const QStringList words = l.titleText.split(QLatin1Char(' '));
+        if (std::any_of(words.begin(), words.end(),
+                        [&](const QString& w) { return fm.horizontalAdvance(w) > area.width(); }))
+            l.titleFlags = Qt::AlignHCenter | Qt::TextWrapAnywhere;
+        const QRectF bound = fm.boundingRect(area, l.titleFlags, l.titleText);
         l.title = QRectF(area.left(), area.top(), area.width(), bound.height());
         area.setTop(l.title.bottom() + pad);
     }
@@ -320,7 +331,7 @@ void CGraph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     if (!m_title.isEmpty()) {
         p.setFont(l.titleFont);
         p.setPen(Qt::black);
-        p.drawText(l.title, Qt::AlignHCenter | Qt::TextWordWrap, m_title);
+        p.drawText(l.title, l.titleFlags, l.titleText);
     }
     if (!l.legendEntries.empty()) {
         p.setFont(l.legendFont);

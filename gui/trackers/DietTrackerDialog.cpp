@@ -1,4 +1,5 @@
 #include "core/trackers/DietTrackerModel.h"
+#include "gui/controls/ElidingComboBox.h"
 #include "gui/controls/ThreeDPanel.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/trackers/UserHistoryDialog.h"
@@ -49,7 +50,7 @@ public:
         shares->setRowStretch(3, 1);
 
         // ---- days
-        m_files = new QComboBox(this);
+        m_files = new CElidingComboBox(this);
         m_files->setObjectName(QStringLiteral("c%1").arg(D::kDietFileList));
         auto* addDay = button(D::kAddDay, QStringLiteral("A&dd above file"));
         auto* recording = new QGroupBox(QStringLiteral("Diet Recording"), this);

@@ -56,17 +56,23 @@ inline void ApplyTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
 }
 
 // Fills a drop-down list and selects a row (-1: none) without reporting it as the user's choice.
+// Every row carries its whole text as its tooltip, and so does the box for the selected row, so a
+// row the box shows elided can still be read.
 inline void FillList(QComboBox& list, const std::vector<std::string>& rows, int selected) {
     const QSignalBlocker quiet(list);
     list.clear();
-    for (const std::string& row : rows)
+    for (const std::string& row : rows) {
         list.addItem(Qs(row));
+        list.setItemData(list.count() - 1, Qs(row), Qt::ToolTipRole);
+    }
     list.setCurrentIndex(selected >= 0 && selected < list.count() ? selected : -1);
+    list.setToolTip(list.currentText());
 }
 
 inline void SelectRow(QComboBox& list, int row) {
     const QSignalBlocker quiet(list);
     list.setCurrentIndex(row >= 0 && row < list.count() ? row : -1);
+    list.setToolTip(list.currentText());
 }
 
 } // namespace zel::tracker_dialogs
