@@ -334,6 +334,56 @@ private slots:
         QCOMPARE(QColor(image.pixel(80, 10)), QColor(192, 192, 192));
     }
 
+    // Whatever the fore and flood colours, the percentage reads at 4.5:1 or better against what is
+    // behind it: the face and the flood, or its own plate. The rows are the heart-rate panel's
+    // three fills under the default text and the diet tracker's blue and red texts on its fills.
+    void panelPercentagesAreReadable_data() {
+        QTest::addColumn<int>("fore"); // -1: the default
+        QTest::addColumn<int>("flood");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("heart rate yellow") << -1 << 0x0000FFFF << 29;
+        QTest::newRow("heart rate green") << -1 << 0x0000FF00 << 73;
+        QTest::newRow("heart rate red") << -1 << 0x000000FF << 100;
+        QTest::newRow("diet blue on light blue") << 0x00FF0000 << 0x00FFC8A0 << 30;
+        QTest::newRow("diet red on light red") << 0x000000FF << 0x00BEBEFF << 54;
+        QTest::newRow("red on blue") << 0x000000FF << 0x00FF0000 << 54;
+        QTest::newRow("red, nothing flooded") << 0x000000FF << 0x00FF0000 << 0;
+    }
+    void panelPercentagesAreReadable() {
+        QFETCH(int, fore);
+        QFETCH(int, flood);
+        QFETCH(int, percent);
+        CThreeDPanel panel;
+        if (fore >= 0)
+            panel.setProperty("ForeColor", fore);
+        panel.setProperty("FloodColor", flood);
+        panel.setProperty("FloodType", CThreeDPanel::kBottomToTop);
+        panel.setProperty("FloodPercent", percent);
+        const QColor text = ColorFromValue(panel.property("ForeColor").toInt());
+        const QColor plate = panel.textPlate();
+        QList<QColor> behind;
+        if (plate.isValid())
+            behind << plate;
+        else
+            behind << CThreeDPanel::faceColor() << ColorFromValue(flood);
+        for (const QColor& c : behind)
+            QVERIFY2(
+                ContrastRatio(text, c) >= 4.5,
+                qPrintable(
+                    QStringLiteral("%1 on %2: %3").arg(text.name(), c.name()).arg(ContrastRatio(text, c))));
+        // The plate really is painted behind the text.
+        QImage image(60, 60, QImage::Format_RGB32);
+        {
+            QPainter p(&image);
+            panel.paintPanel(p, image.rect());
+        }
+        int plated = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                plated += plate.isValid() && QColor(image.pixel(x, y)) == plate;
+        QVERIFY(!plate.isValid() || plated > 20);
+    }
+
     void threeDButtonClicksLikeAnyButton() {
         CThreeDButton button(QStringLiteral("Use &RDA"));
         button.show();
