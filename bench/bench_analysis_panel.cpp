@@ -3,7 +3,6 @@
 #include "core/fooddb/FoodLookup.h"
 #include "gui/analysis/AnalysisPanel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -34,16 +33,3 @@ void BM_PaintAnalysisPanel(benchmark::State& state) {
 BENCHMARK(BM_PaintAnalysisPanel)->Arg(800)->Arg(1600)->Arg(3200);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Painting needs an application but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -211,15 +211,14 @@ void PrintTable(std::ostream& out, const DayReport& report) {
 struct AnalyzeOptions {
     bool json = false;
     bool csv = false;
-    std::string settings;
+    std::filesystem::path settings = DefaultSettingsPath();
     std::string file;
 };
 
 int Analyze(const AnalyzeOptions& o) {
     UseDataFolderPersonalFoods();
     // The settings are only read: the command line never asks and never writes them.
-    const CSettingsStore settings{o.settings.empty() ? DefaultSettingsPath()
-                                                     : std::filesystem::path(o.settings)};
+    const CSettingsStore settings{o.settings};
     DayReport report = AnalyzeDay(o.file, LoadDietFile(o.file), ReadGoals(settings));
     if (o.json)
         PrintJson(ReportJson(report));

@@ -63,16 +63,12 @@ struct NeedOptions {
 int CaloricNeed(const NeedOptions& o) {
     CCaloricNeedModel m(o.in);
     using M = CCaloricNeedModel;
-    CNutrientVector r = m.Results();
     if (o.json) {
         Json j = Json::object();
-        const std::pair<const char*, int> fields[] = {
-            {"energy", kEnergy}, {"protein", kProtein}, {"carbohydrate", kCarbohydrate}, {"fat", kFat}};
-        const int texts[] = {M::kEnergyText, M::kProteinText, M::kCarbohydrateText, M::kFatText};
-        for (std::size_t i = 0; i < std::size(fields); ++i) {
-            j[fields[i].first] = r[fields[i].second];
-            j[std::string(fields[i].first) + "_text"] = m.Text(texts[i]);
-        }
+        PutShown(j, "energy", m.Text(M::kEnergyText));
+        PutShown(j, "protein", m.Text(M::kProteinText));
+        PutShown(j, "carbohydrate", m.Text(M::kCarbohydrateText));
+        PutShown(j, "fat", m.Text(M::kFatText));
         PrintJson(j);
         return kExitOk;
     }

@@ -99,8 +99,14 @@ int main(int argc, char** argv) {
     app.fallthrough();
     app.set_version_flag("--version", "zel-cli " ZEL_VERSION, "print the version and exit");
     std::string dataDir;
-    app.add_option("--data-dir", dataDir, "the folder of userfood.txt (default: the working folder)")
-        ->type_name("DIR");
+    bool xdgData = false;
+    auto* dataDirOption =
+        app.add_option("--data-dir", dataDir, "the folder of userfood.txt (default: the working folder)")
+            ->type_name("DIR");
+    app.add_flag("--xdg-data", xdgData,
+                 "use the desktop program's data folder from the menu, $XDG_DATA_HOME/velmora "
+                 "(~/.local/share/velmora)")
+        ->excludes(dataDirOption);
     CliAction chosen;
     Build(app, chosen);
     app.footer(kFooter);
@@ -123,7 +129,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec))
         return FileFailure(dataDir + ": no such folder");
-    SetDataFolder(zel::ResolveDataFolder(dataDir, false));
+    // The XDG folder is made by the first program that writes there; until then it has no files.
+    SetDataFolder(zel::ResolveDataFolder(dataDir, xdgData));
     try {
         return chosen();
     } catch (const UsageError& e) {

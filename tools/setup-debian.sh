@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-gtk-platformtheme fonts-dejavu-core
     clang libclang-rt-14-dev clang-format
-    xdg-utils
+    xdg-utils python3
     xvfb x11-utils libxdamage-dev
 )
 missing=()

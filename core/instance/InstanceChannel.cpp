@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -108,6 +109,7 @@ OwnAttempt TryOwn(const std::string& folder, CInstanceOwnership& ownership, std:
     }
     ownership.lock = std::move(lock);
     ownership.listener = std::move(listener);
+    ownership.socketPath = socketPath;
     return OwnAttempt::kOwned;
 }
 
@@ -125,6 +127,24 @@ CUniqueFd& CUniqueFd::operator=(CUniqueFd&& other) noexcept {
 CUniqueFd::~CUniqueFd() {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+CInstanceOwnership& CInstanceOwnership::operator=(CInstanceOwnership&& other) noexcept {
+    if (this != &other) {
+        Release();
+        lock = std::move(other.lock);
+        listener = std::move(other.listener);
+        socketPath = std::move(other.socketPath);
+    }
+    return *this;
+}
+
+void CInstanceOwnership::Release() {
+    if (listener.Valid()) {
+        listener = CUniqueFd();
+        ::unlink(socketPath.c_str());
+    }
+    lock = CUniqueFd();
 }
 
 bool PeerIsUser(int fd, uid_t uid) {
@@ -200,7 +220,11 @@ CInstanceClaim ClaimInstance(const std::string& folder, const CInstanceRequest& 
 
 CInstanceClaim ClaimUserInstance(const CInstanceRequest& request) {
     const uid_t uid = ::geteuid();
-    const CInstanceFolder folder = FindInstanceFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp", uid);
+    std::vector<std::string> runtimeDirs;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        runtimeDirs.emplace_back(runtime);
+    runtimeDirs.push_back("/run/user/" + std::to_string(uid));
+    const CInstanceFolder folder = FindInstanceFolder(runtimeDirs, "/tmp", uid);
     if (!folder.path) {
         CInstanceClaim claim;
         claim.problem = folder.problem;

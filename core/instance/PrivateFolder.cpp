@@ -39,9 +39,11 @@ std::string DescribeFolderCheck(FolderCheck check, const std::string& path) {
     return path + " cannot be examined";
 }
 
-CInstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fallbackBase, uid_t uid) {
-    if (runtimeDir && *runtimeDir && CheckPrivateFolder(runtimeDir, uid) == FolderCheck::kPrivate)
-        return {std::string(runtimeDir), {}};
+CInstanceFolder FindInstanceFolder(const std::vector<std::string>& runtimeDirs,
+                                   const std::string& fallbackBase, uid_t uid) {
+    for (const std::string& dir : runtimeDirs)
+        if (!dir.empty() && CheckPrivateFolder(dir, uid) == FolderCheck::kPrivate)
+            return {dir, {}};
     const std::string fallback = fallbackBase + "/velmora-zel-" + std::to_string(uid);
     if (::mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST)
         return {std::nullopt, fallback + " cannot be created: " + std::strerror(errno)};

@@ -3,6 +3,7 @@
 // other local user can listen in the user's place or plant a link there.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -27,9 +28,11 @@ struct CInstanceFolder {
     std::string problem;             // why not, when path is nullopt
 };
 
-// `runtimeDir` (the value of XDG_RUNTIME_DIR, may be null) when it is private; otherwise the
-// folder velmora-zel-<uid> inside `fallbackBase`, created with mode 0700 when missing and
-// refused unless private.
-CInstanceFolder FindInstanceFolder(const char* runtimeDir, const std::string& fallbackBase, uid_t uid);
+// The first of `runtimeDirs` that is private (the value of XDG_RUNTIME_DIR, then the session's
+// /run/user/<uid>, so a start from su or cron finds the desktop session's program); otherwise the
+// folder velmora-zel-<uid> inside `fallbackBase`, created with mode 0700 when missing and refused
+// unless private.
+CInstanceFolder FindInstanceFolder(const std::vector<std::string>& runtimeDirs,
+                                   const std::string& fallbackBase, uid_t uid);
 
 } // namespace zel

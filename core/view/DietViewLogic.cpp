@@ -88,7 +88,15 @@ CDietViewLogic::CDietViewLogic(CDay& day, const CViewServices& services) : m_day
     services.mouseOptions.Load(services.settings);
     FillGroupBox();
     FillFoodList();
+    SumTotals();
+    m_nCurMeal = 0;
+    FillMealList();
+}
+
+void CDietViewLogic::SumTotals() {
+    m_dayTotal = CNutrientVector{};
     for (int m = 0; m < MEAL_COUNT; ++m) {
+        m_mealTotals[static_cast<std::size_t>(m)] = CNutrientVector{};
         for (const CFood& entry : m_day.Meal(m)) {
             CNutrientVector v = GetFoodNutrients(entry);
             m_mealTotals[static_cast<std::size_t>(m)] += v;
@@ -96,8 +104,13 @@ CDietViewLogic::CDietViewLogic(CDay& day, const CViewServices& services) : m_day
             m_foodValues = v;
         }
     }
-    m_nCurMeal = 0;
-    FillMealList();
+}
+
+CViewChanges CDietViewLogic::DayReplaced() {
+    SumTotals();
+    CViewChanges c = FillMealList();
+    c.dayColumn = c.goalColumn = true;
+    return c;
 }
 
 CViewChanges CDietViewLogic::Everything() {

@@ -142,6 +142,8 @@ public:
     CViewChanges ApplyAmount(std::string_view amountFieldText);
     CViewChanges ClearCurrentMeal();
     CViewChanges ClearDay();
+    // The day was read again from its file: the totals anew, the current meal kept and listed.
+    CViewChanges DayReplaced();
 
     // ---- quick amounts
     std::vector<CAmountMenuItem> AmountMenu(int button) const;
@@ -159,6 +161,7 @@ public:
     CViewChanges ClearMeal();
 
 private:
+    void SumTotals();
     const CMeal& CurrentMealEntries() const { return m_day.Meal(m_nCurMeal); }
     CMeal& CurrentMealEntries() { return m_day.Meal(m_nCurMeal); }
     void FillGroupBox();

@@ -3,6 +3,7 @@
 #include "core/common/PathText.h"
 #include "core/instance/InstanceChannel.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/FirstPaint.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/app/SingleInstance.h"
@@ -70,8 +71,9 @@ int RunApplication(int argc, char** argv) {
             [&frame](const CInstanceRequest& handed) { ApplyInstanceRequest(frame, handed); });
 
     frame.showMaximized();
+    // The banner stands in front of the window, so it waits for the window's first picture.
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)
-        (new CStartupBanner(&frame))->start();
+        CallAfterFirstPaint(frame, [&frame] { (new CStartupBanner(&frame))->start(); });
     frame.Start(request);
     return app.exec();
 }

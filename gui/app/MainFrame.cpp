@@ -96,6 +96,8 @@ void CMainFrame::Start(const CStartupRequest& request) {
     case StartupAction::kWait:
         break;
     }
+    for (std::unique_ptr<CZelDoc>& doc : m_docManager->RecoverDays(this))
+        AddDietWindow(std::move(doc));
 }
 
 CDietWindow* CMainFrame::NewDocument() {

@@ -157,9 +157,8 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     const int screenHeight = screen() ? screen()->geometry().height() : 768;
-    const std::optional<CToolbarSizes> sizes = ToolbarButtonSizes(screenHeight);
-    if (sizes)
-        m_toolBar->setIconSize(sizes->image);
+    const CToolbarSizes sizes = ToolbarButtonSizes(screenHeight);
+    m_toolBar->setIconSize(sizes.image);
     for (const CToolbarEntry& entry : ToolbarTable(screenHeight)) {
         if (entry.style == ToolbarStyle::kSeparator) {
             m_toolBar->addSeparator();
@@ -167,10 +166,8 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = m_actions->Action(entry.id);
         m_toolBar->addAction(action);
-        if (sizes) {
-            if (QWidget* button = m_toolBar->widgetForAction(action))
-                button->setFixedSize(sizes->button);
-        }
+        if (QWidget* button = m_toolBar->widgetForAction(action))
+            button->setFixedSize(sizes.button);
     }
 }
 

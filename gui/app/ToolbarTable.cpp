@@ -77,10 +77,12 @@ std::span<const CToolbarEntry> ToolbarTable(int screenHeight) {
     return kShortList;
 }
 
-std::optional<CToolbarSizes> ToolbarButtonSizes(int screenHeight) {
+CToolbarSizes ToolbarButtonSizes(int screenHeight) {
     if (screenHeight > 600)
         return CToolbarSizes{QSize(27, 26), QSize(16, 15)};
-    return std::nullopt;
+    // The classic toolbar default, smaller than the tall screen's buttons; the toolkit's own
+    // default (24-pixel icons in 33-pixel buttons) would push buttons behind the overflow arrow.
+    return CToolbarSizes{QSize(24, 22), QSize(16, 15)};
 }
 
 } // namespace zel

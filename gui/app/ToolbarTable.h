@@ -3,7 +3,6 @@
 // target-heart-rate button and nothing after the personal database button) for smaller screens.
 #include <QSize>
 
-#include <optional>
 #include <span>
 
 namespace zel {
@@ -25,8 +24,8 @@ struct CToolbarSizes {
     QSize button;
     QSize image;
 };
-// Screens higher than 600 pixels get 27 x 26 buttons with 16 x 15 pictures; others keep the
-// toolkit's own sizes (nullopt).
-std::optional<CToolbarSizes> ToolbarButtonSizes(int screenHeight);
+// Screens higher than 600 pixels get 27 x 26 buttons with 16 x 15 pictures, smaller screens
+// 24 x 22 buttons with the same pictures.
+CToolbarSizes ToolbarButtonSizes(int screenHeight);
 
 } // namespace zel

@@ -89,9 +89,7 @@ public:
             m_graph->setProperty("PrintStyle", 1);
             m_graph->setProperty("DrawMode", 5);
         });
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
         auto* left = new QVBoxLayout;
@@ -133,9 +131,7 @@ private:
 
     // The right-aligned statics of the inputs and the left-aligned results.
     QLabel* value(int id, const QString& widest = QStringLiteral("000")) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
     QLabel* text(int id, const QString& widest) {
         QLabel* label = value(id, widest);

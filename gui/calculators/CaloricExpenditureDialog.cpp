@@ -70,9 +70,7 @@ public:
         m_texts[M::kRepetitionsText] = repetitions;
         infoLines->addWidget(repetitions);
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = tool_dialogs::OkButton(this);
 
         connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
             if (!m_selecting)
@@ -92,9 +90,7 @@ public:
         right->addLayout(inputs);
         right->addWidget(info);
         right->addStretch();
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
+        auto* buttons = tool_dialogs::RightAligned(ok);
         right->addLayout(buttons);
         auto* layout = new QHBoxLayout(this);
         layout->addLayout(left, 1);
@@ -114,11 +110,7 @@ private:
     }
 
     // A right-aligned static showing Text(id); its object name is "t" and the id.
-    QLabel* value(int id) {
-        QLabel* label = tool_dialogs::ValueLabel(this, id, QString::fromStdString(m_model.Text(id)));
-        m_texts[id] = label;
-        return label;
-    }
+    QLabel* value(int id) { return tool_dialogs::ValueLabel(this, id, Qs(m_model.Text(id)), m_texts); }
 
     // Shows the model's activity in the list without reporting it back as a user's choice.
     void selectActivity() {

@@ -64,13 +64,9 @@ public:
             ++row;
         }
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = tool_dialogs::OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
+        auto* buttons = tool_dialogs::RightAligned(ok);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(inputs);
@@ -93,11 +89,7 @@ private:
     }
 
     // A right-aligned static showing Text(id); its object name is "t" and the id.
-    QLabel* value(int id) {
-        QLabel* label = tool_dialogs::ValueLabel(this, id, QString::fromStdString(m_model.Text(id)));
-        m_texts[id] = label;
-        return label;
-    }
+    QLabel* value(int id) { return tool_dialogs::ValueLabel(this, id, Qs(m_model.Text(id)), m_texts); }
 
     void addLabelled(QGridLayout* grid, int row, const QString& caption, int id, const QString& unit,
                      CSpinButton* s) {

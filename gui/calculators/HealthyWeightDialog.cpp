@@ -66,13 +66,9 @@ public:
         lines->addWidget(new QLabel(QStringLiteral("U.S. Guidelines 1996:"), ranges));
         lines->addWidget(value(M::kLine1996, widest));
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
+        auto* buttons = RightAligned(ok);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(inputs);
@@ -90,9 +86,7 @@ public:
 
 private:
     QLabel* value(int id, const QString& widest) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
 
     QRadioButton* radio(int id, const QString& text) {

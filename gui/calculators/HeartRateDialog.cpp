@@ -67,9 +67,7 @@ public:
             0);
         fitness->addWidget(m_panel, 1, 1);
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         auto* notice = new QVBoxLayout;
         notice->addWidget(new QLabel(QStringLiteral("Please obtain your doctor's approval"), this));
@@ -97,9 +95,7 @@ private:
     }
 
     QLabel* value(int id, const QString& widest = QStringLiteral("000")) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
 
     // The colour first, then the share, as the panel is told.

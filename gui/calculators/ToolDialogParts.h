@@ -7,14 +7,33 @@
 #include "gui/common/QtText.h"
 #include "gui/controls/SpinButton.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include <map>
 #include <string>
 
 namespace zel::tool_dialogs {
+
+// The dialog's default button, named "ok"; the caller connects what it does.
+inline QPushButton* OkButton(QDialog* dialog, const QString& caption = QStringLiteral("OK")) {
+    auto* ok = new QPushButton(caption, dialog);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    return ok;
+}
+
+// A row holding the widget at its right end.
+inline QHBoxLayout* RightAligned(QWidget* widget) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    return row;
+}
 
 // A right-aligned static at least `widest` wide, named "t<id>".
 inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
@@ -23,6 +42,14 @@ inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text,
     label->setObjectName(QStringLiteral("t%1").arg(id));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
+    return label;
+}
+
+// The same, kept in `texts` under its id so the dialog can rewrite it.
+inline QLabel* ValueLabel(QWidget* parent, int id, const QString& text, std::map<int, QLabel*>& texts,
+                          const QString& widest = QStringLiteral("00000")) {
+    QLabel* label = ValueLabel(parent, id, text, widest);
+    texts[id] = label;
     return label;
 }
 

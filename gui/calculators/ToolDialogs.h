@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zel {
@@ -37,7 +37,7 @@ bool RunWeightControlPlannerDialog(QWidget* parent, CSettingsStore& settings, CP
 
 // Where "&Print Plan" prints. The program asks with the print dialog for the run's printer;
 // tests print to a PDF file. Returning nullptr prints nothing.
-using PlanPrinterChooser = std::function<QPrinter*(QWidget* parent, CPrintSetup& printing)>;
+using PlanPrinterChooser = std::function<QPagedPaintDevice*(QWidget* parent, CPrintSetup& printing)>;
 void SetPlanPrinterChooser(PlanPrinterChooser chooser);
 
 // Lays the plan printout out on a report canvas: the title over a bar and the enabled nutrient

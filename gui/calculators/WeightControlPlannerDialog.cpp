@@ -7,6 +7,7 @@
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/controls/ThreeDButton.h"
 #include "gui/printing/PainterCanvas.h"
+#include "gui/printing/PrintModule.h"
 #include "gui/printing/ReportPrinting.h"
 
 #include <QApplication>
@@ -16,8 +17,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,9 +33,12 @@ constexpr int kActivityDelay = 150;
 constexpr int kDaysDelay = 100;
 
 PlanPrinterChooser& Chooser() {
-    static PlanPrinterChooser chooser = [](QWidget* parent, CPrintSetup& printing) -> QPrinter* {
-        QPrintDialog dialog(&printing.Printer(), parent);
-        return RunModal(dialog) == QDialog::Accepted ? &printing.Printer() : nullptr;
+    static PlanPrinterChooser chooser = [](QWidget* parent, CPrintSetup& printing) -> QPagedPaintDevice* {
+        QPagedPaintDevice* printer = printing.Printer(parent);
+        if (!printer)
+            return nullptr;
+        const std::unique_ptr<QDialog> dialog = PrintSupport(parent)->NewPrintDialog(*printer, parent);
+        return RunModal(*dialog) == QDialog::Accepted ? printer : nullptr;
     };
     return chooser;
 }
@@ -203,9 +205,7 @@ private:
     }
 
     QLabel* value(int id, const QString& widest = QStringLiteral("00000")) {
-        QLabel* label = ValueLabel(this, id, Qs(m_model.Text(id)), widest);
-        m_texts[id] = label;
-        return label;
+        return ValueLabel(this, id, Qs(m_model.Text(id)), m_texts, widest);
     }
     QLabel* text(int id) {
         QLabel* label = value(id, QString());
@@ -246,11 +246,12 @@ private:
             ShowMessageBox(this, QString::fromUtf8(error.what()));
             return;
         }
-        QPrinter* printer = Chooser()(this, m_printing);
+        QPagedPaintDevice* printer = Chooser()(this, m_printing);
         if (!printer)
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        printer->setDocName(QStringLiteral("WCP"));
+        if (IPrintSupport* support = PrintSupport(this))
+            support->SetDocumentName(*printer, QStringLiteral("WCP"));
         QPainter painter(printer);
         // A printer that cannot start the document prints nothing.
         if (painter.isActive()) {

@@ -21,8 +21,14 @@ namespace zel {
 
 namespace {
 
-bool CanDrawSvg() {
-    static const bool can = QImageReader::supportedImageFormats().contains("svg");
+// Asks for the SVG reader alone: listing the supported formats would load every image plugin
+// there is, before the first paint.
+bool CanDrawSvg(const QString& svgFile) {
+    static const bool can = [&svgFile] {
+        QImageReader reader(svgFile, "svg");
+        reader.setAutoDetectImageFormat(false);
+        return reader.canRead();
+    }();
     return can;
 }
 
@@ -68,7 +74,12 @@ public:
                 break;
             }
         }
-        pm.load(m_stem + QLatin1Char('-') + QString::number(pick) + QStringLiteral(".png"));
+        // Read as PNG outright: a reader left to guess asks every image plugin first, loading them
+        // all.
+        QImageReader reader(m_stem + QLatin1Char('-') + QString::number(pick) + QStringLiteral(".png"),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        pm = QPixmap::fromImage(reader.read());
         if (!pm.isNull() && pm.size() != wanted)
             pm = pm.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode == QIcon::Disabled && !pm.isNull()) {
@@ -118,8 +129,8 @@ QIcon IconFromResources(const QString& baseName) {
     (void)initialised;
     const QString stem = QStringLiteral(":/icons/") + baseName;
     // Where an SVG reader is installed, Qt's own scalable icon is as lazy and sharper still.
-    if (CanDrawSvg() && QFile::exists(stem + QStringLiteral(".svg")))
-        return QIcon(stem + QStringLiteral(".svg"));
+    if (const QString svg = stem + QStringLiteral(".svg"); QFile::exists(svg) && CanDrawSvg(svg))
+        return QIcon(svg);
     QList<int> sizes;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         if (QFile::exists(stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png")))

@@ -1,6 +1,7 @@
 #include "gui/common/ModalRunner.h"
 
 #include "core/common/StringTable.h"
+#include "gui/common/DialogCaption.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,6 +31,7 @@ DriverState& State() {
 } // namespace
 
 int RunModal(QDialog& dialog) {
+    WidenForCaption(dialog);
     DriverState& state = State();
     if (!state.installed)
         return dialog.exec();

@@ -3,13 +3,12 @@
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/controls/GraphScale.h"
+#include "gui/printing/PrintModule.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +28,13 @@ const int kGreys[] = {40, 150, 95, 200, 65, 175, 120, 225};
 constexpr int kGreyCount = static_cast<int>(sizeof(kGreys) / sizeof(kGreys[0]));
 
 CGraph::PrinterChooser& Chooser() {
-    static CGraph::PrinterChooser chooser = [](QWidget* parent) -> std::unique_ptr<QPrinter> {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialog(printer.get(), parent);
-        if (RunModal(dialog) != QDialog::Accepted)
+    static CGraph::PrinterChooser chooser = [](QWidget* parent) -> std::unique_ptr<QPagedPaintDevice> {
+        IPrintSupport* support = PrintSupport(parent);
+        if (!support)
+            return nullptr;
+        std::unique_ptr<QPagedPaintDevice> printer = support->NewPrinter();
+        const std::unique_ptr<QDialog> dialog = support->NewPrintDialog(*printer, parent);
+        if (RunModal(*dialog) != QDialog::Accepted)
             return nullptr;
         return printer;
     };
@@ -607,14 +609,13 @@ void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
     p.drawLine(QPointF(plot.left(), zeroY), QPointF(plot.right(), zeroY));
 }
 
-void CGraph::print(QPrinter& printer) const {
+void CGraph::print(QPagedPaintDevice& printer) const {
     QPainter p(&printer);
     if (!p.isActive())
         return;
-    const QRectF page =
-        printer.pageLayout()
-            .paintRectPixels(printer.resolution())
-            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    // A printer's resolution is its logical one.
+    const QRect paintRect = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
+    const QRectF page = paintRect.translated(-paintRect.topLeft());
     // Keep the on-screen proportions, as wide as the page allows.
     const double aspect = width() > 0 && height() > 0 ? static_cast<double>(height()) / width() : 0.75;
     double w = page.width();

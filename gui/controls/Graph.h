@@ -22,7 +22,7 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace zel {
 
@@ -123,11 +123,11 @@ public:
     // `colour` false draws in shades of grey.
     void paintGraph(QPainter& painter, const QRectF& rect, bool colour = true) const;
     // Prints the chart on one page of the printer, as large as fits with its proportions kept.
-    void print(QPrinter& printer) const;
+    void print(QPagedPaintDevice& printer) const;
 
     // Chooses the printer for DrawMode 5; the program asks with the platform's print dialog,
     // tests print to a PDF file. Returning nullptr prints nothing.
-    using PrinterChooser = std::function<std::unique_ptr<QPrinter>(QWidget* parent)>;
+    using PrinterChooser = std::function<std::unique_ptr<QPagedPaintDevice>(QWidget* parent)>;
     static void setPrinterChooser(PrinterChooser chooser);
 
 signals:

@@ -1,6 +1,7 @@
 #include "gui/controls/SpinButton.h"
 
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/Edge.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,19 +19,9 @@ namespace {
 constexpr int kFirstRepeatPause = 400;
 
 void DrawBevel(QPainter& p, const QRect& r, int width, bool sunken) {
-    const QColor light = sunken ? QColor(128, 128, 128) : QColor(255, 255, 255);
-    const QColor dark = sunken ? QColor(255, 255, 255) : QColor(128, 128, 128);
-    for (int i = 0; i < width; ++i) {
-        const QRect b = r.adjusted(i, i, -i, -i);
-        if (b.width() < 2 || b.height() < 2)
-            break;
-        p.setPen(light);
-        p.drawLine(b.topLeft(), b.topRight());
-        p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(dark);
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
-    }
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    DrawEdge(p, r, width, sunken ? dark : light, sunken ? light : dark);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gui/controls/ThreeDButton.h"
 
+#include "gui/controls/Edge.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -39,15 +41,7 @@ void CThreeDButton::paintEvent(QPaintEvent*) {
     }
     const QColor light = down ? QColor(128, 128, 128) : QColor(255, 255, 255);
     const QColor dark = down ? QColor(192, 192, 192) : QColor(128, 128, 128);
-    for (int i = 0; i < m_bevel; ++i) {
-        const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
-        p.setPen(light);
-        p.drawLine(b.topLeft(), b.topRight());
-        p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(dark);
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
-    }
+    DrawEdge(p, r.adjusted(0, 0, -1, -1), m_bevel, light, dark);
     QRect textRect = r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel);
     if (down)
         textRect.translate(1, 1);

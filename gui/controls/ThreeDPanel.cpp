@@ -1,6 +1,7 @@
 #include "gui/controls/ThreeDPanel.h"
 
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/Edge.h"
 
 #include <QPainter>
 
@@ -13,20 +14,6 @@ namespace {
 const QColor kFace(192, 192, 192);
 const QColor kLight(255, 255, 255);
 const QColor kDark(128, 128, 128);
-
-void DrawEdge(QPainter& p, const QRect& r, int width, const QColor& topLeft, const QColor& bottomRight) {
-    for (int i = 0; i < width; ++i) {
-        const QRect b = r.adjusted(i, i, -i, -i);
-        if (b.width() < 2 || b.height() < 2)
-            return;
-        p.setPen(topLeft);
-        p.drawLine(b.topLeft(), b.topRight());
-        p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
-    }
-}
 
 } // namespace
 

@@ -5,9 +5,11 @@
 #include "gui/common/FilePath.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/FileMessages.h"
+#include "gui/document/RecoveryKeeper.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/AppContext.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace zel {
@@ -18,14 +20,20 @@ constexpr const char* kDocumentName = "ReriZiv";
 
 } // namespace
 
-CDocManager::CDocManager(CAppContext& context) : m_context(context) {
+CDocManager::CDocManager(CAppContext& context) : m_context(context), m_recovery(context.RecoveryFolder()) {
     m_recentFiles.ReadList(context.Settings());
     m_storedRecentFiles = m_recentFiles.Files();
 }
 
-std::unique_ptr<CZelDoc> CDocManager::NewDocument() {
+std::unique_ptr<CZelDoc> CDocManager::UntitledDocument() {
     ++m_untitledCount;
     return std::make_unique<CZelDoc>(QString::fromLatin1(kDocumentName) + QString::number(m_untitledCount));
+}
+
+std::unique_ptr<CZelDoc> CDocManager::NewDocument() {
+    auto doc = UntitledDocument();
+    KeepRecoveryCopies(*doc);
+    return doc;
 }
 
 std::unique_ptr<CZelDoc> CDocManager::OpenDocumentFile(const QString& path) {
@@ -37,7 +45,48 @@ std::unique_ptr<CZelDoc> CDocManager::OpenDocumentFile(const QString& path) {
         return nullptr;
     }
     m_recentFiles.Add(doc->PathName());
+    KeepRecoveryCopies(*doc);
     return doc;
+}
+
+CRecoveryKeeper& CDocManager::KeepRecoveryCopies(CZelDoc& doc, std::int64_t changed) {
+    return *new CRecoveryKeeper(m_recovery, ++m_windowCount, doc, changed);
+}
+
+std::vector<std::unique_ptr<CZelDoc>> CDocManager::RecoverDays(QWidget* parent) {
+    std::vector<std::unique_ptr<CZelDoc>> opened;
+    for (const CRecoveryStore::Orphan& orphan : m_recovery.Orphans()) {
+        const RecoveredDay& found = orphan.recovered;
+        const QDateTime changed = QDateTime::fromSecsSinceEpoch(found.changed);
+        const QString when = changed.date() == QDate::currentDate()
+                                 ? changed.toString(QStringLiteral("HH:mm"))
+                                 : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        QString text =
+            QStringLiteral("Recovered: %1, changed %2").arg(QString::fromStdString(found.title), when);
+        const QString path = PathFromBytes(found.path);
+        if (!path.isEmpty())
+            text += QStringLiteral("\n(unsaved changes to %1)").arg(DisplayPath(path));
+        text += QStringLiteral("\n\nOpen it as an unsaved day, or discard it?");
+        std::error_code ec;
+        switch (m_context.Prompts().AskRecoverDay(parent, text)) {
+        case RecoveryChoice::kOpen: {
+            std::unique_ptr<CZelDoc> doc =
+                path.isEmpty() ? UntitledDocument() : std::make_unique<CZelDoc>(QString());
+            doc->AdoptRecoveredDay(found.day, path, found.changed);
+            // Its own copy first, so that a second crash loses nothing either.
+            KeepRecoveryCopies(*doc, found.changed).WriteNow();
+            std::filesystem::remove(orphan.file, ec);
+            opened.push_back(std::move(doc));
+            break;
+        }
+        case RecoveryChoice::kDiscard:
+            std::filesystem::remove(orphan.file, ec);
+            break;
+        case RecoveryChoice::kLater:
+            break;
+        }
+    }
+    return opened;
 }
 
 QString CDocManager::PromptOpenFileName(QWidget* parent) {
@@ -57,6 +106,9 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
         if (path.isEmpty())
             return false;
     }
+    // Never over a newer file another program wrote, unless the user says so.
+    if (AbsoluteFilePath(path) == doc.PathName() && doc.ChangedOnDisk() && !AskAboutDiskChange(parent, doc))
+        return false;
     try {
         doc.Save(path);
     } catch (const FileError& error) {
@@ -84,6 +136,41 @@ bool CDocManager::SaveModified(QWidget* parent, CZelDoc& doc) {
         return true;
     case SaveChoice::kCancel:
         break;
+    }
+    return false;
+}
+
+void CDocManager::CheckDiskChange(QWidget* parent, CZelDoc& doc) {
+    if (m_askingAboutDisk || !doc.ChangedOnDisk())
+        return;
+    if (doc.IsModified()) {
+        AskAboutDiskChange(parent, doc);
+        return;
+    }
+    try {
+        doc.Reload();
+    } catch (const FileError&) {
+        // Perhaps still being written; the next change or save looks again.
+    }
+}
+
+bool CDocManager::AskAboutDiskChange(QWidget* parent, CZelDoc& doc) {
+    m_askingAboutDisk = true;
+    const ChangedFileChoice choice = m_context.Prompts().AskReloadChangedFile(
+        parent,
+        QStringLiteral("%1\nwas changed by another program.\n\nReload it and lose the changes made in "
+                       "this window, or keep this window's day (saving it then replaces the "
+                       "file)?")
+            .arg(DisplayPath(doc.PathName())));
+    m_askingAboutDisk = false;
+    if (choice == ChangedFileChoice::kKeep) {
+        doc.AcceptDiskVersion();
+        return true;
+    }
+    try {
+        doc.Reload();
+    } catch (const FileError& error) {
+        m_context.Ask().ShowMessage(OpenFailureMessage(error, doc.PathName()).toStdString());
     }
     return false;
 }

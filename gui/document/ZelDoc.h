@@ -1,10 +1,19 @@
 #pragma once
 // One diet document: the day of six meals, its file path, its title and the modified flag. The
 // diet window's view makes every change to the day and marks the document modified.
+//
+// The document also watches its file: when another program (a sync tool, a second computer
+// sharing the folder) replaces or rewrites it, changedOnDisk is emitted. What the file looked like
+// when this document last read or wrote it tells a change from our own save.
 #include "core/diet/Day.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <cstdint>
+
+class QFileSystemWatcher;
 
 namespace zel {
 
@@ -29,18 +38,49 @@ public:
 
     // Reads the day from a diet file (throws FileError); the document is then not modified.
     void Load(const QString& path);
+    // Reads the day again from its own file (throws FileError and keeps the day on failure);
+    // emits reloaded.
+    void Reload();
     // Writes the day (throws FileError; the old file is then unchanged).
-    void Save(const QString& path) const;
+    void Save(const QString& path);
+
+    // True when the file exists and is no longer the one this document last read or wrote.
+    bool ChangedOnDisk() const;
+    // The user chose to keep this day over the file as it now is: only a later change counts.
+    void AcceptDiskVersion();
+    // A day recovered after a crash, modified; with the path of its file when it had one. A file
+    // rewritten after `changed` (seconds since 1970) counts as changed on disk.
+    void AdoptRecoveredDay(const CDay& day, const QString& path, std::int64_t changed);
 
 signals:
     void titleChanged(const QString& title);
     void modifiedChanged(bool modified);
+    // A change of the day (every SetModifiedFlag(true)).
+    void edited();
+    // The day was replaced by the file's content.
+    void reloaded();
+    // The file changed on disk (ChangedOnDisk() holds); sent once things settle.
+    void changedOnDisk();
 
 private:
+    struct DiskState {
+        bool exists = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const DiskState&) const = default;
+    };
+    static DiskState ReadDiskState(const QString& path);
+    void WatchFile();
+    void OnWatchedChange();
+
     CDay m_day;
     QString m_title;
     QString m_pathName;
     bool m_modified = false;
+    DiskState m_diskState;
+    QFileSystemWatcher* m_watcher = nullptr;
+    // A save by another program is a burst of changes; the day is looked at once it is over.
+    QTimer m_settle;
 };
 
 } // namespace zel

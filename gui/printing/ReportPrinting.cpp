@@ -4,13 +4,11 @@
 #include "core/common/StringTable.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
+#include "gui/printing/PrintModule.h"
 
 #include <QFontDialog>
 #include <QGuiApplication>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -39,10 +37,12 @@ public:
 CPrintSetup::CPrintSetup() = default;
 CPrintSetup::~CPrintSetup() = default;
 
-QPrinter& CPrintSetup::Printer() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
+QPagedPaintDevice* CPrintSetup::Printer(QWidget* parent) {
+    if (!m_printer) {
+        if (IPrintSupport* support = PrintSupport(parent))
+            m_printer = support->NewPrinter();
+    }
+    return m_printer.get();
 }
 
 CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
@@ -76,32 +76,39 @@ int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsSt
 }
 
 void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job) {
-    QPrinter& printer = setup.Printer();
-    QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (RunModal(dialog) != QDialog::Accepted)
+    QPagedPaintDevice* printer = setup.Printer(parent);
+    if (!printer)
         return;
-    CPageRange range;
-    if (printer.printRange() == QPrinter::PageRange)
-        range = {printer.fromPage(), printer.toPage()};
+    IPrintSupport& support = *PrintSupport(parent);
+    const std::unique_ptr<QDialog> dialog = support.NewPrintDialog(*printer, parent);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    if (RunModal(*dialog) != QDialog::Accepted)
+        return;
+    const CPageRange range = support.ChosenPages(*printer);
     int pages = 0;
     {
         const WaitCursor wait;
-        pages = PaintReport(printer, setup, settings, job, range);
+        pages = PaintReport(*printer, setup, settings, job, range);
     }
     if (pages < 0)
         ShowMessageBox(parent, Text(IDS_NO_PRINTER_CONTEXT));
 }
 
 void RunPrintSetup(QWidget* parent, CPrintSetup& setup) {
-    QPageSetupDialog dialog(&setup.Printer(), parent);
-    dialog.setObjectName(QStringLiteral("printSetupDialog"));
-    RunModal(dialog);
+    QPagedPaintDevice* printer = setup.Printer(parent);
+    if (!printer)
+        return;
+    const std::unique_ptr<QDialog> dialog = PrintSupport(parent)->NewPageSetupDialog(*printer, parent);
+    dialog->setObjectName(QStringLiteral("printSetupDialog"));
+    RunModal(*dialog);
 }
 
 void ChoosePrinterFont(QWidget* parent, CPrintSetup& setup, CSettingsStore& settings) {
-    QPrinter& printer = setup.Printer();
-    if (!printer.isValid()) {
+    QPagedPaintDevice* device = setup.Printer(parent);
+    if (!device)
+        return;
+    QPagedPaintDevice& printer = *device;
+    if (!PrintSupport(parent)->IsValid(printer)) {
         ShowMessageBox(parent, Text(IDS_NO_PRINTER_DEFAULTS));
         return;
     }

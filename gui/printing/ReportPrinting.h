@@ -2,15 +2,14 @@
 // Printing the day's nutrient analysis, the print setup and the choice of the printer font. The
 // printer and its font belong to the run: the setup chosen once serves every later job.
 #include "core/analysis/ReportFont.h"
+#include "gui/printing/PrintSupport.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
-class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace zel {
@@ -26,12 +25,13 @@ public:
     CPrintSetup(const CPrintSetup&) = delete;
     CPrintSetup& operator=(const CPrintSetup&) = delete;
 
-    // The printer of every job, made at first use.
-    QPrinter& Printer();
+    // The printer of every job, made at first use; nullptr, after telling the user, when the
+    // print support cannot be opened.
+    QPagedPaintDevice* Printer(QWidget* parent = nullptr);
     CPrinterFont& PrinterFont() { return m_font; }
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_printer;
     CPrinterFont m_font;
 };
 
@@ -47,12 +47,6 @@ struct CReportJob {
 // from the settings and the run's font.
 CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
                            const CReportJob& job);
-// The pages to print, counted from 1; a last page of 0 prints to the end.
-struct CPageRange {
-    int first = 1;
-    int last = 0;
-};
-
 // Paints the report's pages within the range onto a printer or PDF writer, a page at a time;
 // the number of pages painted, -1 when the device could not be opened.
 int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,

@@ -47,17 +47,13 @@ public:
         sentence->addWidget(m_calories, 1, 1);
         sentence->addWidget(new QLabel(QStringLiteral("Calories when requested!"), this), 1, 2);
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &CCalorieOptionsDialog::tryOk);
 
         auto* top = new QHBoxLayout;
         top->addWidget(mascot, 0, Qt::AlignTop);
         top->addLayout(sentence);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
+        auto* buttons = RightAligned(ok);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(top);
         layout->addLayout(buttons);

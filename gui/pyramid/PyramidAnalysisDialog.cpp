@@ -88,9 +88,7 @@ public:
         groupGrid->addWidget(m_eaten, 3, 1);
         groupGrid->setRowStretch(4, 1);
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setDefault(true);
+        auto* ok = OkButton(this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         auto* right = new QVBoxLayout;
         right->addWidget(group, 1);

@@ -2,6 +2,7 @@
 
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
+#include "core/diet/RecoveryFile.h"
 #include "gui/printing/ReportPrinting.h"
 
 #include <system_error>
@@ -26,12 +27,13 @@ CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
 CAppPaths CAppPaths::Default() {
     std::error_code ec;
     std::filesystem::path cwd = std::filesystem::current_path(ec);
-    return CAppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd};
+    return CAppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd, DefaultRecoveryFolder()};
 }
 
 CAppContext::CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
-    : m_workingDirectory(paths.workingDirectory), m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)),
-      m_prompts(prompts), m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
+    : m_workingDirectory(paths.workingDirectory), m_recoveryFolder(paths.recoveryFolder),
+      m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)), m_prompts(prompts),
+      m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
       m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()),
       m_printSetup(std::make_unique<CPrintSetup>()) {
     if (std::string damaged = m_attributes.Load(AttributeFilePath()); !damaged.empty())

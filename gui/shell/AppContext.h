@@ -28,10 +28,11 @@ class IAskUser;
 class IDocumentPrompts;
 
 struct CAppPaths {
-    std::filesystem::path settingsFile;     // ZEL.INI
-    std::filesystem::path workingDirectory; // fad.dat, userfood.txt
+    std::filesystem::path settingsFile;        // ZEL.INI
+    std::filesystem::path workingDirectory;    // fad.dat, userfood.txt
+    std::filesystem::path recoveryFolder = {}; // copies of unsaved days; empty: none kept
 
-    // The user's ZEL.INI and the current directory.
+    // The user's ZEL.INI, the current directory and the user's recovery folder.
     static CAppPaths Default();
 };
 
@@ -57,6 +58,7 @@ public:
     IAskUser& Ask() { return *m_ask; }
     IDocumentPrompts& Prompts() { return m_prompts; }
     const std::filesystem::path& WorkingDirectory() const { return m_workingDirectory; }
+    const std::filesystem::path& RecoveryFolder() const { return m_recoveryFolder; }
     // The printer and the printer font of the run.
     CPrintSetup& Printing() { return *m_printSetup; }
     std::filesystem::path AttributeFilePath() const { return m_workingDirectory / "fad.dat"; }
@@ -78,6 +80,7 @@ public:
 
 private:
     std::filesystem::path m_workingDirectory;
+    std::filesystem::path m_recoveryFolder;
     CSettingsStore m_settings;
     CAnalysisGoals m_goals;
     std::unique_ptr<IAskUser> m_ask;

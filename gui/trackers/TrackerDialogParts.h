@@ -6,7 +6,10 @@
 #include "gui/common/QtText.h"
 #include "gui/controls/Graph.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QString>
 
@@ -68,6 +71,31 @@ inline void FillList(QComboBox& list, const std::vector<std::string>& rows, int 
     list.setCurrentIndex(selected >= 0 && selected < list.count() ? selected : -1);
     list.setToolTip(list.currentText());
 }
+
+// Enter in a value box that holds text does what the button beside it does, and the dialog stays
+// open; in an empty box, and everywhere else, Enter still presses the dialog's default OK. Without
+// this a value typed and confirmed with Enter would close the dialog unrecorded.
+class CEnterPressesButton : public QObject {
+public:
+    CEnterPressesButton(QLineEdit& box, QAbstractButton& button) : QObject(&box), m_button(button) {
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+            static_cast<QLineEdit*>(watched)->text().isEmpty())
+            return false;
+        m_button.click();
+        return true;
+    }
+
+private:
+    QAbstractButton& m_button;
+};
 
 inline void SelectRow(QComboBox& list, int row) {
     const QSignalBlocker quiet(list);

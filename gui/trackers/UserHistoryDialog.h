@@ -56,6 +56,7 @@ protected:
                 [this](int row) { rewrite(m_model.SelectUser(row)); });
         connect(m_addUser, &QPushButton::clicked, this,
                 [this] { rewrite(m_model.AddUser(m_newUser->text().toStdString())); });
+        new CEnterPressesButton(*m_newUser, *m_addUser);
         connect(m_deleteUser, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteUser()); });
         connect(m_deleteLast, &QPushButton::clicked, this, [this] { rewrite(m_model.DeleteLastEntry()); });
         connect(m_clearAll, &QPushButton::clicked, this, [this] { rewrite(m_model.ClearAll()); });

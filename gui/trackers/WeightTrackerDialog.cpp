@@ -52,6 +52,7 @@ public:
 
         connect(m_types, &QComboBox::currentIndexChanged, this,
                 [this](int row) { rewrite(m_model.SelectGraphType(row)); });
+        new CEnterPressesButton(*m_weight, *addWeight);
         connect(addWeight, &QPushButton::clicked, this,
                 [this] { rewrite(m_model.AddWeight(m_weight->text().toStdString())); });
         connect(print, &QPushButton::clicked, this, [this] {

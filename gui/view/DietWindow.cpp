@@ -7,6 +7,7 @@
 #include "gui/view/ZelView.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 namespace zel {
 
@@ -22,6 +23,11 @@ CDietWindow::CDietWindow(CAppContext& context, CDocManager& docManager, std::uni
     connect(m_doc.get(), &CZelDoc::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_doc.get(), &CZelDoc::modifiedChanged, this, &CDietWindow::commandStateChanged);
     connect(m_view, &CZelView::commandStateChanged, this, &CDietWindow::commandStateChanged);
+    connect(m_doc.get(), &CZelDoc::changedOnDisk, this,
+            [this] { m_docManager.CheckDiskChange(this, *m_doc); });
+    // A file changed where no watch sees it (some network folders) is noticed on coming back.
+    connect(this, &QMdiSubWindow::aboutToActivate, this,
+            [this] { QTimer::singleShot(0, this, [this] { m_docManager.CheckDiskChange(this, *m_doc); }); });
 }
 
 CDietWindow::~CDietWindow() {

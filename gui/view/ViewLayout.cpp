@@ -59,4 +59,29 @@ CViewLayout CViewLayout::Compute(const CViewMetrics& m, QSize client) {
     return v;
 }
 
+namespace {
+
+// The client size at which Compute gives boxes `boxChars` characters wide and lists `listLines`
+// lines high: the inverse of Compute's sizes.
+QSize ClientSizeFor(const CViewMetrics& m, int boxChars, int listLines) {
+    const int H1 = std::max(1, m.lineHeight);
+    const int h = H1 / 2;
+    const int c = std::max(1, m.averageCharWidth);
+    const int bw = std::max(9 * c, m.minimumButtonWidth);
+    const int eh = std::max(3 * H1 / 2, m.minimumEditHeight);
+    const int width = 2 * (boxChars * c + 3 * h + bw);
+    const int height = 4 * h + h / 2 + eh + 7 * H1 + listLines * H1;
+    return {width, height};
+}
+
+} // namespace
+
+QSize CViewLayout::NormalClientSize(const CViewMetrics& metrics) {
+    return ClientSizeFor(metrics, 40, 16);
+}
+
+QSize CViewLayout::MinimumClientSize(const CViewMetrics& metrics) {
+    return ClientSizeFor(metrics, 12, 3);
+}
+
 } // namespace zel

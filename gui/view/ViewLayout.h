@@ -37,6 +37,13 @@ struct CViewLayout {
     QRect panel; // the analysis panel widget: full width, panel plus its bottom margin
 
     static CViewLayout Compute(const CViewMetrics& metrics, QSize client);
+    // The client size of a diet window that is not maximised: the boxes and lists 40 characters
+    // wide, the lists 16 lines high. The window commands (Cascade, restore, new windows after
+    // Tile) give diet windows this size.
+    static QSize NormalClientSize(const CViewMetrics& metrics);
+    // The least client size at which every control still shows: boxes of 12 characters and lists
+    // of 3 lines.
+    static QSize MinimumClientSize(const CViewMetrics& metrics);
 };
 
 } // namespace zel

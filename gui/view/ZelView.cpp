@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -50,7 +51,10 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
         std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
     ConnectControls();
+    // Neither the window commands nor the user shrink a diet window below what its controls need.
+    setMinimumSize(minimumSizeHint());
     ApplyChanges(CDietViewLogic::Everything());
+    connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_logic->DayReplaced()); });
 }
 
 CZelView::~CZelView() = default;
@@ -243,6 +247,18 @@ void CZelView::PlaceControls() {
     place(m_sortAscending, v.sortAscending);
     place(m_sortDescending, v.sortDescending);
     m_panel->setGeometry(v.panel);
+}
+
+QSize CZelView::sizeHint() const {
+    // On a small screen the normal size leaves room for the frame and a cascade of windows.
+    QSize normal = CViewLayout::NormalClientSize(Metrics());
+    if (const QScreen* where = screen())
+        normal = normal.boundedTo(where->availableSize() * 2 / 3);
+    return normal.expandedTo(minimumSizeHint());
+}
+
+QSize CZelView::minimumSizeHint() const {
+    return CViewLayout::MinimumClientSize(Metrics());
 }
 
 void CZelView::resizeEvent(QResizeEvent* event) {

@@ -76,6 +76,9 @@ public:
     QColor BackgroundColour() const;
 
     const CViewLayout& Layout() const { return m_layout; }
+    // A diet window's normal size and the least one at which its controls show.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     bool HandlesCommand(int id) const override;
     CCommandState QueryCommand(int id) const override;

@@ -1,13 +1,10 @@
 #include "CliRun.h"
 
-#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
-#include "core/common/Settings.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/pyramid/MenuGenerator.h"
-#include "core/view/MealClipboard.h"
 #include "support/TempDir.h"
+#include "support/ViewWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +13,9 @@ namespace {
 
 // The day the desktop program's command makes in a new window from the same seed.
 CDay DesktopMenu(std::uint16_t seed, std::uint16_t calories, CMenuResult& result) {
-    TempDir dir;
-    CSettingsStore settings(dir / "ZEL.INI");
-    CFoodAttributeDatabase attributes;
-    CMealClipboard clipboard;
-    CMouseOptions mouseOptions;
-    CAnalysisGoals goals;
+    ViewWorld world;
     CDay day;
-    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
+    CDietViewLogic view(day, world.Services());
     CRandom rng(seed);
     result = GenerateMenu(view, rng, calories);
     return day;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace zel::test {
 namespace {
 
@@ -103,6 +105,12 @@ TEST(CliParsing, DataDirIsWherePersonalFoodsAreRead) {
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out.rfind("643;Bean soup [1 bowl]\n", 0), 0u) << r.out;
     }
+    // --xdg-data: the folder the desktop program uses when started from the menu.
+    std::filesystem::create_directories(dir / "xdg" / "velmora");
+    std::filesystem::copy_file(dir / "userfood.txt", dir / "xdg" / "velmora" / "userfood.txt");
+    setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    EXPECT_EQ(RunCli({"foods", "show", "643", "--xdg-data"}).out.rfind("643;Bean soup [1 bowl]\n", 0), 0u);
+    EXPECT_EQ(RunCli({"--xdg-data", "--data-dir", folder, "foods", "show", "643"}).exitCode, 1);
     EXPECT_EQ(RunCli({"--data-dir", (dir / "missing").string(), "foods", "show", "643"}).exitCode, 2);
     EXPECT_EQ(RunCli({"--data-dir", (dir / "userfood.txt").string(), "foods", "show", "643"}).exitCode, 2);
 }

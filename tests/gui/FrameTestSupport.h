@@ -157,7 +157,7 @@ public:
 private:
     void Open() {
         context = std::make_unique<CAppContext>(
-            CAppPaths{SettingsPath(), dir.Path()},
+            CAppPaths{SettingsPath(), dir.Path(), dir / "recovery"},
             [this](CAnalysisGoals&) {
                 auto scripted = std::make_unique<ScriptedAsk>();
                 ask = scripted.get();

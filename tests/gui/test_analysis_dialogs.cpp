@@ -3,6 +3,7 @@
 #include "core/analysis/AnalysisGoals.h"
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
+#include "gui/DialogProbes.h"
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/common/ModalRunner.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
 
@@ -196,12 +198,7 @@ private slots:
             meals[static_cast<std::size_t>(m)] = CNutrientVector(100 * m, 200 + m, 10 + m, 30, 5);
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("meals.pdf"));
-        CGraph::setPrinterChooser([&](QWidget*) {
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
+        PrintGraphsTo(pdf);
         ScopedDialogDrivers drivers;
         drivers.push([&](QDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("VelmoGraph"));

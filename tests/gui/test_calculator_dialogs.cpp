@@ -2,6 +2,7 @@
 // rewrites exactly the texts its model names, OK stores, Cancel stores nothing.
 #include "core/calculators/Calculators.h"
 #include "core/common/Settings.h"
+#include "gui/DialogProbes.h"
 #include "gui/calculators/AboutDialog.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/common/ModalRunner.h"
@@ -15,33 +16,9 @@
 #include <QtTest>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
-
-constexpr const char* kSentinel = "#";
-
-QString TextOf(QWidget& d, int id) {
-    auto* label = d.findChild<QLabel*>(QStringLiteral("t%1").arg(id));
-    return label ? label->text() : QStringLiteral("(missing)");
-}
-
-// Marks every value text, so the test sees which ones an event rewrites.
-void MarkAll(QWidget& d, std::initializer_list<int> ids) {
-    for (int id : ids)
-        d.findChild<QLabel*>(QStringLiteral("t%1").arg(id))->setText(QLatin1String(kSentinel));
-}
-
-void Spin(QWidget& d, int id, bool up) {
-    auto* spin = d.findChild<CSpinButton*>(QStringLiteral("s%1").arg(id));
-    QVERIFY(spin);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, up ? 2 : spin->height() - 3));
-}
-
-void Click(QWidget& d, const QString& name) {
-    auto* button = d.findChild<QAbstractButton*>(name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 const std::initializer_list<int> kNeedTexts = {168, 167, 256, 146, 800, 301, 302, 303};
 const std::initializer_list<int> kExpenditureTexts = {167, 256, 254, 255, 147};

@@ -63,6 +63,7 @@ private slots:
     void firstWindowAsksForTheGoalsInOrderAndLaterWindowsDoNot();
     void theKeyboardAloneLogsAFood();
     void aGeneratedMenuDrawsThePyramidFigureInTheFoodColumn();
+    void windowCommandsGiveDietWindowsTheirNormalSize();
 };
 
 void DietWindowTest::dayFromFileShowsBreakfastRowsAndTheTotalsOfAllMeals() {
@@ -374,6 +375,40 @@ void DietWindowTest::aGeneratedMenuDrawsThePyramidFigureInTheFoodColumn() {
     Child<CFoodListBox>(view, "mealList")->setCurrentRow(0);
     QVERIFY(!panel->showsPyramidFigure());
     QVERIFY(view.Logic().FoodColumnShown());
+}
+
+void DietWindowTest::windowCommandsGiveDietWindowsTheirNormalSize() {
+    FrameFixture f;
+    CDietWindow* first = f.NewDay();
+    CDietWindow* second = f.NewDay();
+    QVERIFY(second->isMaximized());
+    const QSize normal = f.View(first).sizeHint();
+    const QSize least = f.View(first).minimumSizeHint();
+    QVERIFY(least.width() < normal.width() && least.height() < normal.height());
+    const auto viewSize = [&](CDietWindow* window) { return f.View(window).size(); };
+
+    f.frame->RunCommand(ID_WINDOW_CASCADE);
+    for (CDietWindow* window : {first, second}) {
+        QVERIFY(!window->isMaximized());
+        QCOMPARE(viewSize(window), normal);
+    }
+    QVERIFY(second->pos().x() > first->pos().x() && second->pos().y() > first->pos().y());
+
+    // A window first shown maximised restores to the normal size.
+    f.frame->RunCommand(ID_FILE_CLOSE);
+    f.frame->RunCommand(ID_FILE_CLOSE);
+    FrameFixture::FlushDeletes();
+    CDietWindow* maximised = f.NewDay();
+    QVERIFY(maximised->isMaximized());
+    maximised->showNormal();
+    QCOMPARE(viewSize(maximised), normal);
+
+    // After Tile a new window comes at the normal size, and no window shrinks below the least.
+    f.frame->RunCommand(ID_WINDOW_TILE_HORZ);
+    CDietWindow* added = f.NewDay();
+    QCOMPARE(viewSize(added), normal);
+    added->resize(10, 10);
+    QVERIFY(viewSize(added).width() >= least.width() && viewSize(added).height() >= least.height());
 }
 
 QTEST_MAIN(DietWindowTest)

@@ -4,6 +4,7 @@
 
 #include "core/analysis/AnalysisGoals.h"
 #include "core/diet/DietFile.h"
+#include "gui/app/FirstPaint.h"
 #include "gui/app/StartupBanner.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ModalRunner.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -49,6 +51,7 @@ private slots:
     void mouseOptionsApplyToEveryWindow();
     void droppedFilesOpen();
     void bannerGoesAtTheFirstKeyPress();
+    void afterFirstPaintRunsOnceBehindThePaint();
 };
 
 void FrameTest::menusFollowTheDietWindows() {
@@ -139,16 +142,22 @@ void FrameTest::toolbarLists() {
     QCOMPARE(small.size(), std::size_t{35});
     QCOMPARE(small[17].style, ToolbarStyle::kSeparator);
     QCOMPARE(small[34].id, static_cast<int>(ID_NUTRIENT_ANALYSIS));
-    QVERIFY(!ToolbarButtonSizes(600));
-    QCOMPARE(ToolbarButtonSizes(601)->button, QSize(27, 26));
+    // Short screens get the classic small buttons, not the toolkit's larger default.
+    QCOMPARE(ToolbarButtonSizes(600).button, QSize(24, 22));
+    QCOMPARE(ToolbarButtonSizes(601).button, QSize(27, 26));
+    QCOMPARE(ToolbarButtonSizes(480).image, QSize(16, 15));
+    QCOMPARE(ToolbarButtonSizes(1080).image, QSize(16, 15));
 
     FrameFixture f;
+    const CToolbarSizes sizes = ToolbarButtonSizes(f.frame->screen()->geometry().height());
+    QCOMPARE(f.frame->ToolBar()->iconSize(), sizes.image);
     int buttons = 0;
     for (QAction* action : f.frame->ToolBar()->actions())
         if (!action->isSeparator()) {
             ++buttons;
             QVERIFY(!action->toolTip().isEmpty());
             QVERIFY(!action->icon().isNull());
+            QCOMPARE(f.frame->ToolBar()->widgetForAction(action)->size(), sizes.button);
         }
     QCOMPARE(buttons, 29);
 }
@@ -212,6 +221,30 @@ void FrameTest::bannerGoesAtTheFirstKeyPress() {
     QVERIFY(banner->isVisible());
     QTest::keyClick(f.frame.get(), Qt::Key_Shift);
     QTRY_VERIFY(!banner);
+}
+
+void FrameTest::afterFirstPaintRunsOnceBehindThePaint() {
+    struct CPainted : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(200, 100);
+    window.show();
+    int calls = 0;
+    int paintsBefore = -1;
+    CallAfterFirstPaint(window, [&] {
+        ++calls;
+        paintsBefore = window.paints;
+    });
+    QCOMPARE(calls, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(paintsBefore > 0);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    QCOMPARE(calls, 1);
 }
 
 QTEST_MAIN(FrameTest)

@@ -6,11 +6,13 @@
 #include "core/diet/Day.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
+#include "gui/printing/PrintModule.h"
 #include "gui/printing/ReportPrinting.h"
 
 #include <QFile>
 #include <QFontDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -136,8 +138,9 @@ private slots:
         CSettingsStore settings(dir / "ZEL.INI");
         CPrintSetup setup;
         const QString path = QString::fromStdString((dir / "printed.pdf").string());
-        setup.Printer().setOutputFormat(QPrinter::PdfFormat);
-        setup.Printer().setOutputFileName(path);
+        auto& printer = dynamic_cast<QPrinter&>(*setup.Printer());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
         const CDay day = LongDay();
         {
             ScopedDialogDrivers drivers;
@@ -154,6 +157,40 @@ private slots:
             QCOMPARE(drivers.titles().size(), 1);
         }
         QVERIFY(PdfPages(path) >= 3);
+    }
+
+    void printModuleOpensFromItsFolderOnly() {
+        QString error;
+        IPrintSupport* found =
+            OpenPrintModule({QStringLiteral("/nonexistent"), QStringLiteral(ZEL_PRINT_MODULE_DIR)}, error);
+        QVERIFY2(found, qPrintable(error));
+        QVERIFY(found->NewPrinter() != nullptr);
+        QVERIFY(!OpenPrintModule({QStringLiteral("/nonexistent")}, error));
+        QVERIFY2(error.contains(PrintModuleFileName()) && error.contains(QStringLiteral("/nonexistent")),
+                 qPrintable(error));
+    }
+
+    void missingPrintModuleIsToldAndPrintsNothing() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        CPrintSetup setup;
+        const CDay day = LongDay();
+        // The test program's folder has no print module.
+        UsePrintSupport(nullptr);
+        QString told;
+        {
+            ScopedDialogDrivers drivers;
+            drivers.push([&](QDialog& d) {
+                told = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+                d.accept();
+            });
+            PrintReport(nullptr, setup, settings, {day, QString(), 30});
+            QCOMPARE(drivers.pending(), 0);
+        }
+        UsePrintSupport(zel_print_support());
+        QVERIFY2(told.startsWith(QStringLiteral("Printing is not available")) &&
+                     told.contains(PrintModuleFileName()),
+                 qPrintable(told));
     }
 
     void chosenFontIsStoredInPrinterUnitsAndKept() {
@@ -183,7 +220,7 @@ private slots:
         }
         QVERIFY(setup.PrinterFont().PrinterFontChosen());
         QVERIFY(chosen.pointSizeF() > 0);
-        const int dpi = setup.Printer().logicalDpiY();
+        const int dpi = setup.Printer()->logicalDpiY();
         QCOMPARE(settings.GetSettingInt("Printer Font", "Height", 0),
                  -qRound(chosen.pointSizeF() * dpi / 72));
         QCOMPARE(settings.GetSettingInt("Printer Font", "Weight", 0), static_cast<int>(chosen.weight()));
@@ -210,7 +247,7 @@ private slots:
 
         // Print from the menu prints the window's day through the run's printer.
         const QString path = fixture.FilePath("menu.pdf");
-        QPrinter& printer = fixture.context->Printing().Printer();
+        auto& printer = dynamic_cast<QPrinter&>(*fixture.context->Printing().Printer());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         ScopedDialogDrivers drivers;

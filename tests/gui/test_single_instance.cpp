@@ -76,6 +76,7 @@ void SingleInstanceTest::commandLine() {
         {Args({"/E"}), A::kWait, {}},
         // Only the whole argument is the switch: these are files.
         {Args({"-Embedding"}), A::kOpenFiles, Args({"-Embedding"})},
+        {Args({"/x"}), A::kOpenFiles, Args({"/x"})},
         {Args({"/etc/x.qd"}), A::kOpenFiles, Args({"/etc/x.qd"})},
         {Args({"/export/home/me/day.qd"}), A::kOpenFiles, Args({"/export/home/me/day.qd"})},
         // Several files stay several, whatever switch comes with them.

@@ -6,6 +6,7 @@
 #include "core/calculators/WeightControlPlanner.h"
 #include "core/common/Settings.h"
 #include "core/diet/Day.h"
+#include "gui/DialogProbes.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/Graph.h"
@@ -29,48 +30,12 @@
 #include <functional>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
 
-constexpr const char* kSentinel = "#";
-
-QString TextOf(QWidget& d, int id) {
-    auto* label = d.findChild<QLabel*>(QStringLiteral("t%1").arg(id));
-    return label ? label->text() : QStringLiteral("(missing)");
-}
-
-void MarkAll(QWidget& d, const QList<int>& ids) {
-    for (int id : ids)
-        d.findChild<QLabel*>(QStringLiteral("t%1").arg(id))->setText(QLatin1String(kSentinel));
-}
-
-// Clicks the up or down arrow, wherever the orientation puts it.
-void Spin(QWidget& d, int id, bool up, int times = 1) {
-    auto* spin = d.findChild<CSpinButton*>(QStringLiteral("s%1").arg(id));
-    QVERIFY(spin);
-    const QPoint at = spin->spinOrientation() == CSpinButton::kHorizontal
-                          ? QPoint(up ? spin->width() - 3 : 2, spin->height() / 2)
-                          : QPoint(spin->width() / 2, up ? 2 : spin->height() - 3);
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(spin, Qt::LeftButton, {}, at);
-}
-
-void Click(QWidget& d, const QString& name) {
-    auto* button = d.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 bool Enabled(QWidget& d, const QString& name) {
     return d.findChild<QWidget*>(name)->isEnabled();
-}
-
-// A message box driver that keeps the text it was shown.
-DialogDriver Answer(QStringList& shown) {
-    return [&shown](QDialog& d) {
-        shown << static_cast<QMessageBox&>(d).text();
-        d.accept();
-    };
 }
 
 using DialogRun = std::function<bool(QWidget*, CSettingsStore&)>;
@@ -230,12 +195,7 @@ private slots:
         CSettingsStore settings(dir / "ZEL.INI");
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("bmi.pdf"));
-        CGraph::setPrinterChooser([&](QWidget*) {
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
+        PrintGraphsTo(pdf);
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Body Mass Index"));

@@ -5,6 +5,7 @@
 
 #include "core/diet/DietFile.h"
 #include "core/trackers/TrackerFiles.h"
+#include "gui/common/DialogCaption.h"
 #include "gui/common/ModalRunner.h"
 
 #include <QComboBox>
@@ -31,6 +32,34 @@ class TestToolCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyDialogIsWideEnoughForItsCaption() {
+        FrameFixture f;
+        f.NewDay();
+        std::vector<int> commands = kTools;
+        commands.insert(commands.end(), {ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE, ID_INTAKE_PREFERENCE,
+                                         ID_FAT_WARNING, ID_CALORIE_OPTIONS, ID_ADD_PERSONAL_FOOD,
+                                         ID_MOUSE_OPTION, ID_APP_ABOUT, ID_REVIEW_GROUPS});
+        ScopedDialogDrivers drivers;
+        for (int id : commands) {
+            drivers.push([id](QDialog& d) {
+                QFont bold = d.font();
+                bold.setBold(true);
+                const int title = QFontMetrics(bold).horizontalAdvance(d.windowTitle());
+                QVERIFY2(d.width() >= CaptionWidth(d) && CaptionWidth(d) > title,
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                        .arg(id)
+                                        .arg(d.windowTitle())
+                                        .arg(d.width())
+                                        .arg(CaptionWidth(d))));
+                d.reject();
+            });
+            f.frame->RunCommand(id);
+        }
+        QCOMPARE(drivers.pending(), 0);
+        QVERIFY(drivers.titles().contains(QStringLiteral("CALORIC NEED and NUTRIENT REQUIREMENTS")));
+        QVERIFY(drivers.titles().contains(QStringLiteral("Add Recipe or Food to Personal Database")));
+    }
+
     void toolsOpenTheSameDialogsFromBothMenus() {
         FrameFixture f;
         CDay day;

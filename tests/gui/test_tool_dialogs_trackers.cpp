@@ -2,6 +2,7 @@
 // working folder: what they show, the quick-add popup, that OK saves the file, that the close box
 // saves nothing, and the model's messages for damaged files and failed saves.
 #include "core/trackers/TrackerFiles.h"
+#include "gui/DialogProbes.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/Graph.h"
 #include "gui/controls/ThreeDPanel.h"
@@ -18,13 +19,9 @@
 #include <QtTest>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
-
-QString TextOf(QWidget& d, int id) {
-    auto* label = d.findChild<QLabel*>(QStringLiteral("t%1").arg(id));
-    return label ? label->text() : QStringLiteral("(missing)");
-}
 
 QLineEdit* Edit(QWidget& d, int id) {
     return d.findChild<QLineEdit*>(QStringLiteral("e%1").arg(id));
@@ -39,25 +36,9 @@ bool Enabled(QWidget& d, int id) {
     return d.findChild<QWidget*>(QStringLiteral("b%1").arg(id))->isEnabled();
 }
 
-void Click(QWidget& d, const QString& name) {
-    auto* button = d.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-void Click(QWidget& d, int id) {
-    Click(d, QStringLiteral("b%1").arg(id));
-}
-
 void Type(QWidget& d, int id, const QString& text) {
     Edit(d, id)->clear();
     QTest::keyClicks(Edit(d, id), text);
-}
-
-DialogDriver Answer(QStringList& shown) {
-    return [&shown](QDialog& d) {
-        shown << static_cast<QMessageBox&>(d).text();
-        d.accept();
-    };
 }
 
 template <typename Tracker> Tracker Load(const std::filesystem::path& path) {
@@ -123,6 +104,31 @@ private slots:
         const auto saved = Load<CWeightTracker>(dir / "wt.dat");
         QCOMPARE(saved.GetSize(), 1);
         QCOMPARE(saved.GetAt(0).m_values, (std::vector<std::uint16_t>{150, 152}));
+    }
+
+    void enterInAValueBoxWithTextAddsAndElsewherePressesOk() {
+        test::TempDir dir;
+        WriteWeights(dir / "wt.dat", {150});
+        ScopedDialogDrivers drivers;
+        drivers.push([](QDialog& d) {
+            Type(d, 1003, QStringLiteral("149"));
+            QTest::keyClick(Edit(d, 1003), Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(TextOf(d, 1011), QStringLiteral("2 entries"));
+            Type(d, 1010, QStringLiteral("Bob"));
+            QTest::keyClick(Edit(d, 1010), Qt::Key_Enter);
+            QVERIFY(d.isVisible());
+            QCOMPARE(List(d, 1001)->count(), 2);
+            List(d, 1001)->setCurrentIndex(0);
+            // An empty box leaves Enter to OK, which saves and closes.
+            Edit(d, 1003)->clear();
+            QTest::keyClick(Edit(d, 1003), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(RunWeightTrackerDialog(nullptr, dir.Path()));
+        const auto saved = Load<CWeightTracker>(dir / "wt.dat");
+        QCOMPARE(saved.GetSize(), 2);
+        QCOMPARE(saved.GetAt(0).m_values, (std::vector<std::uint16_t>{150, 149}));
     }
 
     void quickAddOffersWeightsAroundTheLastOne() {
@@ -212,12 +218,7 @@ private slots:
         WriteWeights(dir / "wt.dat", {180, 178, 177});
         QTemporaryDir pdfDir;
         const QString pdf = pdfDir.filePath(QStringLiteral("weights.pdf"));
-        CGraph::setPrinterChooser([&](QWidget*) {
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
+        PrintGraphsTo(pdf);
         ScopedDialogDrivers drivers;
         drivers.push([](QDialog& d) {
             Click(d, 136);

@@ -28,7 +28,9 @@ using zel::test::TempDir;
 
 namespace {
 
-const CClaimTimings kQuick{2000, 300, 10};
+// Generous for a loaded machine: only the cases that expect silence wait this out.
+const CClaimTimings kQuick{3000, 3000, 10};
+const CClaimTimings kImpatient{200, 200, 10};
 
 // A private folder of the test's own.
 struct Folder {
@@ -106,6 +108,11 @@ TEST(InstanceChannel, TheFirstStartOwnsAndTheNextHandsItsRequestOver) {
         std::async(std::launch::async, ServeOne, owner.ownership.listener.Get(), InstanceReply::kTaken);
     EXPECT_EQ(ClaimInstance(folder.Path(), request, ::geteuid(), kQuick).outcome, ClaimOutcome::kHandedOver);
     EXPECT_EQ(served.get(), request);
+
+    // At the end the name goes with the program; the lock file stays for the next.
+    owner = CInstanceClaim();
+    EXPECT_FALSE(std::filesystem::exists(folder.Socket()));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/" + INSTANCE_LOCK_NAME));
 }
 
 TEST(InstanceChannel, AClosingProgramRefusesAndTheSenderTakesItsPlaceOnceItHasEnded) {
@@ -143,13 +150,13 @@ TEST(InstanceChannel, LeftoversAndSilence) {
     EXPECT_EQ(owner.outcome, ClaimOutcome::kOwner) << owner.problem;
 
     // A program that owns the lock and listens but never answers.
-    EXPECT_EQ(ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), {200, 200, 10})
-                  .outcome,
-              ClaimOutcome::kNoAnswer);
+    EXPECT_EQ(
+        ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kImpatient).outcome,
+        ClaimOutcome::kNoAnswer);
     // One that owns the lock and never begins to listen.
     owner.ownership.listener = CUniqueFd();
     EXPECT_EQ(
-        ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kQuick).outcome,
+        ClaimInstance(folder.Path(), {InstanceRequestKind::kNewWindow, {}}, ::geteuid(), kImpatient).outcome,
         ClaimOutcome::kNoAnswer);
 }
 
@@ -233,24 +240,31 @@ TEST(CInstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
     const std::string fallback = base.Path().string() + "/velmora-zel-" + std::to_string(uid);
 
     // No runtime folder: the fallback is made private and then used again.
-    CInstanceFolder found = FindInstanceFolder(nullptr, base.Path().string(), uid);
+    CInstanceFolder found = FindInstanceFolder({}, base.Path().string(), uid);
     ASSERT_EQ(found.path, fallback) << found.problem;
     struct stat info {};
     ASSERT_EQ(::lstat(fallback.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
-    EXPECT_EQ(FindInstanceFolder("", base.Path().string(), uid).path, fallback);
+    EXPECT_EQ(FindInstanceFolder({""}, base.Path().string(), uid).path, fallback);
 
-    // A private runtime folder is used as it is; one open to others is not.
+    // A private runtime folder is used as it is; one open to others is not: then the session's
+    // folder, then the fallback.
     TempDir runtime;
     ::chmod(runtime.Path().c_str(), 0700);
-    EXPECT_EQ(FindInstanceFolder(runtime.Path().c_str(), base.Path().string(), uid).path,
+    EXPECT_EQ(FindInstanceFolder({runtime.Path().string()}, base.Path().string(), uid).path,
               runtime.Path().string());
     ::chmod(runtime.Path().c_str(), 0755);
-    EXPECT_EQ(FindInstanceFolder(runtime.Path().c_str(), base.Path().string(), uid).path, fallback);
+    TempDir session;
+    ::chmod(session.Path().c_str(), 0700);
+    EXPECT_EQ(
+        FindInstanceFolder({runtime.Path().string(), session.Path().string()}, base.Path().string(), uid)
+            .path,
+        session.Path().string());
+    EXPECT_EQ(FindInstanceFolder({runtime.Path().string()}, base.Path().string(), uid).path, fallback);
 
     // A fallback that is open to others, or a link even to a private folder, is refused.
     ::chmod(fallback.c_str(), 0750);
-    EXPECT_FALSE(FindInstanceFolder(nullptr, base.Path().string(), uid).path);
+    EXPECT_FALSE(FindInstanceFolder({}, base.Path().string(), uid).path);
     EXPECT_EQ(CheckPrivateFolder(fallback, uid), FolderCheck::kOpenToOthers);
     ::rmdir(fallback.c_str());
     // The user's own socket left under that name by an earlier version makes way for the folder.
@@ -261,11 +275,11 @@ TEST(CInstanceFolder, OnlyAPrivateFolderOfTheUsersOwnServes) {
         std::strcpy(address.sun_path, fallback.c_str());
         ASSERT_EQ(::bind(old.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     }
-    EXPECT_EQ(FindInstanceFolder(nullptr, base.Path().string(), uid).path, fallback);
+    EXPECT_EQ(FindInstanceFolder({}, base.Path().string(), uid).path, fallback);
     ::rmdir(fallback.c_str());
     ::chmod(runtime.Path().c_str(), 0700);
     ASSERT_EQ(::symlink(runtime.Path().c_str(), fallback.c_str()), 0);
-    const CInstanceFolder linked = FindInstanceFolder(nullptr, base.Path().string(), uid);
+    const CInstanceFolder linked = FindInstanceFolder({}, base.Path().string(), uid);
     EXPECT_FALSE(linked.path);
     EXPECT_NE(linked.problem.find("link"), std::string::npos) << linked.problem;
 }
@@ -278,7 +292,7 @@ TEST(CInstanceFolder, AFolderASquatterMadeFirstIsRefused) {
     const auto squatter = AsNobody([&fallback] { return ::mkdir(fallback.c_str(), 0700) == 0 ? 0 : 1; });
     SKIP_WITHOUT_NOBODY(squatter);
     ASSERT_EQ(ExitStatus(*squatter), 0);
-    const CInstanceFolder found = FindInstanceFolder(nullptr, base.Path().string(), uid);
+    const CInstanceFolder found = FindInstanceFolder({}, base.Path().string(), uid);
     EXPECT_FALSE(found.path);
     EXPECT_EQ(found.problem, fallback + " belongs to another user");
 }

@@ -1,12 +1,8 @@
-#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
-#include "core/common/Settings.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/pyramid/MenuGenerator.h"
-#include "core/view/MealClipboard.h"
-#include "support/TempDir.h"
+#include "support/ViewWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +12,9 @@
 namespace zel::test {
 namespace {
 
-struct MenuWorld {
-    TempDir dir;
-    CSettingsStore settings{dir / "ZEL.INI"};
-    CFoodAttributeDatabase attributes;
-    CMealClipboard clipboard;
-    CMouseOptions mouseOptions;
-    CAnalysisGoals goals;
+struct MenuWorld : ViewWorld {
     CDay day;
-    CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions, goals}};
+    CDietViewLogic view{day, Services()};
 
     CMenuResult Generate(std::uint16_t seed, std::uint16_t target) {
         CRandom rng(seed);

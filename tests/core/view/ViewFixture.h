@@ -1,25 +1,11 @@
 #pragma once
-// The program-wide objects a diet window needs, fresh for each test.
-#include "core/analysis/AnalysisGoals.h"
-#include "core/common/Settings.h"
-#include "core/fooddb/AttributeDatabase.h"
+// What the diet-window tests share: the objects a window needs and a check of its totals.
 #include "core/view/DietViewLogic.h"
-#include "core/view/MealClipboard.h"
-#include "support/TempDir.h"
+#include "support/ViewWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace zel::test {
-
-struct ViewWorld {
-    TempDir dir;
-    CSettingsStore settings{dir / "ZEL.INI"};
-    CFoodAttributeDatabase attributes;
-    CMealClipboard clipboard;
-    CMouseOptions mouseOptions;
-    CAnalysisGoals goals;
-    CViewServices Services() { return {clipboard, attributes, settings, mouseOptions, goals}; }
-};
 
 // Fails the test unless every running total equals a fresh sum of the day.
 inline void ExpectTotalsMatchDay(const CDietViewLogic& view) {

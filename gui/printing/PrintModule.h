@@ -1,0 +1,24 @@
+#pragma once
+// Finding and opening the print module: next to the program (its build folder) or in the
+// program's library folder of an installed tree.
+#include "gui/printing/PrintSupport.h"
+
+#include <QStringList>
+
+class QWidget;
+
+namespace zel {
+
+// The run's print support, opened at the first call; nullptr when the module cannot be opened,
+// after telling the user why (parent owns the message).
+IPrintSupport* PrintSupport(QWidget* parent);
+
+// The module's file name and the folders searched for it, in order.
+QString PrintModuleFileName();
+QStringList PrintModuleFolders();
+// Opens the module from the first folder that holds it; nullptr with the reason in `error`.
+IPrintSupport* OpenPrintModule(const QStringList& folders, QString& error);
+// A print support to use instead of opening the module (programs that link it, such as tests).
+void UsePrintSupport(IPrintSupport* support);
+
+} // namespace zel
