@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace zel::cli {
 
@@ -87,6 +88,9 @@ void UseDataFolderPersonalFoods() {
     static std::unique_ptr<CPersonalFoodFile> file;
     if (!file)
         file = std::make_unique<CPersonalFoodFile>(DataFolder() / "userfood.txt", /*create=*/false);
+    // Without it every personal food would read as deleted: a file that cannot be read is a failure.
+    if (std::string why = file->ReadProblem(); !why.empty())
+        throw std::runtime_error(why);
     SetPersonalFoodFile(file.get());
 }
 

@@ -48,7 +48,7 @@ void PrintTrackerJson(const std::string& path, const char* kind, const Tracker& 
     j["users"] = Json::array();
     for (const auto& user : tracker.Users()) {
         Json u = Json::object();
-        u["name"] = JsonText(user.m_strName);
+        u["name"] = JsonText(user.DisplayName());
         u["values"] = user.m_values;
         j["users"].push_back(std::move(u));
     }
@@ -72,8 +72,8 @@ void PrintWeights(const std::string& path, const CWeightTracker& tracker) {
     std::cout << path << ": weight tracker, " << Count(tracker.Users().size(), "user", "users") << "\n";
     for (const auto& user : tracker.Users()) {
         std::cout << "\n"
-                  << Visible(user.m_strName) << " (" << Count(user.m_values.size(), "weighing", "weighings")
-                  << ")\n";
+                  << Visible(user.DisplayName()) << " ("
+                  << Count(user.m_values.size(), "weighing", "weighings") << ")\n";
         for (std::size_t i = 0; i < user.m_values.size(); ++i)
             std::cout << "  week " << i + 1 << ": " << user.m_values[i] << "\n";
     }
@@ -85,7 +85,7 @@ void PrintDiets(const std::string& path, const CDietTracker& tracker) {
     for (const auto& user : tracker.Users()) {
         const auto& v = user.m_values;
         std::cout << "\n"
-                  << Visible(user.m_strName) << " (" << Count(v.size() / group, "day", "days") << ")\n";
+                  << Visible(user.DisplayName()) << " (" << Count(v.size() / group, "day", "days") << ")\n";
         std::size_t i = 0;
         for (; i + group <= v.size(); i += group)
             std::cout << "  day " << i / group + 1 << ": protein " << v[i + kProteinEnergy]

@@ -30,6 +30,7 @@ const char* DescribeFileErrorKind(FileErrorKind kind) {
 
 FileError::FileError(FileErrorKind kind, std::string path, const std::string& detail)
     : std::runtime_error(path + ": " + (detail.empty() ? std::string(DescribeFileErrorKind(kind)) : detail)),
-      m_kind(kind), m_path(std::move(path)) {}
+      m_kind(kind), m_path(std::move(path)),
+      m_detail(detail.empty() ? std::string(DescribeFileErrorKind(kind)) : detail) {}
 
 } // namespace zel

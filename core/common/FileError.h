@@ -24,10 +24,13 @@ public:
     FileError(FileErrorKind kind, std::string path, const std::string& detail);
     FileErrorKind Kind() const { return m_kind; }
     const std::string& Path() const { return m_path; }
+    // What went wrong, without the file's name.
+    const std::string& Detail() const { return m_detail; }
 
 private:
     FileErrorKind m_kind;
     std::string m_path;
+    std::string m_detail;
 };
 
 // A short English description of the kind ("unexpected end of file", ...).

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -54,25 +55,32 @@ bool SectionOf(std::string_view line, std::string_view& name) {
     return true;
 }
 
+// Keys are found without their surrounding blanks; a value is everything after the equals sign,
+// blanks and all (text is stored unchanged), less the carriage return of a CR LF line end.
 bool KeyOf(std::string_view line, std::string_view& key, std::string_view& value) {
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
         return false;
     key = TrimBlanks(line.substr(0, eq));
-    value = TrimBlanks(line.substr(eq + 1));
+    value = line.substr(eq + 1);
+    if (!value.empty() && value.back() == '\r')
+        value.remove_suffix(1);
     return !key.empty() && key.front() != ';';
 }
 
 enum class LoadState { Missing, Loaded, Unusable };
 
-LoadState LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+LoadState LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                    std::string* why = nullptr) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return LoadState::Missing;
     try {
         lines = SplitLines(ReadFileBytes(path, kMaxSettingsBytes));
         return LoadState::Loaded;
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+        if (why)
+            *why = e.what();
         return LoadState::Unusable;
     }
 }
@@ -91,8 +99,8 @@ std::optional<std::string> ValueIn(const std::vector<std::string>& lines, std::s
     return std::nullopt;
 }
 
-bool FindValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
-               std::string& value) {
+bool FindInFile(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                std::string& value) {
     std::vector<std::string> lines;
     if (LoadLines(path, lines) != LoadState::Loaded)
         return false;
@@ -103,14 +111,15 @@ bool FindValue(const std::filesystem::path& path, std::string_view section, std:
     return true;
 }
 
-std::string TextWith(std::vector<std::string> lines, std::string_view section, std::string_view key,
-                     std::string_view value) {
+// Sets one key in the lines, in place when it exists, else at the end of its section (which is
+// added at the end when it is new).
+void SetLine(std::vector<std::string>& lines, std::string_view section, std::string_view key,
+             std::string_view value) {
     std::string newLine = Concat({key, "=", value});
     bool inSection = false;
     bool sectionSeen = false;
     std::size_t insertAt = lines.size();
-    bool written = false;
-    for (std::size_t i = 0; i < lines.size() && !written; ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view name, k, v;
         if (SectionOf(lines[i], name)) {
             if (inSection)
@@ -123,43 +132,27 @@ std::string TextWith(std::vector<std::string> lines, std::string_view section, s
         } else if (inSection) {
             if (KeyOf(lines[i], k, v) && SameName(k, key)) {
                 lines[i] = newLine;
-                written = true;
-            } else if (!TrimBlanks(lines[i]).empty()) {
-                insertAt = i + 1;
+                return;
             }
+            if (!TrimBlanks(lines[i]).empty())
+                insertAt = i + 1;
         }
     }
-    if (!written) {
-        if (sectionSeen) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
-        } else {
-            if (!lines.empty() && !TrimBlanks(lines.back()).empty())
-                lines.emplace_back();
-            lines.push_back(Concat({"[", section, "]"}));
-            lines.push_back(newLine);
-        }
+    if (sectionSeen) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
+        return;
     }
+    if (!lines.empty() && !TrimBlanks(lines.back()).empty())
+        lines.emplace_back();
+    lines.push_back(Concat({"[", section, "]"}));
+    lines.push_back(newLine);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text.append(line).push_back('\n');
     return text;
-}
-
-bool WriteValue(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                std::string_view value) {
-    std::vector<std::string> lines;
-    if (LoadLines(path, lines) == LoadState::Unusable)
-        return false;
-    const std::string text = TextWith(std::move(lines), section, key, value);
-    try {
-        std::error_code ec;
-        if (!path.parent_path().empty())
-            std::filesystem::create_directories(path.parent_path(), ec);
-        WriteFileAtomic(path, text);
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -171,7 +164,64 @@ std::optional<std::string> FindSettingInText(const std::vector<std::uint8_t>& by
 
 std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string_view section,
                              std::string_view key, std::string_view value) {
-    return TextWith(SplitLines(bytes), section, key, value);
+    std::vector<std::string> lines = SplitLines(bytes);
+    SetLine(lines, section, key, value);
+    return Joined(lines);
+}
+
+// Writes every value held in memory and the new one; on failure the new one joins those held in
+// memory, and the first failure of the run is reported.
+bool CSettingsStore::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
+    std::vector<std::string> lines;
+    std::string why;
+    if (LoadLines(m_path, lines, &why) != LoadState::Unusable) {
+        for (const Unsaved& u : m_unsaved)
+            SetLine(lines, u.section, u.key, u.value);
+        SetLine(lines, section, key, value);
+        try {
+            std::error_code ec;
+            if (!m_path.parent_path().empty())
+                std::filesystem::create_directories(m_path.parent_path(), ec);
+            WriteFileAtomic(m_path, Joined(lines));
+            m_unsaved.clear();
+            return true;
+        } catch (const FileError& e) {
+            why = e.what();
+        }
+    } else {
+        why += " (it is not read as settings, so it is not overwritten)";
+    }
+    if (Unsaved* held = FindUnsaved(section, key))
+        held->value = std::string(value);
+    else
+        m_unsaved.push_back({std::string(section), std::string(key), std::string(value)});
+    if (!m_failureReported) {
+        m_failureReported = true;
+        if (m_onWriteFailure)
+            m_onWriteFailure("The settings file cannot be written:\n" + why +
+                             "\nChanged settings are kept until the program ends.");
+    }
+    return false;
+}
+
+const CSettingsStore::Unsaved* CSettingsStore::FindUnsaved(std::string_view section,
+                                                           std::string_view key) const {
+    for (const Unsaved& u : m_unsaved)
+        if (SameName(u.section, section) && SameName(u.key, key))
+            return &u;
+    return nullptr;
+}
+
+CSettingsStore::Unsaved* CSettingsStore::FindUnsaved(std::string_view section, std::string_view key) {
+    return const_cast<Unsaved*>(std::as_const(*this).FindUnsaved(section, key));
+}
+
+bool CSettingsStore::FindValue(std::string_view section, std::string_view key, std::string& value) const {
+    if (const Unsaved* held = FindUnsaved(section, key)) {
+        value = held->value;
+        return true;
+    }
+    return FindInFile(m_path, section, key, value);
 }
 
 std::int32_t LeadingNumber(std::string_view text) {
@@ -188,7 +238,7 @@ std::int32_t LeadingNumber(std::string_view text) {
 std::int16_t CSettingsStore::GetSettingInt(std::string_view section, std::string_view key,
                                            int defaultValue) const {
     std::string value;
-    if (!FindValue(m_path, section, key, value))
+    if (!FindValue(section, key, value))
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(defaultValue));
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(LeadingNumber(value)));
 }
@@ -196,14 +246,14 @@ std::int16_t CSettingsStore::GetSettingInt(std::string_view section, std::string
 std::string CSettingsStore::GetSettingText(std::string_view section, std::string_view key,
                                            std::string_view defaultText) const {
     std::string value;
-    if (!FindValue(m_path, section, key, value))
+    if (!FindValue(section, key, value))
         return std::string(defaultText);
     return value;
 }
 
 bool CSettingsStore::WriteSettingInt(std::string_view section, std::string_view key, int value) {
     auto v16 = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-    return WriteValue(m_path, section, key, std::to_string(v16));
+    return WriteValue(section, key, std::to_string(v16));
 }
 
 bool CSettingsStore::WriteSettingText(std::string_view section, std::string_view key, std::string_view text) {
@@ -211,7 +261,7 @@ bool CSettingsStore::WriteSettingText(std::string_view section, std::string_view
     for (char& c : clean)
         if (c == '\n' || c == '\r')
             c = ' ';
-    return WriteValue(m_path, section, key, clean);
+    return WriteValue(section, key, clean);
 }
 
 std::filesystem::path DefaultSettingsPath() {

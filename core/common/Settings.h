@@ -4,6 +4,7 @@
 // next read everywhere. Writes replace the file atomically and keep every other line as it was.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,18 +17,39 @@ public:
     explicit CSettingsStore(std::filesystem::path path) : m_path(std::move(path)) {}
     const std::filesystem::path& Path() const { return m_path; }
 
+    // A value the file could not take is kept in memory, read back in its place for the rest of
+    // the run and written with the next write that succeeds. The first such failure is reported
+    // once, with a message naming the file and the reason.
+    using WriteFailureHandler = std::function<void(const std::string& message)>;
+    void SetWriteFailureHandler(WriteFailureHandler handler) { m_onWriteFailure = std::move(handler); }
+
     // The leading decimal number of the value as 16 bits; a value that is no number reads 0,
     // an absent key (or a missing or unreadable file) the default.
     std::int16_t GetSettingInt(std::string_view section, std::string_view key, int defaultValue) const;
     std::string GetSettingText(std::string_view section, std::string_view key,
                                std::string_view defaultText) const;
-    // Writes "%d" of the value taken as a signed 16-bit number. False when the file cannot be written.
+    // Writes "%d" of the value taken as a signed 16-bit number. False when the file cannot be
+    // written (the value is then kept in memory).
     bool WriteSettingInt(std::string_view section, std::string_view key, int value);
-    // Line breaks in the text are stored as blanks, so a value can never add lines of its own.
+    // The text is stored unchanged, blanks included, except that line breaks are stored as blanks,
+    // so a value can never add lines of its own.
     bool WriteSettingText(std::string_view section, std::string_view key, std::string_view text);
 
 private:
+    struct Unsaved {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    bool WriteValue(std::string_view section, std::string_view key, std::string_view value);
+    bool FindValue(std::string_view section, std::string_view key, std::string& value) const;
+    const Unsaved* FindUnsaved(std::string_view section, std::string_view key) const;
+    Unsaved* FindUnsaved(std::string_view section, std::string_view key);
+
     std::filesystem::path m_path;
+    std::vector<Unsaved> m_unsaved;
+    WriteFailureHandler m_onWriteFailure;
+    bool m_failureReported = false;
 };
 
 // The store's reading and editing over a settings file's bytes, without the file: the value of

@@ -33,17 +33,31 @@ CDay DeserializeDay(std::span<const std::uint8_t> bytes, const std::string& file
     CArchiveReader ar(bytes, fileName);
     const CArchiveClass accepted[] = {kFoodClass};
     CDay day;
-    for (int m = 0; m < MEAL_COUNT; ++m) {
-        std::uint16_t count = ar.ReadWord();
-        CMeal& meal = day.Meal(m);
-        // No reserve(count): the entries are added as they are actually read.
-        for (std::uint16_t i = 0; i < count; ++i) {
-            ar.ReadObjectHeader(accepted);
-            CFood food;
-            food.foodId = ar.ReadWord();
-            food.amount = ar.ReadWord();
-            meal.push_back(food);
+    bool sawEntry = false;
+    try {
+        for (int m = 0; m < MEAL_COUNT; ++m) {
+            std::uint16_t count = ar.ReadWord();
+            CMeal& meal = day.Meal(m);
+            // No reserve(count): the entries are added as they are actually read.
+            for (std::uint16_t i = 0; i < count; ++i) {
+                ar.ReadObjectHeader(accepted);
+                sawEntry = true;
+                CFood food;
+                food.foodId = ar.ReadWord();
+                food.amount = ar.ReadWord();
+                meal.push_back(food);
+            }
         }
+    } catch (const FileError& e) {
+        // Plain words first (what a user can act on), then the archive's own detail.
+        std::string plain;
+        if (e.Kind() == FileErrorKind::EndOfFile)
+            plain = "cut short";
+        else if (!sawEntry)
+            plain = "not a diet file";
+        else
+            plain = "damaged at byte " + std::to_string(ar.Offset());
+        throw FileError(e.Kind(), fileName, plain + " (" + e.Detail() + ")");
     }
     return day;
 }

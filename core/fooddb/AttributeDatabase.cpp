@@ -1,6 +1,7 @@
 #include "core/fooddb/AttributeDatabase.h"
 
 #include "core/common/AtomicFile.h"
+#include "core/common/DamagedFile.h"
 #include "core/common/FileError.h"
 
 namespace zel {
@@ -55,12 +56,21 @@ bool CFoodAttributeDatabase::Deserialize(const std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-void CFoodAttributeDatabase::Load(const std::filesystem::path& path) {
+std::string CFoodAttributeDatabase::Load(const std::filesystem::path& path) {
+    Reset();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return {};
     try {
         // The real file is 9288 bytes; anything much larger is not an attribute file.
-        Deserialize(ReadFileBytes(path, 1u << 20));
-    } catch (const FileError&) {
-        Reset();
+        if (Deserialize(ReadFileBytes(path, 1u << 20)))
+            return {};
+        throw FileError(FileErrorKind::BadFormat, path.string(),
+                        "not an attribute file (it must hold " + std::to_string(ATTRIBUTE_WORD_COUNT) +
+                            " attribute words)");
+    } catch (const FileError& e) {
+        return DamagedFileMessage(e, SetAsideDamagedFile(path),
+                                  "Hidden foods and personal food groups start empty.");
     }
 }
 

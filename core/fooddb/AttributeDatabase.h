@@ -3,6 +3,7 @@
 // kept in fad.dat as a count word followed by the words, little-endian.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace zel {
@@ -31,9 +32,11 @@ public:
     std::uint16_t TestAttribute(std::uint16_t id, std::uint16_t mask, int operation);
     std::uint16_t Word(std::uint16_t id) const { return id < ATTRIBUTE_WORD_COUNT ? m_words[id] : 0; }
 
-    // A missing or unreadable file, or one whose count is not 4643 or that ends early, resets the
-    // database to zeros; it never fails.
-    void Load(const std::filesystem::path& path);
+    // Loads the file; anything else resets the database to zeros. A missing file is simply empty.
+    // A file that is there but is no attribute file (unreadable, a count other than 4643, cut
+    // short, far too large) is set aside as "fad.dat.damaged" before anything can replace it, and
+    // the returned text tells the user so; it is empty otherwise.
+    std::string Load(const std::filesystem::path& path);
     // Replaces the file atomically; throws FileError and leaves the old file on failure.
     void Save(const std::filesystem::path& path) const;
 

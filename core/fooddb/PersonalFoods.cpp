@@ -3,6 +3,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Text.h"
+#include "core/common/Utf8.h"
 
 #include <limits>
 #include <sys/stat.h>
@@ -10,9 +11,6 @@
 namespace zel {
 
 namespace {
-
-// Nobody types 64 MiB of personal foods; a larger file is not ours and is refused, not loaded.
-constexpr std::size_t kMaxPersonalFileBytes = 64u << 20;
 
 std::int32_t ReadField(std::string_view field) {
     return static_cast<std::int32_t>(SaturatedLeadingNumber(field, std::numeric_limits<std::int32_t>::max()));
@@ -41,7 +39,7 @@ CPersonalFood ParsePersonalLine(std::string_view line) {
     if (!line.empty()) {
         std::string_view afterFirst = line.substr(1);
         std::size_t quote = afterFirst.find('"');
-        food.nameWithUnit = std::string(afterFirst.substr(0, quote));
+        food.nameWithUnit = TextAsUtf8(afterFirst.substr(0, quote));
         if (quote != std::string_view::npos)
             rest = afterFirst.substr(quote + 1);
     }
@@ -87,6 +85,7 @@ void CPersonalFoodFile::Refresh() const {
         m_lines.clear();
         m_foods.clear();
         m_loaded = false;
+        m_readProblem.clear();
         return;
     }
     std::int64_t mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -97,9 +96,11 @@ void CPersonalFoodFile::Refresh() const {
     m_lines.clear();
     m_foods.clear();
     std::vector<std::uint8_t> bytes;
+    m_readProblem.clear();
     try {
-        bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
-    } catch (const FileError&) {
+        bytes = ReadFileBytes(m_path, PERSONAL_FILE_MAX_BYTES);
+    } catch (const FileError& e) {
+        m_readProblem = e.what();
         bytes.clear();
     }
     std::string line;
@@ -148,11 +149,16 @@ const std::vector<CPersonalFood>& CPersonalFoodFile::Foods() const {
     return m_foods;
 }
 
+std::string CPersonalFoodFile::ReadProblem() const {
+    Refresh();
+    return m_readProblem;
+}
+
 void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {
     std::vector<std::uint8_t> bytes;
     std::error_code ec;
     if (std::filesystem::exists(m_path, ec))
-        bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
+        bytes = ReadFileBytes(m_path, PERSONAL_FILE_MAX_BYTES);
     if (!bytes.empty() && bytes.back() != '\n')
         bytes.push_back('\n');
     bytes.insert(bytes.end(), text.begin(), text.end());

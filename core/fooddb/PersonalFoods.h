@@ -11,11 +11,13 @@ namespace zel {
 
 inline constexpr std::size_t PERSONAL_LINE_MAX = 298;
 inline constexpr int MAX_PERSONAL_FOODS_WITH_ATTRIBUTES = 4000;
+// Nobody types 64 MiB of personal foods; a larger file is not ours and is refused, not loaded.
+inline constexpr std::size_t PERSONAL_FILE_MAX_BYTES = 64u << 20;
 
 // One parsed line. p[0] is the serving weight (never 0), p[1..4] energy, protein, carbohydrate, fat
 // for one serving (never negative); group 1..6 names pyramid group group-1, anything else none.
 struct CPersonalFood {
-    std::string nameWithUnit; // "Name [unit]"
+    std::string nameWithUnit; // "Name [unit]", UTF-8 by TextAsUtf8
     std::int32_t p[5] = {100, 0, 0, 0, 0};
     std::int16_t group = 0;
     bool HasPyramidGroup() const { return group >= 1 && group <= 6; }
@@ -45,6 +47,9 @@ public:
     const CPersonalFood* Food(int index) const;
     // Every food by line, after one check of the file: for loops over all of them.
     const std::vector<CPersonalFood>& Foods() const;
+    // Why the file that is there could not be read (too large, unreadable), naming it; empty when
+    // it was read or is missing. Such a file counts no foods.
+    std::string ReadProblem() const;
     // Appends one line (given with or without its line feed) by replacing the file atomically.
     // Throws FileError; the file and the count stay as they were on failure.
     void AppendPersonalLine(std::string_view text);
@@ -61,6 +66,7 @@ private:
     mutable std::int64_t m_mtimeNs = -1;
     mutable std::uint64_t m_inode = 0;
     mutable bool m_loaded = false;
+    mutable std::string m_readProblem;
 };
 
 } // namespace zel

@@ -79,7 +79,7 @@ CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder)
                          .withUser = {kDeleteUser, kAddDay},
                          .withEntries = {kClearAll, kDeleteLastEntry},
                          .entries = "days",
-                         .startsEmpty = "The diet tracker starts empty; saving replaces the file.",
+                         .startsEmpty = "The diet tracker starts empty.",
                          .notSaved = "The diet days were not saved."}),
       m_folder(std::move(folder)) {
     m_graph.sets.resize(3);

@@ -47,7 +47,9 @@ template <typename Tracker> bool Load(const std::filesystem::path& path, Tracker
     try {
         bytes = ReadFileBytes(path, MAX_TRACKER_FILE_BYTES);
     } catch (const FileError& e) {
-        if (e.Kind() == FileErrorKind::CannotOpen)
+        // A file that is there but cannot be read is not a missing one: saving would replace it.
+        std::error_code ec;
+        if (e.Kind() == FileErrorKind::CannotOpen && !std::filesystem::is_regular_file(path, ec))
             return false;
         throw;
     }

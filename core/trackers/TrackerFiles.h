@@ -3,6 +3,8 @@
 // Each file is the archive's serialization of one tracker: a count word, then one history object
 // per user (class "CUserWeightHistory" or "CUserDietHistory", schema 0) holding the name as an
 // archive string and the values as a word array.
+#include "core/common/Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,8 +29,10 @@ enum DietValue : int { kProteinEnergy = 0, kCarbohydrateEnergy = 1, kFatEnergy =
 // A user's name and values, oldest first. The two history classes share the layout and differ in
 // their class name and in what the values mean.
 struct CUserHistory {
-    std::string m_strName;
+    std::string m_strName; // the bytes of the file; UTF-8 when the program wrote them
     std::vector<std::uint16_t> m_values;
+    // The name as it is shown, by the program's rule for text bytes in its files.
+    std::string DisplayName() const { return TextAsUtf8(m_strName); }
     bool operator==(const CUserHistory&) const = default;
 };
 
@@ -64,7 +68,7 @@ public:
     std::vector<std::string> UserNames() const {
         std::vector<std::string> names;
         for (const History& h : m_users)
-            names.push_back(h.m_strName);
+            names.push_back(h.DisplayName());
         return names;
     }
     bool operator==(const CUserTracker&) const = default;
@@ -87,8 +91,9 @@ void DeserializeTracker(std::span<const std::uint8_t> bytes, CWeightTracker& tra
 void DeserializeTracker(std::span<const std::uint8_t> bytes, CDietTracker& tracker,
                         const std::string& fileName = {});
 
-// Empties the tracker, then fills it from the file. False (tracker empty) when the file cannot be
-// opened; a damaged file throws FileError naming it and leaves the tracker empty.
+// Empties the tracker, then fills it from the file. False (tracker empty) when there is no such
+// file; a file that is there but cannot be read, or is damaged, throws FileError naming it and
+// leaves the tracker empty.
 bool LoadTrackerFile(const std::filesystem::path& path, CWeightTracker& tracker);
 bool LoadTrackerFile(const std::filesystem::path& path, CDietTracker& tracker);
 // Replaces the file atomically; on failure it throws FileError and the old file is unchanged.

@@ -20,7 +20,7 @@ struct CTrackerGraph {
     std::vector<int> colours;         // "ColorData" per series, when the dialog sets them
     std::vector<std::string> legends; // "LegendText" per series, when the dialog sets them
     // False until the first refresh: until then the dialog sets only the kind, style, grid,
-    // labels, axis, colours and legends, and leaves data, point count and title as they start.
+    // labels, axis, colours and legends, an empty point list, and no title.
     bool refreshed = false;
 };
 

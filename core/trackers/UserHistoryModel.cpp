@@ -1,5 +1,6 @@
 #include "core/trackers/UserHistoryModel.h"
 
+#include "core/common/DamagedFile.h"
 #include "core/common/FileError.h"
 
 namespace zel {
@@ -25,8 +26,9 @@ template <typename TrackerType> CDialogUpdate CUserHistoryModel<TrackerType>::In
     try {
         read = LoadTrackerFile(m_file, m_tracker);
     } catch (const FileError& e) {
+        // Saving would replace the file whole: it is set aside first.
         m_tracker.RemoveAll();
-        update.message = std::string(e.what()) + "\n" + m_kind.startsEmpty;
+        update.message = DamagedFileMessage(e, SetAsideDamagedFile(m_file), m_kind.startsEmpty);
     }
     update.Mark(kUserList);
     if (read && m_tracker.GetSize() > 0) {

@@ -27,13 +27,12 @@ std::optional<std::uint16_t> ParseTypedWeight(std::string_view text) {
 }
 
 CWeightTrackerModel::CWeightTrackerModel(std::filesystem::path file)
-    : CUserHistoryModel(std::move(file),
-                        {.valuesPerEntry = 1,
-                         .withUser = {kDeleteUser, kAddWeight, kPrintGraph},
-                         .withEntries = {kClearAll, kDeleteLastEntry, kPrintGraph},
-                         .entries = "weighings",
-                         .startsEmpty = "The weight tracker starts empty; saving replaces the file.",
-                         .notSaved = "The weights were not saved."}) {
+    : CUserHistoryModel(std::move(file), {.valuesPerEntry = 1,
+                                          .withUser = {kDeleteUser, kAddWeight, kPrintGraph},
+                                          .withEntries = {kClearAll, kDeleteLastEntry, kPrintGraph},
+                                          .entries = "weighings",
+                                          .startsEmpty = "The weight tracker starts empty.",
+                                          .notSaved = "The weights were not saved."}) {
     m_graph.graphType = kGraphTypes[0];
     m_graph.sets.resize(1);
 }
@@ -73,9 +72,9 @@ void CWeightTrackerModel::RefreshGraph(CDialogUpdate& update) {
     if (!user)
         m_graph.title.clear();
     else if (n < 2)
-        m_graph.title = user->m_strName + "'s weight graph";
+        m_graph.title = user->DisplayName() + "'s weight graph";
     else
-        m_graph.title = user->m_strName + "'s weight trend over " + std::to_string(n) + " weeks";
+        m_graph.title = user->DisplayName() + "'s weight trend over " + std::to_string(n) + " weeks";
     m_graph.refreshed = true;
     update.Mark(kGraph);
     update.Mark(kEntryCount);
@@ -124,7 +123,7 @@ CDialogUpdate CWeightTrackerModel::QuickAdd(std::vector<CQuickAddItem>& items) c
     }
     const CUserWeightHistory& user = *Current();
     if (user.m_values.empty()) {
-        update.message = "Please enter " + user.m_strName + "'s initial weight in edit box.";
+        update.message = "Please enter " + user.DisplayName() + "'s initial weight in edit box.";
         update.focus = kWeightEdit;
         update.selectAll = true;
         return update;

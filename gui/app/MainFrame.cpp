@@ -83,6 +83,8 @@ CMainFrame::~CMainFrame() {
 // ---- documents and windows
 
 void CMainFrame::Start(const CStartupRequest& request) {
+    for (const std::string& message : m_context.TakeStartupMessages())
+        m_context.Ask().ShowMessage(message);
     switch (request.action) {
     case StartupAction::kNewDay:
         NewDocument();

@@ -148,7 +148,9 @@ public:
         daysLabel->setBuddy(days);
         auto* target = new QHBoxLayout;
         target->addWidget(new QLabel(QStringLiteral("In other words, you should weigh"), this));
-        target->addWidget(text(P::kTargetWeight));
+        // Room for the widest target ("NA " up to a gain of thousands of pounds, in tenths), so
+        // the days' spin button beside it never moves under the pointer.
+        target->addWidget(value(P::kTargetWeight, QStringLiteral("00000.0")));
         target->addWidget(new QLabel(QStringLiteral("lbs. in"), this));
         target->addWidget(value(P::kDays, QStringLiteral("000")));
         target->addWidget(daysLabel);

@@ -3,6 +3,8 @@
 // the dialogs write them ("ForeColor" = 0x00FF0000 is blue).
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace zel {
@@ -18,5 +20,21 @@ inline std::int32_t ValueFromColor(const QColor& color) {
                                      (static_cast<std::uint32_t>(color.green()) << 8) |
                                      (static_cast<std::uint32_t>(color.blue()) << 16));
 }
+
+// The contrast ratio of two colours by the WCAG formula, from 1 (the same) to 21 (black on white);
+// text needs 4.5 to be read easily.
+inline double ContrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+inline constexpr double kReadableContrast = 4.5;
 
 } // namespace zel

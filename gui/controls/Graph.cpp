@@ -2,6 +2,7 @@
 
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/GraphScale.h"
 #include "gui/printing/PrintModule.h"
 
 #include <QFontMetricsF>
@@ -40,17 +41,6 @@ CGraph::PrinterChooser& Chooser() {
     return chooser;
 }
 
-// A round step (1, 2 or 5 times a power of ten) that cuts the span into about `count` parts.
-double NiceStep(double span, int count) {
-    if (span <= 0.0)
-        return 1.0;
-    const double raw = span / count;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double r = raw / magnitude;
-    const double nice = r <= 1.0 ? 1.0 : r <= 2.0 ? 2.0 : r <= 5.0 ? 5.0 : 10.0;
-    return nice * magnitude;
-}
-
 QString NumberText(double v) {
     if (std::abs(v - std::round(v)) < 1e-6)
         return QString::number(static_cast<long long>(std::llround(v)));
@@ -62,6 +52,8 @@ QString NumberText(double v) {
 struct CGraph::Layout {
     QRectF whole;
     QRectF title;
+    QString titleText;
+    int titleFlags = Qt::AlignHCenter | Qt::TextWordWrap;
     QRectF legend;
     QRectF chart; // what is left for the pie or the axes
     QFont titleFont;
@@ -289,6 +281,7 @@ QFont CGraph::fontFor(int target, const QFont& base, double scale) const {
 
 void CGraph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     p.save();
+    p.setClipRect(rect, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(rect, Qt::white);
     p.setPen(QPen(Qt::black, 0));
@@ -308,7 +301,16 @@ void CGraph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     if (!m_title.isEmpty()) {
         p.setFont(l.titleFont);
         const QFontMetricsF fm(l.titleFont, p.device());
-        const QRectF bound = fm.boundingRect(area, Qt::AlignHCenter | Qt::TextWordWrap, m_title);
+        // At most about two lines: a longer title (a long user name, say) is cut in the middle, so
+        // its end still shows, and a word wider than a line breaks anywhere.
+        l.titleText = m_title;
+        if (fm.horizontalAdvance(m_title) > 2 * area.width())
+            l.titleText = fm.elidedText(m_title, Qt::ElideMiddle, 1.8 * area.width());
+        const QStringList words = l.titleText.split(QLatin1Char(' '));
+        if (std::any_of(words.begin(), words.end(),
+                        [&](const QString& w) { return fm.horizontalAdvance(w) > area.width(); }))
+            l.titleFlags = Qt::AlignHCenter | Qt::TextWrapAnywhere;
+        const QRectF bound = fm.boundingRect(area, l.titleFlags, l.titleText);
         l.title = QRectF(area.left(), area.top(), area.width(), bound.height());
         area.setTop(l.title.bottom() + pad);
     }
@@ -331,7 +333,7 @@ void CGraph::paintGraph(QPainter& p, const QRectF& rect, bool colour) const {
     if (!m_title.isEmpty()) {
         p.setFont(l.titleFont);
         p.setPen(Qt::black);
-        p.drawText(l.title, Qt::AlignHCenter | Qt::TextWordWrap, m_title);
+        p.drawText(l.title, l.titleFlags, l.titleText);
     }
     if (!l.legendEntries.empty()) {
         p.setFont(l.legendFont);
@@ -443,41 +445,19 @@ void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
         return sum > 0.0 ? std::max(0.0, v) * 100.0 / sum : 0.0;
     };
 
-    double lo = 0.0;
-    double hi = 0.0;
-    bool any = false;
+    std::vector<double> tops;
     for (int point = 1; point <= points; ++point) {
         double pile = 0.0;
         for (int set = 1; set <= sets; ++set) {
             const double v = shown(set, point);
-            const double top = stacked ? (pile += std::max(0.0, v)) : v;
-            if (!any) {
-                lo = hi = top;
-                any = true;
-            }
-            lo = std::min(lo, top);
-            hi = std::max(hi, top);
+            tops.push_back(stacked ? (pile += std::max(0.0, v)) : v);
         }
     }
-    if (percentage) {
-        lo = 0.0;
-        hi = 100.0;
-    } else if (m_yAxisStyle == 2 && m_yMax > m_yMin) {
-        lo = m_yMin;
-        hi = m_yMax;
-    } else if (m_yAxisStyle == 1 && any) {
-        const double margin = std::max((hi - lo) * 0.1, std::abs(hi) * 0.02 + 1.0);
-        lo -= margin;
-        hi += margin;
-    } else {
-        lo = std::min(lo, 0.0);
-        hi = std::max(hi, 0.0);
-    }
-    if (hi <= lo)
-        hi = lo + 1.0;
-    const double stepValue = NiceStep(hi - lo, 5);
-    lo = std::floor(lo / stepValue) * stepValue;
-    hi = std::ceil(hi / stepValue) * stepValue;
+    const graph_scale::CValueAxis axis =
+        graph_scale::FitValueAxis(tops, m_yAxisStyle, m_yMin, m_yMax, percentage);
+    const double lo = axis.lo;
+    const double hi = axis.hi;
+    const double stepValue = axis.step;
 
     // A large label font shrinks until the point labels fit under their points.
     QFont labelFont = l.labelFont;
@@ -501,8 +481,10 @@ void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
             widest = std::max(widest, fm.horizontalAdvance(NumberText(v)));
         plot.setLeft(plot.left() + widest + 6);
     }
+    // The point labels sit below the lowest value label, so the two never touch in the corner.
+    const double labelDrop = (m_labels & kValueLabels) ? fm.height() / 2 + 2 : 2;
     if (m_labels & kPointLabels)
-        plot.setBottom(plot.bottom() - fm.height() - 2);
+        plot.setBottom(plot.bottom() - fm.height() - labelDrop);
     plot.setTop(plot.top() + fm.height() / 2);
     if (plot.width() < 4 || plot.height() < 4)
         return;
@@ -539,12 +521,15 @@ void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
             widest = std::max(widest, fm.horizontalAdvance(i < m_labelTexts.size() ? m_labelTexts[i]
                                                                                    : QString::number(point)));
         }
-        const int every = std::max(1, static_cast<int>(std::ceil((widest + 4) / std::max(slot, 1.0))));
+        // The gap scales with the font, so the labels stay apart on a printer's fine pixels too.
+        const int every =
+            graph_scale::PointLabelStep(points, slot, widest, fm.horizontalAdvance(QStringLiteral("00")));
         for (int point = 1; point <= points; point += every) {
             const auto i = static_cast<std::size_t>(point - 1);
             const QString text = i < m_labelTexts.size() ? m_labelTexts[i] : QString::number(point);
-            p.drawText(QRectF(xOf(point) - slot * every / 2, plot.bottom() + 2, slot * every, fm.height()),
-                       Qt::AlignHCenter | Qt::AlignTop, text);
+            p.drawText(
+                QRectF(xOf(point) - slot * every / 2, plot.bottom() + labelDrop, slot * every, fm.height()),
+                Qt::AlignHCenter | Qt::AlignTop, text);
         }
     }
 
@@ -555,6 +540,13 @@ void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
         return QColor(g, g, g);
     };
     const double zeroY = yOf(std::clamp(0.0, lo, hi));
+    // Bars and areas rise from 0; where the axis starts above 0 they are cut at the axis. Lines
+    // keep room for their point marks.
+    const double mark = std::max(2.0, std::min(slot / 4, 4.0));
+    const double lineWidth = std::max(1.0, plot.height() / 150.0);
+    const double reach = m_type == kBar || m_type == kArea ? 0.0 : mark + lineWidth;
+    p.save();
+    p.setClipRect(plot.adjusted(-reach, -reach, reach, reach), Qt::IntersectClip);
     p.setPen(QPen(Qt::black, 0));
     if (m_type == kBar) {
         for (int point = 1; point <= points; ++point) {
@@ -602,15 +594,15 @@ void CGraph::paintAxes(QPainter& p, const Layout& l, bool colour) const {
             for (int point = 1; point <= points; ++point)
                 line << QPointF(xOf(point), yOf(shown(set, point)));
             const QColor c = colourOf(set);
-            p.setPen(QPen(c, std::max(1.0, plot.height() / 150.0)));
+            p.setPen(QPen(c, lineWidth));
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(line);
-            const double mark = std::max(2.0, std::min(slot / 4, 4.0));
             p.setBrush(c);
             for (const QPointF& pt : line)
                 p.drawEllipse(pt, mark, mark);
         }
     }
+    p.restore();
     p.setPen(QPen(Qt::black, 0));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));

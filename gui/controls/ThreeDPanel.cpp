@@ -85,6 +85,22 @@ QRect CThreeDPanel::floodRect(const QRect& r) const {
     }
 }
 
+QColor CThreeDPanel::faceColor() {
+    return kFace;
+}
+
+QColor CThreeDPanel::textPlate() const {
+    const bool flooded = m_floodType != kNoFlood && m_percent > 0;
+    if (ContrastRatio(m_foreColor, kFace) >= kReadableContrast &&
+        (!flooded || ContrastRatio(m_foreColor, m_floodColor) >= kReadableContrast))
+        return {};
+    QColor best = kFace;
+    for (const QColor& c : {QColor(Qt::white), QColor(Qt::black)})
+        if (ContrastRatio(m_foreColor, c) > ContrastRatio(m_foreColor, best))
+            best = c;
+    return best;
+}
+
 void CThreeDPanel::paintPanel(QPainter& p, const QRect& rect) const {
     p.save();
     QRect r = rect;
@@ -108,17 +124,14 @@ void CThreeDPanel::paintPanel(QPainter& p, const QRect& rect) const {
     if (m_floodType != kNoFlood && m_showPercent)
         text = QString::number(m_percent) + QLatin1Char('%');
     if (!text.isEmpty()) {
-        // The text shows in the fore colour over the empty part and in the face colour over the
-        // flood, so it stays readable whatever the share.
         p.setFont(font());
         p.setClipRect(inner);
+        if (const QColor plate = textPlate(); plate.isValid()) {
+            const QRect bound = p.fontMetrics().boundingRect(inner, Qt::AlignCenter, text);
+            p.fillRect(bound.adjusted(-2, 0, 2, 0), plate);
+        }
         p.setPen(m_foreColor);
         p.drawText(inner, Qt::AlignCenter, text);
-        if (!flood.isEmpty()) {
-            p.setClipRect(flood);
-            p.setPen(kFace);
-            p.drawText(inner, Qt::AlignCenter, text);
-        }
     }
     p.restore();
 }

@@ -55,6 +55,11 @@ public:
 
     // The filled part of `rect` for the current flood settings (empty without a flood).
     QRect floodRect(const QRect& rect) const;
+    // The text is always drawn in the fore colour. Where the face or the flood behind it would
+    // give less than 4.5:1 contrast, it sits on a plate of its own in the colour returned here
+    // (white, the face or black, whichever reads best); invalid when no plate is needed.
+    QColor textPlate() const;
+    static QColor faceColor();
     void paintPanel(QPainter& painter, const QRect& rect) const;
 
     QSize sizeHint() const override;

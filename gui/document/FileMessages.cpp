@@ -14,20 +14,21 @@ QString OpenFailureMessage(const FileError& error, const QString& path) {
                        "%1\nCannot find this file.\nPlease verify that the correct path and file name "
                        "are given.")
                 .arg(path);
-        return QStringLiteral("Failed to open document.");
+        return QStringLiteral("Failed to open document.\n%1").arg(path);
     case FileErrorKind::EndOfFile:
     case FileErrorKind::BadClass:
     case FileErrorKind::BadSchema:
     case FileErrorKind::BadIndex:
     case FileErrorKind::BadFormat:
-        return QStringLiteral("Unexpected file format.");
+        // With several windows and recent files, the name says which file it was.
+        return QStringLiteral("Unexpected file format.\n%1").arg(path);
     case FileErrorKind::DiskFull:
     case FileErrorKind::ReadOnly:
     case FileErrorKind::FolderReadOnly:
     case FileErrorKind::WriteFailed:
         break;
     }
-    return QStringLiteral("Failed to open document.");
+    return QStringLiteral("Failed to open document.\n%1").arg(path);
 }
 
 QString SaveFailureMessage(const FileError& error, const QString& path) {

@@ -7,7 +7,7 @@
 namespace zel {
 
 // "Unexpected file format." for content that is no day, the "Cannot find this file." text for a
-// missing file, otherwise "Failed to open document.".
+// missing file, otherwise "Failed to open document."; the file's name follows on its own line.
 QString OpenFailureMessage(const FileError& error, const QString& path);
 // "Destination disk drive is full.", the read-only text, the read-only folder question (which
 // offers Save As), otherwise "Failed to save document.".

@@ -5,6 +5,8 @@
 #include "core/diet/RecoveryFile.h"
 #include "gui/printing/ReportPrinting.h"
 
+#include <utility>
+
 namespace zel {
 
 namespace {
@@ -27,7 +29,16 @@ CAppContext::CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, 
       m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
       m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()),
       m_printSetup(std::make_unique<CPrintSetup>()) {
-    m_attributes.Load(AttributeFilePath());
+    if (std::string damaged = m_attributes.Load(AttributeFilePath()); !damaged.empty())
+        m_startupMessages.push_back(std::move(damaged));
+    if (std::string why = m_personalFoods.ReadProblem(); !why.empty())
+        m_startupMessages.push_back(why + "\nPersonal foods cannot be shown while the file cannot be read.");
+    // Once per run, then the changed values live on in memory.
+    m_settings.SetWriteFailureHandler([this](const std::string& message) { m_ask->ShowMessage(message); });
+}
+
+std::vector<std::string> CAppContext::TakeStartupMessages() {
+    return std::exchange(m_startupMessages, {});
 }
 
 CAppContext::~CAppContext() {

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zel {
 
@@ -70,6 +72,9 @@ public:
 
     // Writes fad.dat back; throws FileError and leaves the old file on failure.
     void SaveAttributes() const;
+    // What was wrong with the user's files at start-up (a damaged fad.dat, an unreadable
+    // userfood.txt), one message each, naming the file; the frame shows them once.
+    std::vector<std::string> TakeStartupMessages();
 
 private:
     std::filesystem::path m_workingDirectory;
@@ -87,6 +92,7 @@ private:
     std::uint16_t m_menuCalorieTarget = 0;
     std::int32_t m_equivalenceCalories = -1;
     std::unique_ptr<CPrintSetup> m_printSetup;
+    std::vector<std::string> m_startupMessages;
 };
 
 } // namespace zel

@@ -1,4 +1,6 @@
 #include "core/trackers/DietTrackerModel.h"
+#include "gui/controls/ColorValue.h"
+#include "gui/controls/ElidingComboBox.h"
 #include "gui/controls/ThreeDPanel.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/trackers/UserHistoryDialog.h"
@@ -21,6 +23,9 @@ namespace {
 using namespace tracker_dialogs;
 namespace D = diet_tracker;
 
+const QColor kBlueTextFill(160, 200, 255);
+const QColor kCarbohydrateFill(255, 190, 190);
+
 class CDietTrackerDialog : public CUserHistoryDialog<CDietTrackerModel> {
 public:
     CDietTrackerDialog(QWidget* parent, CDietTrackerModel& model)
@@ -37,6 +42,11 @@ public:
             auto* panel = new CThreeDPanel(this);
             panel->setObjectName(QStringLiteral("p%1").arg(id));
             panel->setProperty("FloodType", CThreeDPanel::kBottomToTop);
+            // The percentages are written in blue (fat, protein) and red (carbohydrate): a light
+            // fill keeps blue readable over it; red cannot reach 4.5:1 on the grey face, so it
+            // gets the panel's plate whatever the fill.
+            panel->setProperty("FloodColor", ValueFromColor(id == D::kCarbohydratePanel ? kCarbohydrateFill
+                                                                                        : kBlueTextFill));
             panel->setFixedWidth(panel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 20);
             panel->setMinimumHeight(140);
             m_panels[id] = panel;
@@ -49,7 +59,7 @@ public:
         shares->setRowStretch(3, 1);
 
         // ---- days
-        m_files = new QComboBox(this);
+        m_files = new CElidingComboBox(this);
         m_files->setObjectName(QStringLiteral("c%1").arg(D::kDietFileList));
         auto* addDay = button(D::kAddDay, QStringLiteral("A&dd above file"));
         auto* recording = new QGroupBox(QStringLiteral("Diet Recording"), this);

@@ -18,8 +18,11 @@
 
 namespace zel::tracker_dialogs {
 
-// What holds from the start: chart kind and style, grid, labels, axis, series colours, legends.
+// What holds from the start: chart kind and style, grid, labels, axis, series colours, legends,
+// and no points, so a tracker without users shows empty axes rather than the control's own
+// placeholder points.
 inline void SetUpTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
+    graph.setProperty("NumPoints", 0);
     graph.setProperty("GraphType", g.graphType);
     graph.setProperty("GraphStyle", g.graphStyle);
     graph.setProperty("Labels", g.labels);
@@ -56,12 +59,17 @@ inline void ApplyTrackerGraph(CGraph& graph, const CTrackerGraph& g) {
 }
 
 // Fills a drop-down list and selects a row (-1: none) without reporting it as the user's choice.
+// Every row carries its whole text as its tooltip, and so does the box for the selected row, so a
+// row the box shows elided can still be read.
 inline void FillList(QComboBox& list, const std::vector<std::string>& rows, int selected) {
     const QSignalBlocker quiet(list);
     list.clear();
-    for (const std::string& row : rows)
+    for (const std::string& row : rows) {
         list.addItem(Qs(row));
+        list.setItemData(list.count() - 1, Qs(row), Qt::ToolTipRole);
+    }
     list.setCurrentIndex(selected >= 0 && selected < list.count() ? selected : -1);
+    list.setToolTip(list.currentText());
 }
 
 // Enter in a value box that holds text does what the button beside it does, and the dialog stays
@@ -92,6 +100,7 @@ private:
 inline void SelectRow(QComboBox& list, int row) {
     const QSignalBlocker quiet(list);
     list.setCurrentIndex(row >= 0 && row < list.count() ? row : -1);
+    list.setToolTip(list.currentText());
 }
 
 } // namespace zel::tracker_dialogs

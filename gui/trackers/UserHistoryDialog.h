@@ -5,6 +5,7 @@
 // rewriteOwn() and calls start() once they all stand.
 #include "core/trackers/UserHistoryModel.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/controls/ElidingComboBox.h"
 #include "gui/trackers/TrackerDialogParts.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ protected:
         m_graph->setObjectName(QStringLiteral("g%1").arg(U::kGraph));
         SetUpTrackerGraph(*m_graph, m_model.Graph());
 
-        m_users = new QComboBox(this);
+        m_users = new CElidingComboBox(this);
         m_users->setObjectName(QStringLiteral("c%1").arg(U::kUserList));
         m_newUser = new QLineEdit(this);
         m_newUser->setObjectName(QStringLiteral("e%1").arg(U::kNewUserEdit));

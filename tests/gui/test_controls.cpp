@@ -2,6 +2,7 @@
 // that paint what their properties say.
 #include "gui/controls/ColorValue.h"
 #include "gui/controls/Graph.h"
+#include "gui/controls/GraphScale.h"
 #include "gui/controls/SpinButton.h"
 #include "gui/controls/ThreeDButton.h"
 #include "gui/controls/ThreeDPanel.h"
@@ -174,6 +175,109 @@ private slots:
         }
     }
 
+    // Weights whose axis does not reach 0: the fill stops at the x axis and nothing is painted
+    // outside the chart's rectangle, which is all a printed page gets too.
+    void barsAndAreasStayInsideTheirPlot_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("style");
+        QTest::newRow("area") << 8 << 0;
+        QTest::newRow("bar") << 3 << 0;
+        QTest::newRow("stacked bar") << 3 << 1;
+    }
+    void barsAndAreasStayInsideTheirPlot() {
+        QFETCH(int, type);
+        QFETCH(int, style);
+        CGraph g;
+        g.setProperty("GraphType", type);
+        g.setProperty("GraphStyle", style);
+        g.setProperty("YAxisStyle", 1);
+        g.setProperty("Labels", 3);
+        g.setProperty("NumPoints", 8);
+        g.setProperty("ThisSet", 1);
+        g.setProperty("ColorData", 10); // light green, for the single series or its first point
+        for (float v : {150.0f, 149.0f, 147.0f, 146.0f, 146.0f, 144.0f, 143.0f, 141.0f})
+            g.setProperty("GraphData", v);
+        QImage image(360, 300, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        const QRect chart(30, 20, 300, 200);
+        {
+            QPainter p(&image);
+            g.paintGraph(p, chart);
+        }
+        // The x axis is the lowest black row of the chart's left column of the plot.
+        int axisY = -1;
+        for (int y = chart.bottom() - 1; y > chart.top() && axisY < 0; --y)
+            for (int x = chart.left() + 20; x < chart.left() + 60 && axisY < 0; ++x)
+                if (QColor(image.pixel(x, y)) == Qt::black && QColor(image.pixel(x + 1, y)) == Qt::black &&
+                    QColor(image.pixel(x + 2, y)) == Qt::black)
+                    axisY = y;
+        QVERIFY(axisY > chart.center().y());
+        int outside = 0, belowAxis = 0, filled = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c(image.pixel(x, y));
+                if (!chart.contains(x, y))
+                    outside += c != Qt::magenta;
+                else if (c == QColor(0, 255, 0))
+                    (y > axisY ? belowAxis : filled) += 1;
+            }
+        QCOMPARE(outside, 0);
+        QCOMPARE(belowAxis, 0);
+        QVERIFY(filled > 100);
+    }
+
+    // The value axis of data that cannot be negative starts at 0 at the lowest.
+    void valueAxisKeepsNonNegativeDataAboveZero_data() {
+        QTest::addColumn<QList<double>>("tops");
+        QTest::addColumn<int>("axisStyle");
+        QTest::addColumn<double>("lowest");  // the axis may start no lower
+        QTest::addColumn<double>("highest"); // and must start no higher
+        QTest::newRow("weights fitted")
+            << QList<double>{150, 149, 147, 146, 146, 144, 143, 141} << 1 << 100.0 << 141.0;
+        QTest::newRow("a day of zero calories") << QList<double>{0, 0, 0, 400, 1400, 2000} << 1 << 0.0 << 0.0;
+        QTest::newRow("a weight of 32767") << QList<double>{150, 32767} << 1 << 0.0 << 150.0;
+        QTest::newRow("one weight of 32767") << QList<double>{32767} << 1 << 30000.0 << 32767.0;
+        QTest::newRow("no data") << QList<double>{} << 1 << 0.0 << 0.0;
+        QTest::newRow("placeholder zeros") << QList<double>{0, 0, 0, 0, 0} << 1 << 0.0 << 0.0;
+        QTest::newRow("from zero") << QList<double>{150, 160} << 0 << 0.0 << 0.0;
+        QTest::newRow("negative data keeps its margin") << QList<double>{-5, 10} << 1 << -100.0 << -6.0;
+    }
+    void valueAxisKeepsNonNegativeDataAboveZero() {
+        QFETCH(QList<double>, tops);
+        QFETCH(int, axisStyle);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        const std::vector<double> values(tops.begin(), tops.end());
+        const graph_scale::CValueAxis axis = graph_scale::FitValueAxis(values, axisStyle, 0, 100, false);
+        QVERIFY2(axis.lo >= lowest && axis.lo <= highest, qPrintable(QString::number(axis.lo)));
+        for (double v : values)
+            QVERIFY(v <= axis.hi);
+        QVERIFY(axis.hi > axis.lo);
+        QVERIFY(axis.step > 0 && (axis.hi - axis.lo) / axis.step <= 10);
+    }
+
+    // Point labels are thinned in round steps until they keep a gap between them.
+    void pointLabelsKeepApart_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("slot");
+        QTest::addColumn<double>("widest");
+        QTest::addColumn<int>("step");
+        QTest::newRow("eight weeks") << 8 << 50.0 << 10.0 << 1;
+        QTest::newRow("half the slot") << 40 << 10.0 << 8.0 << 2;
+        QTest::newRow("300 weeks on screen") << 300 << 1.5 << 20.0 << 20;
+        QTest::newRow("300 weeks on paper") << 300 << 30.0 << 300.0 << 20;
+        QTest::newRow("fewer points than the step") << 3 << 1.0 << 100.0 << 5;
+    }
+    void pointLabelsKeepApart() {
+        QFETCH(int, points);
+        QFETCH(double, slot);
+        QFETCH(double, widest);
+        QFETCH(int, step);
+        const double gap = 10.0;
+        QCOMPARE(graph_scale::PointLabelStep(points, slot, widest, gap), step);
+        QVERIFY(step >= points || step * slot >= widest + gap);
+    }
+
     void drawModeFivePrintsThroughTheChooser() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
@@ -228,6 +332,56 @@ private slots:
         p.end();
         QCOMPARE(QColor(image.pixel(20, 10)), QColor(255, 0, 0));
         QCOMPARE(QColor(image.pixel(80, 10)), QColor(192, 192, 192));
+    }
+
+    // Whatever the fore and flood colours, the percentage reads at 4.5:1 or better against what is
+    // behind it: the face and the flood, or its own plate. The rows are the heart-rate panel's
+    // three fills under the default text and the diet tracker's blue and red texts on its fills.
+    void panelPercentagesAreReadable_data() {
+        QTest::addColumn<int>("fore"); // -1: the default
+        QTest::addColumn<int>("flood");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("heart rate yellow") << -1 << 0x0000FFFF << 29;
+        QTest::newRow("heart rate green") << -1 << 0x0000FF00 << 73;
+        QTest::newRow("heart rate red") << -1 << 0x000000FF << 100;
+        QTest::newRow("diet blue on light blue") << 0x00FF0000 << 0x00FFC8A0 << 30;
+        QTest::newRow("diet red on light red") << 0x000000FF << 0x00BEBEFF << 54;
+        QTest::newRow("red on blue") << 0x000000FF << 0x00FF0000 << 54;
+        QTest::newRow("red, nothing flooded") << 0x000000FF << 0x00FF0000 << 0;
+    }
+    void panelPercentagesAreReadable() {
+        QFETCH(int, fore);
+        QFETCH(int, flood);
+        QFETCH(int, percent);
+        CThreeDPanel panel;
+        if (fore >= 0)
+            panel.setProperty("ForeColor", fore);
+        panel.setProperty("FloodColor", flood);
+        panel.setProperty("FloodType", CThreeDPanel::kBottomToTop);
+        panel.setProperty("FloodPercent", percent);
+        const QColor text = ColorFromValue(panel.property("ForeColor").toInt());
+        const QColor plate = panel.textPlate();
+        QList<QColor> behind;
+        if (plate.isValid())
+            behind << plate;
+        else
+            behind << CThreeDPanel::faceColor() << ColorFromValue(flood);
+        for (const QColor& c : behind)
+            QVERIFY2(
+                ContrastRatio(text, c) >= 4.5,
+                qPrintable(
+                    QStringLiteral("%1 on %2: %3").arg(text.name(), c.name()).arg(ContrastRatio(text, c))));
+        // The plate really is painted behind the text.
+        QImage image(60, 60, QImage::Format_RGB32);
+        {
+            QPainter p(&image);
+            panel.paintPanel(p, image.rect());
+        }
+        int plated = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                plated += plate.isValid() && QColor(image.pixel(x, y)) == plate;
+        QVERIFY(!plate.isValid() || plated > 20);
     }
 
     void threeDButtonClicksLikeAnyButton() {

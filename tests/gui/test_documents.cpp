@@ -133,9 +133,9 @@ void DocumentsTest::filesThatCannotBeReadOpenNoWindow_data() {
     QTest::newRow("missing") << QByteArray()
                              << QStringLiteral("%1\nCannot find this file.\nPlease verify that "
                                                "the correct path and file name are given.");
-    QTest::newRow("short") << QByteArray("\x02\x00", 2) << QStringLiteral("Unexpected file format.");
+    QTest::newRow("short") << QByteArray("\x02\x00", 2) << QStringLiteral("Unexpected file format.\n%1");
     QTest::newRow("not a day") << QByteArray("plain text, not a day")
-                               << QStringLiteral("Unexpected file format.");
+                               << QStringLiteral("Unexpected file format.\n%1");
 }
 
 void DocumentsTest::filesThatCannotBeReadOpenNoWindow() {

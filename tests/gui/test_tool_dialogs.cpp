@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -345,6 +346,32 @@ private slots:
         QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Current Weight", -1), 178);
         QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Activity Level", -1), 5);
         QCOMPARE(settings.GetSettingInt("Weight Control Plan", "Days", -1), 61);
+    }
+
+    // Whatever the target weight reads, the days' spin button beside it stays where it is.
+    void plannerDaysSpinStaysPutAsTheTargetChanges() {
+        test::DayFiles days;
+        CSettingsStore settings(days / "ZEL.INI");
+        ScopedDialogDrivers drivers;
+        drivers.push([&](QDialog& d) {
+            auto* target = d.findChild<QLabel*>(QStringLiteral("t151"));
+            auto* spin = d.findChild<QWidget*>(QStringLiteral("s134"));
+            QList<int> xs;
+            for (const QString& text : {QString(), QStringLiteral("NA "), QStringLiteral("98.5"),
+                                        QStringLiteral("171"), QStringLiteral("4321.9")}) {
+                target->setText(text);
+                d.layout()->activate();
+                xs << spin->mapTo(&d, QPoint()).x();
+            }
+            QVERIFY2(
+                std::all_of(xs.begin(), xs.end(), [&](int x) { return x == xs.front(); }),
+                qPrintable(
+                    QStringLiteral("%1 %2 %3 %4 %5").arg(xs[0]).arg(xs[1]).arg(xs[2]).arg(xs[3]).arg(xs[4])));
+            d.reject();
+        });
+        CPrintSetup printing;
+        RunWeightControlPlannerDialog(nullptr, settings, printing, days.Path());
+        QCOMPARE(drivers.pending(), 0);
     }
 
     void plannerShowsAPlanDayPrintsAndRefusesADamagedFile() {

@@ -230,7 +230,44 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 500);
     }
 
-    // A damaged file opens empty with a message naming it; a failed save keeps the dialog open.
+    // A 255-byte user name (and, in the diet tracker, a long diet file name) leaves the dialog as
+    // wide as with short ones; the long rows show elided and whole in the tooltip.
+    void longNamesDoNotWidenTheDialogs_data() {
+        QTest::addColumn<bool>("diet");
+        QTest::newRow("weight") << false;
+        QTest::newRow("diet") << true;
+    }
+    void longNamesDoNotWidenTheDialogs() {
+        QFETCH(bool, diet);
+        auto width = [&](const std::string& name) {
+            test::TempDir dir;
+            const std::string fileName = name.substr(0, 200) + ".qd";
+            dir.Write(fileName, "");
+            CDietTracker dietTracker;
+            CWeightTracker weightTracker;
+            dietTracker.AddUser(name);
+            weightTracker.AddUser(name);
+            diet ? SaveTrackerFile(dir / "dt.dat", dietTracker)
+                 : SaveTrackerFile(dir / "wt.dat", weightTracker);
+            int shown = 0;
+            ScopedDialogDrivers drivers;
+            drivers.push([&](QDialog& d) {
+                shown = d.sizeHint().width();
+                QCOMPARE(List(d, 1001)->toolTip(), QString::fromStdString(name));
+                if (diet)
+                    QCOMPARE(List(d, 1013)->toolTip(), QString::fromStdString(fileName));
+                d.reject();
+            });
+            (diet ? RunDietTrackerDialog : RunWeightTrackerDialog)(nullptr, dir.Path());
+            return shown;
+        };
+        const int plain = width("Ann");
+        const int long255 = width(std::string(255, 'W'));
+        QVERIFY2(long255 <= plain + 10, qPrintable(QStringLiteral("%1 against %2").arg(long255).arg(plain)));
+    }
+
+    // A damaged file opens empty with a message naming it and is kept aside as "<name>.damaged";
+    // a failed save keeps the dialog open.
     void damagedAndUnwritableTrackerFiles_data() {
         QTest::addColumn<bool>("diet");
         QTest::newRow("weight") << false;
@@ -252,7 +289,8 @@ private slots:
         QVERIFY(!(diet ? RunDietTrackerDialog : RunWeightTrackerDialog)(nullptr, dir.Path()));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QLatin1String(name)), qPrintable(messages[0]));
-        QCOMPARE(test::TempDir::Read(dir / name), before);
+        QCOMPARE(test::TempDir::Read(dir / (std::string(name) + ".damaged")), before);
+        QVERIFY(!std::filesystem::exists(dir / name));
 
         // A folder in the file's place cannot be replaced.
         std::filesystem::remove(dir / name);

@@ -67,3 +67,39 @@ TEST(Settings, UnreadableFileReadsEmptyAndIsNeverOverwritten) {
     EXPECT_FALSE(s.WriteSettingInt("Options", "Use PDA", 1));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ZEL.INI"));
 }
+
+TEST(Settings, TextIsStoredAndReadBackUnchanged) {
+    TempDir dir;
+    CSettingsStore s(dir / "ZEL.INI");
+    for (const std::string text : {"  padded name  ", "\tTabbed\t", "a = b", "", " "}) {
+        ASSERT_TRUE(s.WriteSettingText("FoodGroups", "1", text));
+        EXPECT_EQ(s.GetSettingText("FoodGroups", "1", "default"), text) << '"' << text << '"';
+    }
+    // A file written with CR LF line ends reads without the carriage return.
+    auto path = dir.Write("CRLF.INI", "[FoodGroups]\r\n1= Soups \r\n");
+    EXPECT_EQ(CSettingsStore(path).GetSettingText("FoodGroups", "1", ""), " Soups ");
+}
+
+// A folder that cannot hold the file: every value lives on in memory, the failure is reported once
+// with the file and the reason, and the first write that succeeds again stores them all.
+TEST(Settings, AnUnwritableFileKeepsValuesInMemoryAndSaysSoOnce) {
+    TempDir dir;
+    auto blocker = dir.Write("velmora", "a file where the settings folder should be");
+    CSettingsStore s(blocker / "ZEL.INI");
+    std::vector<std::string> reports;
+    s.SetWriteFailureHandler([&](const std::string& message) { reports.push_back(message); });
+    EXPECT_FALSE(s.WriteSettingInt("Caloric Need", "Age", 35));
+    EXPECT_FALSE(s.WriteSettingText("FoodGroups", "2", " Soups"));
+    EXPECT_FALSE(s.WriteSettingInt("caloric need", "AGE", 36));
+    EXPECT_EQ(s.GetSettingInt("Caloric Need", "Age", 0), 36);
+    EXPECT_EQ(s.GetSettingText("FoodGroups", "2", ""), " Soups");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find((blocker / "ZEL.INI").string()), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("Not a directory"), std::string::npos) << reports[0];
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(s.WriteSettingInt("THR", "Age", 40));
+    EXPECT_EQ(TempDir::Read(blocker / "ZEL.INI"),
+              "[Caloric Need]\nAge=36\n\n[FoodGroups]\n2= Soups\n\n[THR]\nAge=40\n");
+    EXPECT_EQ(reports.size(), 1u);
+}

@@ -38,19 +38,32 @@ TEST(Attributes, FileRoundTripKeepsUnusedBits) {
     EXPECT_EQ(back.Word(4642), 0x0100);
 }
 
-TEST(Attributes, WrongCountShortOrMissingFileResets) {
-    TempDir dir;
-    CFoodAttributeDatabase db;
+// A file that is there but is no attribute file resets the table, is kept as fad.dat.damaged
+// before the save at exit could replace it, and is reported naming both; a missing one is silent.
+TEST(Attributes, ADamagedFileIsSetAsideAndReported) {
     std::vector<unsigned char> wrongCount(2 + 2 * 4642, 0xFF);
     wrongCount[0] = 0x22;
     wrongCount[1] = 0x12;
-    std::vector<unsigned char> shortFile = {0x23, 0x12, 0x01, 0x00};
-    for (const auto& bytes : {wrongCount, shortFile}) {
+    std::vector<unsigned char> tooLarge(2u << 20, 0x00);
+    tooLarge[0] = 0x23;
+    tooLarge[1] = 0x12;
+    const std::vector<unsigned char> cases[] = {wrongCount, {0x23, 0x12, 0x01, 0x00}, {0x23}, tooLarge};
+    for (const auto& bytes : cases) {
+        TempDir dir;
+        CFoodAttributeDatabase db;
         db.TestAttribute(7, 1, kAttrSet);
-        db.Load(dir.WriteBytes("fad.dat", bytes));
+        const auto file = dir.WriteBytes("fad.dat", bytes);
+        const std::string message = db.Load(file);
         EXPECT_EQ(db.Word(7), 0);
+        EXPECT_NE(message.find(file.string() + ":"), std::string::npos) << message;
+        EXPECT_NE(message.find((dir / "fad.dat.damaged").string()), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(TempDir::Read(dir / "fad.dat.damaged"), std::string(bytes.begin(), bytes.end()));
     }
+    TempDir dir;
+    CFoodAttributeDatabase db;
     db.TestAttribute(7, 1, kAttrSet);
-    db.Load(dir / "missing.dat");
+    EXPECT_EQ(db.Load(dir / "fad.dat"), "");
     EXPECT_EQ(db.Word(7), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "fad.dat.damaged"));
 }

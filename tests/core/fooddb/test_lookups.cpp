@@ -115,6 +115,8 @@ TEST(PersonalFoodLine, FormatAndParseRoundTrip) {
     std::string longLine = "\"" + std::string(400, 'a') + "\", 5";
     EXPECT_EQ(ParsePersonalLine(longLine).nameWithUnit.size(), 297u);
     EXPECT_EQ(ParsePersonalLine("").nameWithUnit, "");
+    // A name written in Latin-1 by an older program reads as the same UTF-8 name.
+    EXPECT_EQ(ParsePersonalLine("\"Cr\xEApe [1]\", 50").nameWithUnit, "Cr\xC3\xAApe [1]");
 }
 
 TEST(PersonalFoodFile, MissingFileIsCreatedOnlyWhenAsked) {

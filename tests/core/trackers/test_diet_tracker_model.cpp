@@ -239,3 +239,18 @@ TEST(DietTrackerModel, SavingAndItsFailures) {
     EXPECT_NE(failed.message.find("dt.dat"), std::string::npos) << failed.message;
     EXPECT_EQ(damaged.UserNames(), std::vector<std::string>{"Ann"});
 }
+
+// Like the weight tracker: a damaged dt.dat opens empty and is kept as dt.dat.damaged, named in the
+// message, so the next save cannot discard it.
+TEST(DietTrackerModel, ADamagedFileIsKeptAsideAndNamed) {
+    DayFiles files;
+    const std::vector<unsigned char> damaged = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00};
+    auto file = files.Dir().WriteBytes("dt.dat", damaged);
+    CDietTrackerModel model(files.Path());
+    CDialogUpdate u = model.Initialise();
+    EXPECT_NE(u.message.find(file.string() + ":"), std::string::npos) << u.message;
+    EXPECT_NE(u.message.find((files / "dt.dat.damaged").string()), std::string::npos) << u.message;
+    EXPECT_EQ(model.CurrentUser(), -1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(TempDir::Read(files / "dt.dat.damaged"), std::string(damaged.begin(), damaged.end()));
+}

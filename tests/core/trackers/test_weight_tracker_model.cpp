@@ -243,15 +243,25 @@ TEST(WeightTrackerModel, OnlySavingWritesTheFile) {
     EXPECT_EQ(reloaded, w.model.Tracker());
 }
 
-TEST(WeightTrackerModel, ADamagedFileOpensEmptyAndNamesTheFile) {
+// A damaged file opens empty, and is set aside before a save can replace it; the message names
+// the file, what is wrong and where it is kept.
+TEST(WeightTrackerModel, ADamagedFileOpensEmptyAndIsKeptBesideTheNewOne) {
     TempDir dir;
-    auto file =
-        dir.WriteBytes("wt.dat", {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd'});
+    const std::vector<unsigned char> damaged = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05,
+                                                0x00, 'C',  'F',  'o',  'o',  'd'};
+    auto file = dir.WriteBytes("wt.dat", damaged);
     CWeightTrackerModel model(file);
     CDialogUpdate u = model.Initialise();
-    EXPECT_NE(u.message.find(file.string()), std::string::npos) << u.message;
+    EXPECT_NE(u.message.find(file.string() + ":"), std::string::npos) << u.message;
+    EXPECT_NE(u.message.find((dir / "wt.dat.damaged").string()), std::string::npos) << u.message;
     EXPECT_TRUE(model.UserNames().empty());
     EXPECT_EQ(model.CurrentUser(), -1);
+    model.AddUser("Ann");
+    model.Save();
+    EXPECT_EQ(TempDir::Read(dir / "wt.dat.damaged"), std::string(damaged.begin(), damaged.end()));
+    CWeightTracker saved;
+    ASSERT_TRUE(LoadTrackerFile(file, saved));
+    EXPECT_EQ(saved.UserNames(), std::vector<std::string>{"Ann"});
 }
 
 TEST(WeightTrackerModel, AFailedSaveKeepsTheDataAndNamesTheFile) {
@@ -266,4 +276,17 @@ TEST(WeightTrackerModel, AFailedSaveKeepsTheDataAndNamesTheFile) {
     EXPECT_NE(u.message.find(file.string()), std::string::npos) << u.message;
     EXPECT_EQ(model.UserNames(), std::vector<std::string>{"Ann"});
     EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// A name from an older file in Latin-1 shows like the same name the program writes in UTF-8, and
+// both keep their bytes in the file.
+TEST(WeightTrackerModel, NamesShowByTheTextRuleAndKeepTheirBytes) {
+    WeightWorld w;
+    w.Open({{"Zo\xEB", {150}}, {"Zo\xC3\xAB", {150, 148}}});
+    EXPECT_EQ(w.model.UserNames(), (std::vector<std::string>{"Zo\xC3\xAB", "Zo\xC3\xAB"}));
+    EXPECT_EQ(w.model.Graph().title, "Zo\xC3\xAB's weight graph");
+    w.model.Save();
+    CWeightTracker reloaded;
+    ASSERT_TRUE(LoadTrackerFile(w.file, reloaded));
+    EXPECT_EQ(reloaded.GetAt(0).m_strName, "Zo\xEB");
 }
