@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xdg-utils python3
     xvfb x11-utils libxdamage-dev
+    librsvg2-bin # resources/icons/render-png.sh reads the SVGs through it
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -24,8 +24,7 @@ std::string WithoutId(const std::string& row) {
 
 } // namespace
 
-CQuickAddCatalogue::CQuickAddCatalogue(const CFoodAttributeDatabase& attributes)
-    : m_attributes(attributes) {
+CQuickAddCatalogue::CQuickAddCatalogue(const CFoodAttributeDatabase& attributes) : m_attributes(attributes) {
     for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id) {
         if (IsHidden(attributes, id))
             continue;

@@ -42,8 +42,7 @@ TEST(NameRanking, RanksWordStartsFirstThenShorterNamesThenCatalogueOrder) {
         "oat mlk",             // 7: no match
         "rice milk, plain xx", // 8: word start, 19, after 6
     };
-    EXPECT_EQ(RankNames(MakeNameQuery("Milk"), names, 100),
-              (std::vector<std::size_t>{4, 3, 1, 5, 6, 8, 0}));
+    EXPECT_EQ(RankNames(MakeNameQuery("Milk"), names, 100), (std::vector<std::size_t>{4, 3, 1, 5, 6, 8, 0}));
     EXPECT_EQ(RankNames(MakeNameQuery("milk"), names, 2), (std::vector<std::size_t>{4, 3}));
     EXPECT_TRUE(RankNames(MakeNameQuery(""), names, 100).empty());
 }

@@ -6,7 +6,6 @@
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/QuickAddList.h"
 
-
 namespace zel::test {
 namespace {
 
@@ -80,8 +79,8 @@ TEST_F(QuickAdd, ListsMatchingFoodsBestFirstWithTheirServingAndLeavesHiddenOnesO
     const auto rows = Rows("MILK");
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[0].foodId, kMilk);
-    EXPECT_EQ(QuickAddRowText(rows[0], false), "Milk [1 cup] \u2014 244 g, " +
-                                                   std::to_string(GetFoodEnergy(kMilk, 0)) + " kcal");
+    EXPECT_EQ(QuickAddRowText(rows[0], false),
+              "Milk [1 cup] \u2014 244 g, " + std::to_string(GetFoodEnergy(kMilk, 0)) + " kcal");
     bool kefir = false;
     for (const CQuickAddRow& row : rows) {
         EXPECT_NE(row.foodId, kMilk2);
