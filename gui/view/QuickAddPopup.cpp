@@ -1,10 +1,10 @@
 #include "gui/view/QuickAddPopup.h"
 
 #include "core/common/FileError.h"
+#include "gui/view/QuickAddRows.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 namespace zel {
@@ -19,10 +19,7 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("quickAddField"));
     m_field->setPlaceholderText(QStringLiteral("Food name, then an amount: milk 200 g, apple 2x, 3 oz"));
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("quickAddList"));
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setUniformItemSizes(true);
+    m_list = new CQuickAddRows(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_field);
@@ -31,8 +28,8 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
     resize(fm.horizontalAdvance(QLatin1Char('M')) * 40, fm.height() * 18);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, &CQuickAddPopup::Refresh);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Highlight(m_list->row(item));
+    connect(m_list, &CQuickAddRows::rowClicked, this, [this](int row) {
+        Highlight(row);
         EatHighlighted();
     });
     Refresh();
@@ -41,30 +38,29 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
 
 void CQuickAddPopup::Refresh() {
     m_rows = m_catalogue.Rows(m_field->text().toStdString(), m_recent);
-    m_highlighted = -1;
-    m_list->setUpdatesEnabled(false);
-    m_list->clear();
-    for (const CQuickAddRow& row : m_rows)
-        m_list->addItem(QString::fromStdString(QuickAddRowText(row, false)));
-    m_list->setUpdatesEnabled(true);
-    Highlight(m_rows.empty() ? -1 : 0);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(m_rows.size()));
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        texts.append(QString::fromStdString(QuickAddRowText(m_rows[i], i == 0)));
+    m_list->setRows(std::move(texts), m_rows.empty() ? -1 : 0);
 }
 
 void CQuickAddPopup::Highlight(int row) {
-    if (m_highlighted >= 0 && m_highlighted < m_list->count())
-        m_list->item(m_highlighted)
-            ->setText(QString::fromStdString(QuickAddRowText(m_rows[static_cast<std::size_t>(m_highlighted)], false)));
-    m_highlighted = row;
-    if (row < 0)
-        return;
-    m_list->item(row)->setText(QString::fromStdString(QuickAddRowText(m_rows[static_cast<std::size_t>(row)], true)));
-    m_list->setCurrentRow(row);
+    const auto text = [this](int i, bool highlighted) {
+        return QString::fromStdString(QuickAddRowText(m_rows[static_cast<std::size_t>(i)], highlighted));
+    };
+    if (const int old = m_list->highlighted(); old >= 0)
+        m_list->setRowText(old, text(old, false));
+    if (row >= 0)
+        m_list->setRowText(row, text(row, true));
+    m_list->setHighlighted(row);
 }
 
 void CQuickAddPopup::EatHighlighted() {
-    if (m_highlighted < 0)
+    const int highlighted = m_list->highlighted();
+    if (highlighted < 0 || highlighted >= static_cast<int>(m_rows.size()))
         return;
-    const CQuickAddRow& row = m_rows[static_cast<std::size_t>(m_highlighted)];
+    const CQuickAddRow& row = m_rows[static_cast<std::size_t>(highlighted)];
     if (!row.grams)
         return;
     const std::uint16_t eaten = m_eat(row.foodId, *row.grams);
@@ -90,11 +86,11 @@ bool CQuickAddPopup::eventFilter(QObject* watched, QEvent* event) {
         switch (key) {
         case Qt::Key_Down:
             if (count > 0)
-                Highlight(std::min(m_highlighted + 1, count - 1));
+                Highlight(std::min(m_list->highlighted() + 1, count - 1));
             return true;
         case Qt::Key_Up:
             if (count > 0)
-                Highlight(std::max(m_highlighted - 1, 0));
+                Highlight(std::max(m_list->highlighted() - 1, 0));
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -14,11 +14,11 @@
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
 
 namespace zel {
 
 class CFoodAttributeDatabase;
+class CQuickAddRows;
 
 class CQuickAddPopup : public QFrame {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
                    QWidget* parent);
 
     QLineEdit* Field() const { return m_field; }
-    QListWidget* List() const { return m_list; }
+    CQuickAddRows* List() const { return m_list; }
     const std::vector<CQuickAddRow>& Rows() const { return m_rows; }
     // Lists what the field's text finds; each keystroke comes here.
     void Refresh();
@@ -52,9 +52,8 @@ private:
     CRecentFoods m_recent;
     EatFood m_eat;
     std::vector<CQuickAddRow> m_rows;
-    int m_highlighted = -1;
     QLineEdit* m_field = nullptr;
-    QListWidget* m_list = nullptr;
+    CQuickAddRows* m_list = nullptr;
 };
 
 } // namespace zel

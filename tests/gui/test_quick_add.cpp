@@ -6,9 +6,9 @@
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/QuickAddPopup.h"
+#include "gui/view/QuickAddRows.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
@@ -47,15 +47,17 @@ private slots:
         QVERIFY(popup->Rows().empty());
 
         QTest::keyClicks(popup->Field(), QStringLiteral("milk 2"));
-        QCOMPARE(popup->List()->item(0)->text(), QString::fromStdString("Milk, reduced fat, 2% [1 cup] \u2014 244 g, " +
-                                                                        std::to_string(GetFoodEnergy(1, 0)) + " kcal"));
+        QCOMPARE(popup->List()->rows().at(0),
+                 QString::fromStdString("Milk, reduced fat, 2% [1 cup] \u2014 244 g, " +
+                                        std::to_string(GetFoodEnergy(1, 0)) + " kcal"));
         popup->Field()->clear();
         QTest::keyClicks(popup->Field(), QStringLiteral("milk 200"));
-        const QString read = QString::fromStdString("Milk [1 cup] \u2014 200 g, " + std::to_string(GetFoodEnergy(0, 200)) + " kcal");
-        QCOMPARE(popup->List()->currentItem()->text(), read);
+        const QString read = QString::fromStdString("Milk [1 cup] \u2014 200 g, " +
+                                                    std::to_string(GetFoodEnergy(0, 200)) + " kcal");
+        QCOMPARE(popup->List()->rows().at(popup->List()->highlighted()), read);
         QTest::keyClick(popup->Field(), Qt::Key_Down);
-        QCOMPARE(popup->List()->currentRow(), 1);
-        QVERIFY(popup->List()->item(0)->text() != read);
+        QCOMPARE(popup->List()->highlighted(), 1);
+        QVERIFY(popup->List()->rows().at(0) != read);
         QTest::keyClick(popup->Field(), Qt::Key_Up);
         QTest::keyClick(popup->Field(), Qt::Key_Return);
 
@@ -75,7 +77,8 @@ private slots:
         QTest::keyClick(popup->Field(), Qt::Key_Enter);
         QCOMPARE(meal.size(), std::size_t{2});
         QCOMPARE(meal[1].amount, static_cast<std::uint16_t>(2 * GetFoodServingWeight(meal[1].foodId)));
-        QVERIFY(QString::fromStdString(GetFoodName(meal[1].foodId)).contains(QStringLiteral("apple"), Qt::CaseInsensitive));
+        QVERIFY(QString::fromStdString(GetFoodName(meal[1].foodId))
+                    .contains(QStringLiteral("apple"), Qt::CaseInsensitive));
 
         QTest::keyClick(popup->Field(), Qt::Key_Escape);
         QVERIFY(!popup->isVisible());
