@@ -109,6 +109,7 @@ OwnAttempt TryOwn(const std::string& folder, CInstanceOwnership& ownership, std:
     }
     ownership.lock = std::move(lock);
     ownership.listener = std::move(listener);
+    ownership.socketPath = socketPath;
     return OwnAttempt::kOwned;
 }
 
@@ -126,6 +127,24 @@ CUniqueFd& CUniqueFd::operator=(CUniqueFd&& other) noexcept {
 CUniqueFd::~CUniqueFd() {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+CInstanceOwnership& CInstanceOwnership::operator=(CInstanceOwnership&& other) noexcept {
+    if (this != &other) {
+        Release();
+        lock = std::move(other.lock);
+        listener = std::move(other.listener);
+        socketPath = std::move(other.socketPath);
+    }
+    return *this;
+}
+
+void CInstanceOwnership::Release() {
+    if (listener.Valid()) {
+        listener = CUniqueFd();
+        ::unlink(socketPath.c_str());
+    }
+    lock = CUniqueFd();
 }
 
 bool PeerIsUser(int fd, uid_t uid) {

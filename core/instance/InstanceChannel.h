@@ -14,6 +14,7 @@
 
 namespace zel {
 
+// Owns one file descriptor and closes it.
 class CUniqueFd {
 public:
     CUniqueFd() = default;
@@ -47,10 +48,20 @@ enum class SendOutcome {
 SendOutcome SendInstanceRequest(const std::string& socketPath, std::string_view message, uid_t uid,
                                 int replyTimeoutMs);
 
-// What the owning program holds: the lock and the listening socket (non-blocking).
+// What the owning program holds: the lock and the listening socket (non-blocking). At the end the
+// socket's name goes first and the lock last, so no later start ever finds a dead name to wait on.
 struct CInstanceOwnership {
+    CInstanceOwnership() = default;
+    CInstanceOwnership(CInstanceOwnership&&) = default;
+    CInstanceOwnership& operator=(CInstanceOwnership&& other) noexcept;
+    ~CInstanceOwnership() { Release(); }
+
     CUniqueFd lock;
     CUniqueFd listener;
+    std::string socketPath;
+
+private:
+    void Release();
 };
 
 enum class ClaimOutcome {

@@ -295,7 +295,7 @@ void CZelView::OnCommand(int id) {
             emit sharedOptionsChanged();
         break;
     case ID_APP_ABOUT:
-        ShowAboutBox(this);
+        ShowAboutBox(this, m_context.WorkingDirectory());
         break;
     case ID_FILE_PRINT:
         PrintReport(this, m_context.Printing(), settings,

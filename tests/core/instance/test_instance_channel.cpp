@@ -108,6 +108,11 @@ TEST(InstanceChannel, TheFirstStartOwnsAndTheNextHandsItsRequestOver) {
         std::async(std::launch::async, ServeOne, owner.ownership.listener.Get(), InstanceReply::kTaken);
     EXPECT_EQ(ClaimInstance(folder.Path(), request, ::geteuid(), kQuick).outcome, ClaimOutcome::kHandedOver);
     EXPECT_EQ(served.get(), request);
+
+    // At the end the name goes with the program; the lock file stays for the next.
+    owner = CInstanceClaim();
+    EXPECT_FALSE(std::filesystem::exists(folder.Socket()));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/" + INSTANCE_LOCK_NAME));
 }
 
 TEST(InstanceChannel, AClosingProgramRefusesAndTheSenderTakesItsPlaceOnceItHasEnded) {
