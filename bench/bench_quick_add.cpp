@@ -22,7 +22,8 @@ constexpr int kPersonalFoods = 4000;
 
 // What a user types, one keystroke at a time: a built-in food with an amount, then a personal one.
 constexpr std::array<const char*, 14> kKeystrokes = {
-    "m", "mi", "mil", "milk", "milk ", "milk 2", "milk 20", "milk 200", "a", "ap", "app", "appl", "apple", "no. 12",
+    "m",        "mi", "mil", "milk", "milk ", "milk 2", "milk 20",
+    "milk 200", "a",  "ap",  "app",  "appl",  "apple",  "no. 12",
 };
 
 // kPersonalFoods recipes, written as the food lists benchmark writes them.
@@ -63,8 +64,8 @@ BENCHMARK(BM_QuickAddKeystrokeCore)->Unit(benchmark::kMicrosecond);
 void BM_QuickAddKeystrokeRepaint(benchmark::State& state) {
     Foods foods;
     zel::CQuickAddPopup popup(
-        foods.attributes, foods.dir / "recent-foods", [](std::uint16_t, std::uint16_t) { return std::uint16_t{0}; },
-        nullptr);
+        foods.attributes, foods.dir / "recent-foods",
+        [](std::uint16_t, std::uint16_t) { return std::uint16_t{0}; }, nullptr);
     popup.setAttribute(Qt::WA_DeleteOnClose, false);
     popup.show();
     QCoreApplication::processEvents();
