@@ -12,7 +12,10 @@ namespace zel {
 
 CQuickAddPopup* CZelView::ShowQuickAdd() {
     auto eat = [this](std::uint16_t foodId, std::uint16_t grams) -> std::uint16_t {
-        const CViewChanges c = m_logic->AddFoodToMeal(foodId, grams);
+        CViewChanges c = m_logic->AddFoodToMeal(foodId, grams);
+        // The new entry is selected; the Food column and the amount field show it, as a click would.
+        if (c.modified)
+            c |= m_logic->ShowMealEntry();
         ApplyChanges(c);
         emit commandStateChanged();
         if (!c.modified)

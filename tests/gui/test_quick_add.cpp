@@ -67,6 +67,8 @@ private slots:
         QCOMPARE(meal[0].amount, std::uint16_t{200});
         QCOMPARE(view.Logic().DayTotal(), GetDayNutrients(view.Logic().Day()));
         QCOMPARE(f.context->EquivalenceCalories(), GetFoodEnergy(0, 200));
+        QCOMPARE(view.Logic().FoodValues(), GetFoodNutrients(meal[0]));
+        QCOMPARE(view.Logic().AmountText(), std::string("200g"));
         QVERIFY(view.Document().IsModified());
         // Still open for the next food, with an empty field listing the food just eaten.
         QVERIFY(popup->isVisible());
