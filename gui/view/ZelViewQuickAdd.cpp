@@ -2,6 +2,8 @@
 #include "gui/view/ZelView.h"
 
 #include "core/common/AskUser.h"
+#include "core/fooddb/FoodLookup.h"
+#include "core/history/DayEditor.h"
 #include "core/view/RecentFoods.h"
 #include "gui/shell/AppContext.h"
 #include "gui/view/QuickAddPopup.h"
@@ -12,7 +14,10 @@ namespace zel {
 
 CQuickAddPopup* CZelView::ShowQuickAdd() {
     auto eat = [this](std::uint16_t foodId, std::uint16_t grams) -> std::uint16_t {
-        CViewChanges c = m_logic->AddFoodToMeal(foodId, grams);
+        std::string name = GetFoodName(foodId);
+        name.erase(0, name.find(';') + 1);
+        CViewChanges c =
+            m_editor->Record("Quick Add " + name, [&] { return m_logic->AddFoodToMeal(foodId, grams); });
         // The new entry is selected; the Food column and the amount field show it, as a click would.
         if (c.modified)
             c |= m_logic->ShowMealEntry();

@@ -70,6 +70,7 @@ private slots:
         QCOMPARE(view.Logic().FoodValues(), GetFoodNutrients(meal[0]));
         QCOMPARE(view.Logic().AmountText(), std::string("200g"));
         QVERIFY(view.Document().IsModified());
+        QCOMPARE(view.Editor().History().UndoName(), std::string("Quick Add Milk [1 cup]"));
         // Still open for the next food, with an empty field listing the food just eaten.
         QVERIFY(popup->isVisible());
         QVERIFY(popup->Field()->text().isEmpty());
