@@ -13,6 +13,7 @@ packages=(
     xdg-utils python3
     xvfb x11-utils libxdamage-dev
     dpkg-dev file lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
+    librsvg2-bin # resources/icons/render-png.sh reads the SVGs through it
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -57,13 +57,18 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Separator(),
     Button(ID_APP_ABOUT, 4),
     Button(ID_CONTEXT_HELP, 26),
+    Separator(),
+    Button(ID_QUICK_ADD, 34),
 };
 
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
-    for (int i = 0; i < TOOLBAR_SHORT_COUNT; ++i)
+    // The classic short list, then what both lists end with.
+    for (int i = 0; i < TOOLBAR_SHORT_COUNT - 2; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
+    list[TOOLBAR_SHORT_COUNT - 2] = Separator();
+    list[TOOLBAR_SHORT_COUNT - 1] = kLongList[TOOLBAR_LONG_COUNT - 1];
     return list;
 }
 

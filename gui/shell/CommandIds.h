@@ -69,6 +69,7 @@ enum CommandId : int {
     ID_HIDE_LISTED_FOODS = 32957,
     ID_UNHIDE_SELECTED = 32958,
     ID_SHOW_HIDDEN = 32959,
+    ID_QUICK_ADD = 32975,
 
     // Personal food groups: first id of each submenu, + 0..6 for groups 1..7
     ID_GROUP_ADD_FOOD = 33001,

@@ -29,6 +29,7 @@ class CAnalysisPanel;
 class CAppContext;
 class CFoodListBox;
 class CPictureButton;
+class CQuickAddPopup;
 class CZelDoc;
 
 class CZelView : public QWidget, public ICommandTarget {
@@ -74,6 +75,9 @@ public:
     // group box and the order buttons until "Show Velmora Food &Groups".
     void EnterSearchMode();
     bool InSearchMode() const;
+    // "&Quick Add...": the popup over the window; each food it eats goes into the current meal as
+    // "I &Eat" adds it. The popup deletes itself when closed.
+    CQuickAddPopup* ShowQuickAdd();
 
     // The view's colour from section "Color" ("View LW", "View HW"); yellow when never chosen.
     QColor BackgroundColour() const;

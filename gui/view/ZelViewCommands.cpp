@@ -40,7 +40,7 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 31> kViewCommands = {
+constexpr std::array<int, 32> kViewCommands = {
     ID_FILE_PRINT,
     ID_EDIT_UNDO,
     ID_EDIT_REDO,
@@ -61,6 +61,7 @@ constexpr std::array<int, 31> kViewCommands = {
     ID_SHOW_FOOD_GROUPS,
     ID_SHOW_PERSONAL_FOODS,
     ID_SEARCH_BY_NAME,
+    ID_QUICK_ADD,
     ID_HIDE_SELECTED,
     ID_HIDE_MEAL_FOODS,
     ID_HIDE_LISTED_FOODS,
@@ -174,6 +175,7 @@ CCommandState CZelView::QueryCommand(int id) const {
     case ID_APP_ABOUT:
     case ID_ADD_PERSONAL_FOOD:
     case ID_SEARCH_BY_NAME:
+    case ID_QUICK_ADD:
         state.enabled = true;
         break;
     default:
@@ -261,6 +263,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_SEARCH_BY_NAME:
         EnterSearchMode();
+        break;
+    case ID_QUICK_ADD:
+        ShowQuickAdd();
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();

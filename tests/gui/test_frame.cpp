@@ -134,13 +134,17 @@ void FrameTest::promptsAndKeys() {
 
 void FrameTest::toolbarLists() {
     const auto tall = ToolbarTable(600);
-    QCOMPARE(tall.size(), std::size_t{41});
+    QCOMPARE(tall.size(), std::size_t{43});
     QCOMPARE(tall[17].id, static_cast<int>(ID_TARGET_HEART_RATE));
     QCOMPARE(tall[40].id, static_cast<int>(ID_CONTEXT_HELP));
     const auto small = ToolbarTable(480);
-    QCOMPARE(small.size(), std::size_t{35});
+    QCOMPARE(small.size(), std::size_t{37});
     QCOMPARE(small[17].style, ToolbarStyle::kSeparator);
     QCOMPARE(small[34].id, static_cast<int>(ID_NUTRIENT_ANALYSIS));
+    for (const auto& list : {tall, small}) {
+        QCOMPARE(list[list.size() - 2].style, ToolbarStyle::kSeparator);
+        QCOMPARE(list.back().id, static_cast<int>(ID_QUICK_ADD));
+    }
     // Short screens get the classic small buttons, not the toolkit's larger default.
     QCOMPARE(ToolbarButtonSizes(600).button, QSize(24, 22));
     QCOMPARE(ToolbarButtonSizes(601).button, QSize(27, 26));
@@ -158,7 +162,7 @@ void FrameTest::toolbarLists() {
             QVERIFY(!action->icon().isNull());
             QCOMPARE(f.frame->ToolBar()->widgetForAction(action)->size(), sizes.button);
         }
-    QCOMPARE(buttons, 29);
+    QCOMPARE(buttons, 30);
 }
 
 void FrameTest::dialogsOpenFromBothMenus() {

@@ -1,0 +1,39 @@
+// The Quick Add popup of the diet view.
+#include "gui/view/ZelView.h"
+
+#include "core/common/AskUser.h"
+#include "core/fooddb/FoodLookup.h"
+#include "core/history/DayEditor.h"
+#include "core/view/RecentFoods.h"
+#include "gui/shell/AppContext.h"
+#include "gui/view/QuickAddPopup.h"
+
+#include <QLineEdit>
+
+namespace zel {
+
+CQuickAddPopup* CZelView::ShowQuickAdd() {
+    auto eat = [this](std::uint16_t foodId, std::uint16_t grams) -> std::uint16_t {
+        std::string name = GetFoodName(foodId);
+        name.erase(0, name.find(';') + 1);
+        CViewChanges c =
+            m_editor->Record("Quick Add " + name, [&] { return m_logic->AddFoodToMeal(foodId, grams); });
+        // The new entry is selected; the Food column and the amount field show it, as a click would.
+        if (c.modified)
+            c |= m_logic->ShowMealEntry();
+        ApplyChanges(c);
+        emit commandStateChanged();
+        if (!c.modified)
+            return 0;
+        return m_logic->Day().Meal(m_logic->CurrentMeal()).back().amount;
+    };
+    auto* popup = new CQuickAddPopup(m_context.Attributes(), DefaultRecentFoodsPath(), eat, this);
+    connect(popup, &CQuickAddPopup::recentFoodsNotSaved, this,
+            [this](const QString& message) { m_context.Ask().ShowMessage(message.toStdString()); });
+    popup->move(mapToGlobal(QPoint((width() - popup->width()) / 2, height() / 8)));
+    popup->show();
+    popup->Field()->setFocus();
+    return popup;
+}
+
+} // namespace zel
