@@ -26,7 +26,7 @@ std::filesystem::path OwnCopy(const FrameFixture& f, int window) {
     return f.dir / "recovery" / (std::to_string(::getpid()) + "-" + std::to_string(window) + ".zrec");
 }
 
-RecoveredDay ReadCopy(const std::filesystem::path& file) {
+CRecoveredDay ReadCopy(const std::filesystem::path& file) {
     return ParseRecovery(ReadFileBytes(file, 1 << 20));
 }
 
@@ -52,6 +52,7 @@ private slots:
     void aModifiedDayIsCopiedUntilSavedOrClosed();
     void whatAKilledRunLeftIsOffered_data();
     void whatAKilledRunLeftIsOffered();
+    void aRecoveredDayWhoseFileChangedSinceAsksBeforeSaving();
 };
 
 void RecoveryTest::aModifiedDayIsCopiedUntilSavedOrClosed() {
@@ -61,7 +62,7 @@ void RecoveryTest::aModifiedDayIsCopiedUntilSavedOrClosed() {
     EatMilk(window);
     QVERIFY(!std::filesystem::exists(copy)); // not at once: a few seconds after the last change
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copy), kWaitMs);
-    const RecoveredDay kept = ReadCopy(copy);
+    const CRecoveredDay kept = ReadCopy(copy);
     QCOMPARE(kept.title, std::string("ReriZiv1"));
     QVERIFY(kept.day == window->Document().Day());
     QVERIFY(std::abs(kept.changed - QDateTime::currentSecsSinceEpoch()) < 10);
@@ -139,6 +140,25 @@ void RecoveryTest::whatAKilledRunLeftIsOffered() {
     QVERIFY(LoadDietFile(f.dir / (saved ? "monday.qd" : "tuesday.qd")) == edited);
     QVERIFY(f.prompts.changedFileQuestions.isEmpty());
     QVERIFY(!std::filesystem::exists(OwnCopy(f, 1)));
+}
+
+void RecoveryTest::aRecoveredDayWhoseFileChangedSinceAsksBeforeSaving() {
+    FrameFixture f;
+    SaveDietFile(f.dir / "monday.qd", CDay());
+    CRecoveredDay left{
+        "monday.qd", f.FilePath("monday.qd").toStdString(), QDateTime::currentSecsSinceEpoch() - 3600, {}};
+    left.day.Meal(kLunch) = {{3, 100}};
+    std::filesystem::create_directories(f.dir / "recovery");
+    const auto bytes = SerializeRecovery(left);
+    f.dir.WriteBytes("recovery/" + std::to_string(DeadPid()) + "-1.zrec", bytes);
+
+    f.prompts.recoveryChoices = {RecoveryChoice::kOpen};
+    f.frame->Start(CStartupRequest{StartupAction::kWait, {}});
+    QVERIFY(f.frame->ActiveDietWindow());
+    f.prompts.changedFileChoice = ChangedFileChoice::kKeep;
+    f.frame->RunCommand(ID_FILE_SAVE);
+    QCOMPARE(f.prompts.changedFileQuestions.size(), 1);
+    QVERIFY(LoadDietFile(f.dir / "monday.qd") == left.day);
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <set>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -89,6 +90,35 @@ TEST(AtomicFile, ASaveRemovesOnlyTheStaleTemporariesOfItsOwnFile) {
         EXPECT_EQ(TempDir::Read(dir / name), "not ours to remove") << name;
     EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
     EXPECT_EQ(TempDir::Read(dir / "day.qd"), "saved");
+}
+
+TEST(AtomicFile, AWritableFileInAFolderOfSomeoneElseReportsTheFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        GTEST_SKIP() << "no user nobody";
+    TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+    const auto path = dir.Write("day.qd", "old");
+    std::filesystem::permissions(path, std::filesystem::perms(0666));
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+            ::_exit(3);
+        try {
+            WriteFileAtomic(path, std::string_view("new"));
+        } catch (const FileError& e) {
+            ::_exit(e.Kind() == FileErrorKind::FolderReadOnly ? 0 : 1);
+        }
+        ::_exit(2);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another kind, 2: no error, 3: could not become nobody";
+    EXPECT_EQ(TempDir::Read(path), "old");
 }
 
 TEST(AtomicFile, ReadRefusesOversizedAndMissingFiles) {
