@@ -17,7 +17,8 @@ const CPersonalFoodFile* g_personalFoods = nullptr;
 const CPersonalFood* PersonalFoodFor(std::uint16_t id) {
     if (id < BUILTIN_FOOD_COUNT || !g_personalFoods)
         return nullptr;
-    return g_personalFoods->Food(id - BUILTIN_FOOD_COUNT);
+    const CPersonalFood* food = g_personalFoods->Food(id - BUILTIN_FOOD_COUNT);
+    return food && !food->deleted ? food : nullptr;
 }
 
 // value * grams / divisor in 64 bits; the result saturates where it no longer fits 32 bits.
@@ -53,6 +54,10 @@ bool IsBuiltinFood(std::uint16_t id) {
 
 bool FoodExists(std::uint16_t id) {
     return IsBuiltinFood(id) || PersonalFoodFor(id) != nullptr;
+}
+
+bool IsDeletedFood(std::uint16_t id) {
+    return !FoodExists(id);
 }
 
 std::string GetFoodName(std::uint16_t id) {

@@ -30,8 +30,11 @@ private:
 // Number of personal foods now in the file (0 without one).
 int GetPersonalFoodCount();
 bool IsBuiltinFood(std::uint16_t id);
-// True for built-in ids and personal ids that have a line in the file.
+// True for built-in ids and personal ids that have a line in the file not marked deleted.
 bool FoodExists(std::uint16_t id);
+// A personal id past the end of the file or whose line is marked deleted: lists leave it out and
+// the lookups give the deleted food's text and values.
+bool IsDeletedFood(std::uint16_t id);
 
 std::string GetFoodName(std::uint16_t id);
 CNutrientVector GetFoodNutrients(std::uint16_t id, std::uint16_t amount);

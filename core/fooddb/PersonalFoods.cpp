@@ -5,6 +5,7 @@
 #include "core/common/Text.h"
 #include "core/common/Utf8.h"
 
+#include <algorithm>
 #include <limits>
 #include <sys/stat.h>
 
@@ -35,6 +36,11 @@ CPersonalFood ParsePersonalLine(std::string_view line) {
         line.remove_suffix(1);
 
     CPersonalFood food;
+    if (line == DELETED_PERSONAL_LINE) {
+        food.nameWithUnit = std::string(DELETED_PERSONAL_NAME) + " []";
+        food.deleted = true;
+        return food;
+    }
     std::string_view rest;
     if (!line.empty()) {
         std::string_view afterFirst = line.substr(1);
@@ -61,6 +67,20 @@ CPersonalFood ParsePersonalLine(std::string_view line) {
         food.p[k] = numbers[k] > 0 ? numbers[k] : 0;
     food.group = static_cast<std::int16_t>(static_cast<std::uint16_t>(numbers[5]));
     return food;
+}
+
+void SplitNameAndUnit(std::string_view nameWithUnit, std::string& name, std::string& unit) {
+    std::size_t open = nameWithUnit.rfind(" [");
+    if (open == std::string_view::npos) {
+        name = std::string(nameWithUnit);
+        unit.clear();
+        return;
+    }
+    name = std::string(nameWithUnit.substr(0, open));
+    std::string_view rest = nameWithUnit.substr(open + 2);
+    if (!rest.empty() && rest.back() == ']')
+        rest.remove_suffix(1);
+    unit = std::string(rest);
 }
 
 std::string FormatPersonalLine(std::string_view name, std::string_view unit, const std::int32_t values[5],
@@ -166,6 +186,34 @@ void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {
         bytes.push_back('\n');
     WriteFileAtomic(m_path, bytes);
     m_loaded = false;
+}
+
+void CPersonalFoodFile::ReplacePersonalLine(int index, std::string_view text) {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
+    // Find line index by its line feeds, so the other lines keep their bytes (and line ends).
+    std::size_t start = 0;
+    for (int line = 0; line < index && start < bytes.size(); ++line) {
+        auto lf = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '\n');
+        start = lf == bytes.end() ? bytes.size() : static_cast<std::size_t>(lf - bytes.begin()) + 1;
+    }
+    if (index < 0 || start >= bytes.size())
+        throw FileError(FileErrorKind::BadIndex, m_path.string(),
+                        "there is no line " + std::to_string(index + 1));
+    auto lf = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '\n');
+    const std::size_t end =
+        lf == bytes.end() ? bytes.size() : static_cast<std::size_t>(lf - bytes.begin()) + 1;
+
+    std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(start));
+    out.insert(out.end(), text.begin(), text.end());
+    if (text.empty() || text.back() != '\n')
+        out.push_back('\n');
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(end), bytes.end());
+    WriteFileAtomic(m_path, out);
+    m_loaded = false;
+}
+
+void CPersonalFoodFile::DeletePersonalLine(int index) {
+    ReplacePersonalLine(index, DELETED_PERSONAL_LINE);
 }
 
 } // namespace zel

@@ -77,8 +77,7 @@ CAddFoodFields CAddFoodModel::Fields() const {
     return fields;
 }
 
-std::string CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& file) {
-    // The controls in the order the dialog exchanges them: the numbers, then name and unit.
+std::string ValidateFoodFields(const CAddFoodFields& typed, CValidFood& food) {
     std::array<std::int32_t, NUTRIENT_COUNT> values{};
     for (std::size_t k = 0; k < values.size(); ++k) {
         std::optional<std::int64_t> v = ParseIntegerField(typed.values[k]);
@@ -95,19 +94,29 @@ std::string CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& f
         return TooLong(ADD_FOOD_NAME_MAX);
     if (typed.unit.size() > ADD_FOOD_UNIT_MAX)
         return TooLong(ADD_FOOD_UNIT_MAX);
-    const int group = std::clamp(typed.group, -1, ADD_FOOD_GROUP_COUNT - 1);
+    if (typed.name == DELETED_PERSONAL_NAME && typed.unit.empty())
+        return "\"(deleted)\" with no unit marks a deleted food. Please choose another name or enter a unit.";
+    food.values = values;
+    food.group = std::clamp(typed.group, -1, ADD_FOOD_GROUP_COUNT - 1);
+    food.line = FormatPersonalLine(typed.name, typed.unit, values.data(), food.group);
+    return {};
+}
 
+std::string CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& file) {
+    CValidFood food;
+    if (std::string message = ValidateFoodFields(typed, food); !message.empty())
+        return message;
     try {
-        file.AppendPersonalLine(FormatPersonalLine(typed.name, typed.unit, values.data(), group));
+        file.AppendPersonalLine(food.line);
     } catch (const FileError& error) {
         return error.what();
     }
-    m_values = values;
+    m_values = food.values;
     // The unit field shows the unit as written, its quotes and brackets blanked.
     m_unit = typed.unit;
     std::replace_if(
         m_unit.begin(), m_unit.end(), [](char c) { return c == '"' || c == '[' || c == ']'; }, ' ');
-    m_group = group;
+    m_group = food.group;
     ++m_entriesAdded;
     m_name = "You have added " + std::to_string(m_entriesAdded) + " food entr" +
              (m_entriesAdded == 1 ? "y." : "ies.");

@@ -50,6 +50,16 @@ private:
     int m_entriesAdded = 0;
 };
 
+// The dialog's validation of typed fields, in the order it exchanges the controls: the numbers, then
+// name and unit, then the name "(deleted)" with an empty unit (the mark of a deleted food). Returns
+// the message of the first failure, or empty with `food` set.
+struct CValidFood {
+    std::array<std::int32_t, NUTRIENT_COUNT> values{};
+    int group = 6;
+    std::string line; // the food's line, with its line feed
+};
+std::string ValidateFoodFields(const CAddFoodFields& typed, CValidFood& food);
+
 // The number of a field, as the dialog's validation reads it: blanks around an optional sign and
 // digits; nullopt for anything else. Longer digit strings saturate, so range checks catch them.
 std::optional<std::int64_t> ParseIntegerField(std::string_view text);

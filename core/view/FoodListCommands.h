@@ -82,9 +82,11 @@ public:
     CViewChanges ShowGroup(int k);
     CViewChanges DeleteFoodFromGroup(int k);
 
+    // The food id of the selected food-list row; nullopt without a selection.
+    std::optional<std::uint16_t> SelectedFoodId() const;
+
 private:
     const std::string* SelectedFoodRowText() const;
-    std::optional<std::uint16_t> SelectedFoodId() const;
     CMenuItemState HideItem(bool hide) const;
     CViewChanges ChangeSelected(bool hide);
     // Takes a row out of the list without refilling it: the sorted state and order stay.

@@ -90,7 +90,7 @@ std::vector<std::string> GlobalSearchRows(const CSearchText& search,
     for (int j = 0; j < last; ++j) {
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
         const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
-        if (IsHidden(attributes, id))
+        if (food.deleted || IsHidden(attributes, id))
             continue;
         if (MatchesSearch(search, food.nameWithUnit))
             rows.push_back(std::to_string(id) + ";" + food.nameWithUnit);

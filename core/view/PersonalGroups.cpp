@@ -58,6 +58,8 @@ void AppendPersonalMatches(std::vector<std::string>& rows, const CFoodAttributeD
     const std::vector<CPersonalFood>& foods = personal->Foods();
     const int count = std::min(static_cast<int>(foods.size()), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES);
     for (int j = 0; j < count; ++j) {
+        if (foods[static_cast<std::size_t>(j)].deleted)
+            continue;
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
         const std::uint16_t word = attributes.Word(id);
         const bool passes = mask == 0 ? (word & ATTR_HIDDEN) == 0 : (word & mask) != 0;

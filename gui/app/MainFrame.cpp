@@ -36,14 +36,36 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 27> kFrameCommands = {
-    ID_FILE_NEW,           ID_FILE_OPEN,           ID_FILE_PRINT_SETUP,   ID_FILE_MRU_FILE1,
-    ID_FILE_MRU_FILE1 + 1, ID_FILE_MRU_FILE1 + 2,  ID_FILE_MRU_FILE1 + 3, ID_APP_EXIT,
-    ID_HELP_INDEX,         ID_HELP_USING,          ID_CONTEXT_HELP,       ID_HELP,
-    ID_DEFAULT_HELP,       ID_APP_ABOUT,           ID_WEIGHT_PLANNER,     ID_DESIRABLE_WEIGHT,
-    ID_BODY_MASS_INDEX,    ID_TARGET_HEART_RATE,   ID_WEIGHT_TRACKER,     ID_DIET_TRACKER,
-    ID_CALORIC_NEED,       ID_CALORIC_EXPENDITURE, ID_MOUSE_OPTION,       ID_REVIEW_GROUPS,
-    ID_WINDOW_CASCADE,     ID_WINDOW_TILE_HORZ,    ID_WINDOW_ARRANGE,
+constexpr std::array<int, 29> kFrameCommands = {
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_PRINT_SETUP,
+    ID_FILE_MRU_FILE1,
+    ID_FILE_MRU_FILE1 + 1,
+    ID_FILE_MRU_FILE1 + 2,
+    ID_FILE_MRU_FILE1 + 3,
+    ID_APP_EXIT,
+    ID_HELP_INDEX,
+    ID_HELP_USING,
+    ID_CONTEXT_HELP,
+    ID_HELP,
+    ID_DEFAULT_HELP,
+    ID_APP_ABOUT,
+    ID_WEIGHT_PLANNER,
+    ID_DESIRABLE_WEIGHT,
+    ID_BODY_MASS_INDEX,
+    ID_TARGET_HEART_RATE,
+    ID_WEIGHT_TRACKER,
+    ID_DIET_TRACKER,
+    ID_CALORIC_NEED,
+    ID_CALORIC_EXPENDITURE,
+    ID_MOUSE_OPTION,
+    ID_REVIEW_GROUPS,
+    ID_WINDOW_CASCADE,
+    ID_WINDOW_TILE_HORZ,
+    ID_WINDOW_ARRANGE,
+    ID_EDIT_PERSONAL_FOOD,
+    ID_DELETE_PERSONAL_FOOD,
 };
 
 bool IsRecentFileCommand(int id) {
@@ -324,6 +346,10 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_WINDOW_ARRANGE:
         state.enabled = !DietWindows().empty();
         break;
+    case ID_EDIT_PERSONAL_FOOD:
+    case ID_DELETE_PERSONAL_FOOD:
+        state.enabled = SelectedPersonalFood().has_value();
+        break;
     default:
         break;
     }
@@ -339,6 +365,10 @@ void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_FILE_NEW:
         NewDocument();
+        break;
+    case ID_EDIT_PERSONAL_FOOD:
+    case ID_DELETE_PERSONAL_FOOD:
+        ChangePersonalFood(id == ID_DELETE_PERSONAL_FOOD);
         break;
     case ID_FILE_OPEN:
         if (const QString path = m_docManager->PromptOpenFileName(this); !path.isEmpty())

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -93,6 +94,10 @@ private:
     void UpdateIndicators();
     void ShowMenuStatus(std::uint16_t target);
     void RefreshAllViews();
+    // The live personal food selected in the active diet window's food list.
+    std::optional<std::uint16_t> SelectedPersonalFood() const;
+    // Edit Personal Food or Delete Personal Food on it; every open day shows the result.
+    void ChangePersonalFood(bool remove);
     void FillWindowMenu();
     void FillPersonalGroupMenus();
     void OpenRecentFile(int index);

@@ -129,6 +129,8 @@ void CMainFrame::BuildMenus() {
                                                {ID_MOUSE_OPTION},
                                                {ID_REVERSE_GROUPS}}),
         BuildMenu(QStringLiteral("Data&base"), {{ID_ADD_PERSONAL_FOOD},
+                                                {ID_EDIT_PERSONAL_FOOD},
+                                                {ID_DELETE_PERSONAL_FOOD},
                                                 {},
                                                 {ID_SHOW_FOOD_GROUPS},
                                                 {ID_SHOW_PERSONAL_FOODS},

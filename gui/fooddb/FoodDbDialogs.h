@@ -3,6 +3,9 @@
 // emptying the personal food groups.
 #include "core/common/NutrientVector.h"
 
+#include <cstdint>
+#include <string>
+
 class QWidget;
 
 namespace zel {
@@ -14,6 +17,13 @@ class CSettingsStore;
 // "Add Recipe or Food to Personal Database", opening on the current meal's total. Each Add
 // appends one food; returns the number of foods added before Close.
 int RunAddFoodDialog(QWidget* parent, const CNutrientVector& currentMealTotal, CPersonalFoodFile& file);
+
+// "Edit Personal Food": the Add dialog's fields filled from food id, saying how many open days use
+// it. OK rewrites the food's line (a refused value keeps the dialog open). Returns true when the
+// line was rewritten; false for Cancel or when id is no live personal food.
+bool RunEditFoodDialog(QWidget* parent, CPersonalFoodFile& file, std::uint16_t id, int openDays);
+// Asks before a personal food is deleted; true for Yes.
+bool AskDeletePersonalFood(QWidget* parent, const std::string& foodText, int openDays);
 
 // "Rename Personal Food Groups". "Empty Group" clears a group at once; OK stores the names.
 // Returns true on OK.

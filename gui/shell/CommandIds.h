@@ -70,6 +70,8 @@ enum CommandId : int {
     ID_UNHIDE_SELECTED = 32958,
     ID_SHOW_HIDDEN = 32959,
     ID_QUICK_ADD = 32975,
+    ID_EDIT_PERSONAL_FOOD = 32966,
+    ID_DELETE_PERSONAL_FOOD = 32967,
 
     // Personal food groups: first id of each submenu, + 0..6 for groups 1..7
     ID_GROUP_ADD_FOOD = 33001,

@@ -58,6 +58,10 @@ const CCommandInfo kCommands[] = {
     {ID_REVERSE_GROUPS, "Re&verse Food Group List", "Show the food groups in the other order", nullptr},
 
     {ID_ADD_PERSONAL_FOOD, "&Add Food or Recipe to Personal Database ...", nullptr, nullptr},
+    {ID_EDIT_PERSONAL_FOOD, "&Edit Personal Food ...", "Correct the selected personal food in every day",
+     nullptr},
+    {ID_DELETE_PERSONAL_FOOD, "De&lete Personal Food",
+     "Delete the selected personal food; its id stays taken", nullptr},
     {ID_SHOW_FOOD_GROUPS, "Show Velmora Food &Groups", "Show the foods of the selected food group",
      "Show food groups"},
     {ID_SHOW_PERSONAL_FOODS, "Show &Personal Food Database", "List the foods of your personal database",

@@ -1,6 +1,8 @@
 #include "CliRun.h"
 
+#include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodTables.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,54 @@ TEST(CliFoods, ListWithoutJsonIsOneTextPerLine) {
         expected += std::string(FoodTextTable[id]) + "\n";
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(RunCli({"foods", "list", "extra"}).exitCode, 1);
+}
+
+class CliFoodsChange : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::filesystem::path foods = dir.Write("userfood.txt", "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\r\n"
+                                                            "\"Cake [1 slice]\", 80, 300, 4, 40, 12, 1\n"
+                                                            "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA \n");
+    CliResult Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", dir.Path().string(), "foods"});
+        return RunCli(args);
+    }
+};
+
+TEST_F(CliFoodsChange, EditRewritesTheGivenFieldsInPlace) {
+    CliResult r = Run({"edit", "644", "--name", "Cheesecake", "--energy", "320", "--group", "2"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "644;Cheesecake [1 slice]\n");
+    EXPECT_EQ(TempDir::Read(foods), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\r\n"
+                                    "\"Cheesecake [1 slice]\", 80, 320, 4, 40, 12, 2\n"
+                                    "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA \n");
+    // The mark of a deleted food is no name to give.
+    EXPECT_EQ(Run({"edit", "645", "--name", "(deleted)", "--unit", ""}).exitCode, 1);
+    EXPECT_EQ(Run({"edit", "645", "--name", "(deleted)", "--unit", "1 box"}).exitCode, 0);
+}
+
+TEST_F(CliFoodsChange, DeleteMarksTheLineAndClearsOnlyItsListBits) {
+    CFoodAttributeDatabase attributes;
+    attributes.TestAttribute(644, static_cast<std::uint16_t>(ATTR_HIDDEN | PersonalGroupBit(2) | 0x0400),
+                             kAttrSet);
+    attributes.TestAttribute(645, PersonalGroupBit(5), kAttrSet);
+    attributes.Save(dir / "fad.dat");
+
+    CliResult r = Run({"delete", "644"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(TempDir::Read(foods), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\r\n"
+                                    "\"(deleted) []\", 0, 0, 0, 0, 0, NA \n"
+                                    "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA \n");
+    attributes.Load(dir / "fad.dat");
+    EXPECT_EQ(attributes.Word(644), 0x0400);
+    EXPECT_EQ(attributes.Word(645), PersonalGroupBit(5));
+    // Deleted once, it is gone: neither edit nor delete finds it.
+    EXPECT_EQ(Run({"delete", "644"}).exitCode, 2);
+    EXPECT_EQ(Run({"edit", "644", "--energy", "1"}).exitCode, 2);
+    // Without fad.dat nothing creates one.
+    std::filesystem::remove(dir / "fad.dat");
+    EXPECT_EQ(Run({"delete", "645"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "fad.dat"));
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "core/common/StringTable.h"
+#include "core/fooddb/PersonalFoods.h"
+#include "core/view/PersonalFoodEdit.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/common/QtText.h"
+#include "gui/fooddb/FoodDbDialogs.h"
+#include "gui/fooddb/FoodFieldsForm.h"
+#include "gui/shell/HelpPages.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zel {
+
+namespace {
+
+QString OpenDaysText(int openDays) {
+    if (openDays == 0)
+        return QStringLiteral("No open day uses this food.");
+    return openDays == 1 ? QStringLiteral("1 open day uses this food.")
+                         : QStringLiteral("%1 open days use this food.").arg(openDays);
+}
+
+class CEditFoodDialog : public QDialog {
+public:
+    CEditFoodDialog(QWidget* parent, CPersonalFoodFile& file, std::uint16_t id, const CAddFoodFields& fields,
+                    int openDays)
+        : QDialog(parent), m_file(file), m_id(id) {
+        setObjectName(QStringLiteral("editFoodDialog"));
+        setWindowTitle(QStringLiteral("Edit Personal Food"));
+        m_form = new CFoodFieldsForm(this);
+        auto* affected =
+            new QLabel(OpenDaysText(openDays) + QStringLiteral(" OK corrects it everywhere."), this);
+        affected->setObjectName(QStringLiteral("openDaysLabel"));
+
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("okButton"));
+        ok->setDefault(true);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        auto* help = new QPushButton(QStringLiteral("&Help"), this);
+        help->setObjectName(QStringLiteral("helpButton"));
+        connect(ok, &QPushButton::clicked, this, &CEditFoodDialog::Rewrite);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(help, &QPushButton::clicked, this,
+                [] { OpenHelpPage(QString::fromLatin1(HELP_DIET_WINDOW_PAGE)); });
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        buttons->addWidget(help);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(m_form);
+        layout->addWidget(affected);
+        layout->addLayout(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        m_form->SetFields(fields);
+        m_form->FocusName();
+        CentreOverOwner(*this);
+    }
+
+private:
+    // A refused value or a failed write keeps the dialog open with what was typed.
+    void Rewrite() {
+        const std::string message = EditPersonalFood(m_file, m_id, m_form->Fields());
+        if (!message.empty()) {
+            ShowMessageBox(this, Qs(message));
+            return;
+        }
+        accept();
+    }
+
+    CPersonalFoodFile& m_file;
+    std::uint16_t m_id;
+    CFoodFieldsForm* m_form;
+};
+
+} // namespace
+
+bool RunEditFoodDialog(QWidget* parent, CPersonalFoodFile& file, std::uint16_t id, int openDays) {
+    const std::optional<CAddFoodFields> fields = PersonalFoodFields(file, id);
+    if (!fields)
+        return false;
+    CEditFoodDialog dialog(parent, file, id, *fields, openDays);
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+bool AskDeletePersonalFood(QWidget* parent, const std::string& foodText, int openDays) {
+    QMessageBox box(
+        QMessageBox::Question, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+        QStringLiteral("Delete %1 from your personal food database?\n%2 Days that use it will show it "
+                       "as a deleted food; no other food changes.")
+            .arg(Qs(foodText), OpenDaysText(openDays)),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("deleteFoodQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    return RunModal(box) == QMessageBox::Yes;
+}
+
+} // namespace zel

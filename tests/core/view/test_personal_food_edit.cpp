@@ -1,0 +1,159 @@
+#include "core/common/FileError.h"
+#include "core/common/StringTable.h"
+#include "core/diet/Day.h"
+#include "core/fooddb/AttributeDatabase.h"
+#include "core/fooddb/FoodLookup.h"
+#include "core/fooddb/FoodTables.h"
+#include "core/fooddb/PersonalFoods.h"
+#include "core/view/FoodSearch.h"
+#include "core/view/PersonalFoodEdit.h"
+#include "core/view/PersonalGroups.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace zel::test {
+namespace {
+
+// Three foods, the middle one ended by CR LF and the last without a line end: a rewrite must leave
+// the others' bytes exactly as they were.
+constexpr std::string_view kFile = "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
+                                   "\"Cake [1 slice]\", 80, 300, 4, 40, 12, 1\r\n"
+                                   "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA ";
+
+class PersonalFoodEdit : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::filesystem::path path = dir.Write("userfood.txt", kFile);
+    CPersonalFoodFile file{path};
+    ScopedPersonalFoodFile scope{&file};
+    CFoodAttributeDatabase attributes;
+};
+
+TEST_F(PersonalFoodEdit, TheFieldsShowTheFoodsLine) {
+    const std::optional<CAddFoodFields> f = PersonalFoodFields(file, 644);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->name, "Cake");
+    EXPECT_EQ(f->unit, "1 slice");
+    EXPECT_EQ(f->values, (std::array<std::string, 5>{"80", "300", "4", "40", "12"}));
+    EXPECT_EQ(f->group, 1);
+    EXPECT_EQ(PersonalFoodFields(file, 645)->group, 0); // "NA " is no group
+    for (std::uint16_t id : {0, 642, 646})
+        EXPECT_FALSE(PersonalFoodFields(file, id)) << id;
+}
+
+TEST_F(PersonalFoodEdit, EditRewritesOneLineInPlaceAndTheFoodKeepsItsId) {
+    CAddFoodFields f = *PersonalFoodFields(file, 644);
+    f.name = "Cheese \"cake\"";
+    f.values[1] = "350";
+    f.group = 2;
+    ASSERT_EQ(EditPersonalFood(file, 644, f), "");
+
+    EXPECT_EQ(TempDir::Read(path), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
+                                   "\"Cheese  cake  [1 slice]\", 80, 350, 4, 40, 12, 2\n"
+                                   "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA ");
+    EXPECT_EQ(GetPersonalFoodCount(), 3);
+    EXPECT_EQ(GetFoodNutrients(644, 160), CNutrientVector(160, 700, 8, 80, 24));
+    EXPECT_FLOAT_EQ(GetFoodPyramidServings(644, 160)[1], 2.0f);
+    // The last line, without a line end, can be rewritten too.
+    ASSERT_EQ(EditPersonalFood(file, 645, *PersonalFoodFields(file, 645)), "");
+    EXPECT_EQ(file.ReadPersonalLine(2), "\"Tea [1 cup]\", 200, 2, 0, 0, 0, 0");
+}
+
+TEST_F(PersonalFoodEdit, EditValidatesAsAddAndRefusesTheDeletedMark) {
+    CAddFoodFields f = *PersonalFoodFields(file, 643);
+    f.values[0] = "5";
+    EXPECT_EQ(EditPersonalFood(file, 643, f), "Please enter an integer between 10 and 9999.");
+    f = *PersonalFoodFields(file, 643);
+    f.name = "(deleted)";
+    f.unit = "";
+    const std::string refused = EditPersonalFood(file, 643, f);
+    EXPECT_NE(refused.find("(deleted)"), std::string::npos) << refused;
+    CAddFoodModel add(CNutrientVector(100, 1, 1, 1, 1));
+    EXPECT_EQ(add.Add(f, file), refused);
+    // Not a personal food: nothing to edit.
+    EXPECT_NE(EditPersonalFood(file, 12, f), "");
+    EXPECT_NE(EditPersonalFood(file, 646, f), "");
+    EXPECT_EQ(TempDir::Read(path), kFile);
+    // With a unit the name is an ordinary one.
+    f.unit = "1 box";
+    EXPECT_EQ(EditPersonalFood(file, 643, f), "");
+}
+
+TEST_F(PersonalFoodEdit, DeleteLeavesTheMarkAndTheFoodReadsAsDeleted) {
+    attributes.TestAttribute(644, static_cast<std::uint16_t>(ATTR_HIDDEN | PersonalGroupBit(3) | 0x0100),
+                             kAttrSet);
+    attributes.TestAttribute(643, PersonalGroupBit(1), kAttrSet);
+    ASSERT_EQ(DeletePersonalFood(file, attributes, 644), "");
+
+    EXPECT_EQ(TempDir::Read(path), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
+                                   "\"(deleted) []\", 0, 0, 0, 0, 0, NA \n"
+                                   "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA ");
+    EXPECT_EQ(GetPersonalFoodCount(), 3);
+    EXPECT_TRUE(IsDeletedFood(644));
+    EXPECT_FALSE(IsDeletedFood(645));
+    EXPECT_EQ(GetFoodName(644), LoadString(IDS_FOOD_DELETED));
+    EXPECT_EQ(GetFoodNutrients(644, 250), GetFoodNutrients(646, 250));
+    EXPECT_EQ(GetFoodPyramidServings(644, 250), CServingVector{});
+    // The list bits go; a bit the lists do not use is written back as it was.
+    EXPECT_EQ(attributes.Word(644), 0x0100);
+    EXPECT_EQ(attributes.Word(643), PersonalGroupBit(1));
+    // Gone from the personal list, the search, and the edit and delete commands.
+    std::vector<std::string> rows;
+    AppendPersonalMatches(rows, attributes, 0);
+    EXPECT_EQ(rows, (std::vector<std::string>{"643;Soup [1 bowl]", "645;Tea [1 cup]"}));
+    EXPECT_TRUE(GlobalSearchRows(*ParseSearchText("deleted"), attributes).empty());
+    EXPECT_FALSE(PersonalFoodFields(file, 644));
+    EXPECT_NE(DeletePersonalFood(file, attributes, 644), "");
+    EXPECT_NE(DeletePersonalFood(file, attributes, 100), "");
+}
+
+TEST_F(PersonalFoodEdit, ALineLikeTheMarkOnlyInNameIsAFood) {
+    // Only the exact line marks a deletion; a hand-written food of that name has values.
+    CPersonalFoodFile other(dir.Write("other.txt", "\"(deleted) []\", 100, 50, 0, 0, 0, 0\r\n"
+                                                   "\"(deleted) []\", 0, 0, 0, 0, 0, NA \r\n"));
+    EXPECT_FALSE(other.Food(0)->deleted);
+    EXPECT_TRUE(other.Food(1)->deleted);
+}
+
+TEST_F(PersonalFoodEdit, EditAndDeleteWorkBeyondTheFoodsWithAttributes) {
+    std::string text;
+    for (int i = 0; i < MAX_PERSONAL_FOODS_WITH_ATTRIBUTES + 10; ++i)
+        text += "\"Food " + std::to_string(i) + " [1 g]\", 10, 1, 1, 1, 1, 0\n";
+    CPersonalFoodFile big(dir.Write("big.txt", text));
+    ScopedPersonalFoodFile bigScope(&big);
+    const auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + MAX_PERSONAL_FOODS_WITH_ATTRIBUTES + 5);
+    CAddFoodFields f = *PersonalFoodFields(big, id);
+    f.values[1] = "9";
+    ASSERT_EQ(EditPersonalFood(big, id, f), "");
+    EXPECT_EQ(GetFoodEnergy(id, 0), 9);
+    ASSERT_EQ(DeletePersonalFood(big, attributes, static_cast<std::uint16_t>(id + 1)), "");
+    EXPECT_TRUE(IsDeletedFood(static_cast<std::uint16_t>(id + 1)));
+    EXPECT_EQ(GetPersonalFoodCount(), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES + 10);
+}
+
+TEST_F(PersonalFoodEdit, AFailedRewriteChangesNothing) {
+    EXPECT_THROW(file.ReplacePersonalLine(3, "\"X [y]\", 10, 0, 0, 0, 0, 0"), FileError);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    std::filesystem::permissions(dir.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string message = DeletePersonalFood(file, attributes, 643);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+    EXPECT_NE(message.find("userfood.txt"), std::string::npos) << message;
+    EXPECT_EQ(TempDir::Read(path), kFile);
+}
+
+TEST(DaysUsingFood, CountsEachDayOnceWhateverItsEntries) {
+    CDay a, b, c;
+    a.Meal(kBreakfast) = {{644, 100}, {644, 50}};
+    a.Meal(kDinner) = {{644, 10}};
+    b.Meal(kLunch) = {{12, 100}};
+    c.Meal(kEveningSnack) = {{644, 0}};
+    EXPECT_EQ(CountDaysUsingFood({&a, &b, &c}, 644), 2);
+    EXPECT_EQ(CountDaysUsingFood({&a, &b, &c}, 645), 0);
+}
+
+} // namespace
+} // namespace zel::test
