@@ -61,7 +61,7 @@ NATURAL_CHEESE_G = Decimal("42.5")      # 1.5 oz
 PROCESS_CHEESE_G = Decimal("56.7")      # 2 oz
 BREAD_OUNCE_G = Decimal("28.35")        # 1 oz of bread, roll, cracker or ready-to-eat cereal
 BREAD_STARCH_G = Decimal("12")          # starch in one slice of bread
-FATS_SWEETS_G = Decimal("14")           # added fat and sugar in one tablespoon of fat or sugar
+SWEETS_SUGAR_G = Decimal("40")          # sugars in one fats-and-sweets serving, as the analysis's fat / 40
 
 
 def half_up(value):
@@ -133,7 +133,8 @@ def cup_grams(food, label=None):
 
 
 def sugars(food):
-    """SR24 sugars; where SR24 gives none, half of the carbohydrate counts as sugar."""
+    """SR24 sugars for the starch of sweet baked goods; where SR24 gives none, half of the
+    carbohydrate counts as sugar."""
     if food["sugars"].strip():
         return dec(food["sugars"])
     return dec(food["carbs"]) / 2
@@ -149,11 +150,14 @@ def rule_grams(letter, rule, food, serving_g, arg):
         return cup_grams(food, arg)
 
     if letter == "S":
-        fat, sug = dec(food["fat"]), sugars(food)
-        amount = {"fs": fat + sug, "fat": fat, "sugar": sug}.get(rule)
-        if amount is None:
+        # The analysis counts the day's fat itself, so this column counts only sugars: SR24's
+        # value, none where SR24 has none, of the foods whose sugar the rule names.
+        if rule not in ("fs", "fat", "sugar"):
             raise Fail(f"unknown fats-and-sweets rule {rule}")
-        return None if amount < 1 else FATS_SWEETS_G * 100 / amount
+        sug = dec(food["sugars"])
+        if rule == "fat" or sug < 1:
+            return None
+        return SWEETS_SUGAR_G * 100 / sug
     table = {
         ("M", "cup"): lambda: cup(),
         ("M", "nat"): lambda: NATURAL_CHEESE_G,
