@@ -1,9 +1,7 @@
 // The desktop program's start-up to the first painted diet window, against a bare Qt main window,
 // and one eat with the repaint it causes, on the offscreen platform.
-#include "core/common/AskUser.h"
-#include "core/common/Settings.h"
+#include "bench/SilentUser.h"
 #include "gui/app/MainFrame.h"
-#include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
@@ -20,41 +18,9 @@
 
 namespace {
 
-// Every question has been answered before: the settings hold the goals, so nothing asks.
-class NoQuestions : public zel::IAskUser {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskCaloricNeed(zel::CSettingsStore&) override { return false; }
-    bool AskIntakePreference(zel::CSettingsStore&) override { return false; }
-    bool AskCaloricExpenditure(zel::CSettingsStore&) override { return false; }
-};
-
-class NoPrompts : public zel::IDocumentPrompts {
-public:
-    zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
-    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
-    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
-        return zel::ChangedFileChoice::kKeep;
-    }
-    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
-        return zel::RecoveryChoice::kLater;
-    }
-};
-
-void WriteReturningUser(const std::filesystem::path& ini) {
-    zel::CSettingsStore settings(ini);
-    settings.WriteSettingInt("Caloric Need", "Age", 40);
-    settings.WriteSettingInt("Caloric Need", "Ideal Weight", 180);
-    settings.WriteSettingInt("Caloric Need", "Activity", 5);
-    for (int i = 1; i <= 4; ++i) {
-        settings.WriteSettingText("NIP", "F" + std::to_string(i), "1");
-        settings.WriteSettingText("NIP", "T" + std::to_string(i), "9999");
-    }
-    settings.WriteSettingInt("CalExp", "Current Weight", 180);
-    settings.WriteSettingInt("CalExp", "Favorite Activity", 0);
-}
+using zel::bench::NoPrompts;
+using zel::bench::NoQuestions;
+using zel::bench::WriteReturningUser;
 
 struct Program {
     explicit Program(const zel::test::TempDir& dir)

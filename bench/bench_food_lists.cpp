@@ -1,13 +1,12 @@
 // The food lists of the diet window, from the command to the painted window on the offscreen
 // platform: 4,000 personal foods listed, a search that matches every one of the 643 + 4,000
 // foods, and an eat into a meal of 1,000 entries. A frame is 16 ms.
+#include "bench/SilentUser.h"
 #include "core/common/AskUser.h"
-#include "core/common/Settings.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/DietViewLogic.h"
 #include "core/view/FoodListCommands.h"
 #include "gui/app/MainFrame.h"
-#include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
 #include "gui/view/DietWindow.h"
 #include "gui/view/ZelView.h"
@@ -22,43 +21,15 @@
 
 namespace {
 
+using zel::bench::NoPrompts;
+using zel::bench::NoQuestions;
+
 constexpr int kPersonalFoods = 4000;
 constexpr int kMealEntries = 1000;
 
-class NoQuestions : public zel::IAskUser {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskCaloricNeed(zel::CSettingsStore&) override { return false; }
-    bool AskIntakePreference(zel::CSettingsStore&) override { return false; }
-    bool AskCaloricExpenditure(zel::CSettingsStore&) override { return false; }
-};
-
-class NoPrompts : public zel::IDocumentPrompts {
-public:
-    zel::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return zel::SaveChoice::kNo; }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
-    bool OfferSaveAs(QWidget*, const QString&) override { return false; }
-    zel::ChangedFileChoice AskReloadChangedFile(QWidget*, const QString&) override {
-        return zel::ChangedFileChoice::kKeep;
-    }
-    zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
-        return zel::RecoveryChoice::kLater;
-    }
-};
-
 // A returning user with kPersonalFoods recipes of one to three lines in a narrow list.
 void WriteUserFiles(const zel::test::TempDir& dir) {
-    zel::CSettingsStore settings(dir / "ZEL.INI");
-    settings.WriteSettingInt("Caloric Need", "Age", 40);
-    settings.WriteSettingInt("Caloric Need", "Ideal Weight", 180);
-    settings.WriteSettingInt("Caloric Need", "Activity", 5);
-    for (int i = 1; i <= 4; ++i) {
-        settings.WriteSettingText("NIP", "F" + std::to_string(i), "1");
-        settings.WriteSettingText("NIP", "T" + std::to_string(i), "9999");
-    }
-    settings.WriteSettingInt("CalExp", "Current Weight", 180);
-    settings.WriteSettingInt("CalExp", "Favorite Activity", 0);
+    zel::bench::WriteReturningUser(dir / "ZEL.INI");
     static const char* const kDishes[] = {"Soup", "Stew of beans, rice and garden vegetables", "Oat porridge",
                                           "Roast chicken with potatoes, carrots and a gravy of its juices",
                                           "Apple pie"};

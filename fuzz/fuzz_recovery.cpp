@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zel::RecoveredDay recovered;
+    zel::CRecoveredDay recovered;
     try {
         recovered = zel::ParseRecovery(std::span<const std::uint8_t>(data, size), "fuzz.zrec");
     } catch (const zel::FileError&) {
         return 0;
     }
-    const zel::RecoveredDay again = zel::ParseRecovery(zel::SerializeRecovery(recovered));
+    const zel::CRecoveredDay again = zel::ParseRecovery(zel::SerializeRecovery(recovered));
     if (again.title != recovered.title || again.path != recovered.path ||
         again.changed != recovered.changed || !(again.day == recovered.day))
         std::abort();

@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xdg-utils python3
     xvfb x11-utils libxdamage-dev
+    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
 )
 missing=()
 for p in "${packages[@]}"; do

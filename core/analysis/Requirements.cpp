@@ -3,6 +3,7 @@
 #include "core/common/AskUser.h"
 #include "core/common/Numbers.h"
 #include "core/common/Settings.h"
+#include "core/common/Text.h"
 
 #include <string>
 
@@ -105,8 +106,10 @@ std::optional<CPreferenceRanges> ReadIntakePreferences(const CSettingsStore& set
         return std::nullopt;
     CPreferenceRanges p;
     for (int i = kEnergy; i <= kFat; ++i) {
-        p.from[i] = LeadingNumber(settings.GetSettingText(kPreferences, "F" + std::to_string(i), "1"));
-        p.to[i] = LeadingNumber(settings.GetSettingText(kPreferences, "T" + std::to_string(i), "9999"));
+        p.from[i] =
+            LeadingNumber(settings.GetSettingText(kPreferences, Concat({"F", std::to_string(i)}), "1"));
+        p.to[i] =
+            LeadingNumber(settings.GetSettingText(kPreferences, Concat({"T", std::to_string(i)}), "9999"));
     }
     return p;
 }

@@ -19,7 +19,7 @@ namespace zel {
 
 namespace {
 
-std::optional<WriteFault> g_fault;
+std::optional<CWriteFault> g_fault;
 
 // The errno a faulty step of this write reports, or 0 when the step runs normally.
 int InjectedError(const std::filesystem::path& path, WriteStep step) {
@@ -131,7 +131,7 @@ std::string TemporaryPrefix(const std::filesystem::path& path) {
     return "." + name + ".zel-tmp-";
 }
 
-void SetWriteFaultForTesting(std::optional<WriteFault> fault) {
+void SetWriteFaultForTesting(std::optional<CWriteFault> fault) {
     g_fault = fault;
 }
 

@@ -30,7 +30,7 @@ std::string TemporaryPrefix(const std::filesystem::path& path);
 
 // Test seam: makes one step of every later atomic write fail the way a failing device does.
 enum class WriteStep { Create, Write, Sync, Close, Rename };
-struct WriteFault {
+struct CWriteFault {
     WriteStep step;
     int error; // what the step reports: ENOSPC, EIO, EACCES, ...
     // For Write: how many bytes reach the temporary before the write fails.
@@ -39,6 +39,6 @@ struct WriteFault {
     std::filesystem::path target = {};
 };
 // Installs the fault (or, with nullopt, removes it).
-void SetWriteFaultForTesting(std::optional<WriteFault> fault);
+void SetWriteFaultForTesting(std::optional<CWriteFault> fault);
 
 } // namespace zel

@@ -105,7 +105,7 @@ bool FindValue(const std::filesystem::path& path, std::string_view section, std:
 
 std::string TextWith(std::vector<std::string> lines, std::string_view section, std::string_view key,
                      std::string_view value) {
-    std::string newLine = std::string(key) + "=" + std::string(value);
+    std::string newLine = Concat({key, "=", value});
     bool inSection = false;
     bool sectionSeen = false;
     std::size_t insertAt = lines.size();
@@ -135,13 +135,13 @@ std::string TextWith(std::vector<std::string> lines, std::string_view section, s
         } else {
             if (!lines.empty() && !TrimBlanks(lines.back()).empty())
                 lines.emplace_back();
-            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(Concat({"[", section, "]"}));
             lines.push_back(newLine);
         }
     }
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\n";
+        text.append(line).push_back('\n');
     return text;
 }
 
@@ -175,19 +175,12 @@ std::string SetSettingInText(const std::vector<std::uint8_t>& bytes, std::string
 }
 
 std::int32_t LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const CLeadingDigits number = SplitLeadingNumber(text);
     // Accumulate modulo 2^32 so hostile digit strings cannot overflow; callers narrow further.
     std::uint32_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
-    if (negative)
+    for (char c : number.digits)
+        value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    if (number.negative)
         value = 0u - value;
     return static_cast<std::int32_t>(value);
 }

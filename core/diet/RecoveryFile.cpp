@@ -64,7 +64,7 @@ bool Running(pid_t pid) {
 
 } // namespace
 
-std::vector<std::uint8_t> SerializeRecovery(const RecoveredDay& recovered) {
+std::vector<std::uint8_t> SerializeRecovery(const CRecoveredDay& recovered) {
     auto clean = [](std::string text) {
         std::replace_if(
             text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
@@ -79,12 +79,12 @@ std::vector<std::uint8_t> SerializeRecovery(const RecoveredDay& recovered) {
     return bytes;
 }
 
-RecoveredDay ParseRecovery(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+CRecoveredDay ParseRecovery(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     std::string_view rest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!rest.starts_with(kMagic))
         Bad(fileName, "no recovery header");
     rest.remove_prefix(kMagic.size());
-    RecoveredDay recovered;
+    CRecoveredDay recovered;
     recovered.title = std::string(TakeLine(rest, "title", fileName));
     recovered.path = std::string(TakeLine(rest, "path", fileName));
     const std::string_view changed = TakeLine(rest, "changed", fileName);
@@ -104,7 +104,7 @@ std::filesystem::path CRecoveryStore::FileOf(int window) const {
     return m_folder / (std::to_string(::getpid()) + "-" + std::to_string(window) + std::string(kSuffix));
 }
 
-void CRecoveryStore::Write(int window, const RecoveredDay& recovered) const {
+void CRecoveryStore::Write(int window, const CRecoveredDay& recovered) const {
     if (m_folder.empty())
         return;
     std::error_code ec;

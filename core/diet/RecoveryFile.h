@@ -20,17 +20,17 @@
 
 namespace zel {
 
-struct RecoveredDay {
+struct CRecoveredDay {
     std::string title;
     std::string path;
     std::int64_t changed = 0; // seconds since 1970
     CDay day;
 };
 
-std::vector<std::uint8_t> SerializeRecovery(const RecoveredDay& recovered);
+std::vector<std::uint8_t> SerializeRecovery(const CRecoveredDay& recovered);
 // Throws FileError (BadFormat, or the diet file's own failures) for anything that is not such a
 // file, naming fileName.
-RecoveredDay ParseRecovery(std::span<const std::uint8_t> bytes, const std::string& fileName = {});
+CRecoveredDay ParseRecovery(std::span<const std::uint8_t> bytes, const std::string& fileName = {});
 
 class CRecoveryStore {
 public:
@@ -40,13 +40,13 @@ public:
 
     // Writes (atomically) the copy of this process's window; creates the folder (mode 0700).
     // Throws FileError.
-    void Write(int window, const RecoveredDay& recovered) const;
+    void Write(int window, const CRecoveredDay& recovered) const;
     // Removes the copy of this process's window, if any.
     void Remove(int window) const;
 
     struct Orphan {
         std::filesystem::path file;
-        RecoveredDay recovered;
+        CRecoveredDay recovered;
     };
     // The readable copies of processes that no longer run, oldest change first. Damaged files are
     // left alone, as are those of a program still running.

@@ -67,7 +67,7 @@ CPersonalFood ParsePersonalLine(std::string_view line) {
 
 std::string FormatPersonalLine(std::string_view name, std::string_view unit, const std::int32_t values[5],
                                int group) {
-    std::string line = "\"" + Clean(name) + " [" + Clean(unit) + "]\", ";
+    std::string line = Concat({"\"", Clean(name), " [", Clean(unit), "]\", "});
     for (int k = 0; k < 5; ++k)
         line += (values[k] < 0 ? std::string("NA ") : std::to_string(values[k])) + ", ";
     line += group < 0 ? std::string("NA ") : std::to_string(group);

@@ -23,7 +23,6 @@ namespace {
 constexpr int kColumns = 6;
 constexpr int kRows = NUTRIENT_COUNT;
 constexpr unsigned kHeaderStrings = 770; // "Nutrient" .. "Unit"
-constexpr unsigned kUnitsString = 20052;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);

@@ -359,7 +359,7 @@ void CMainFrame::OnCommand(int id) {
         QWhatsThis::enterWhatsThisMode();
         break;
     case ID_APP_ABOUT:
-        ShowAboutBox(this);
+        ShowAboutBox(this, m_context.WorkingDirectory());
         break;
     case ID_FILE_PRINT_SETUP:
         RunPrintSetup(this, m_context.Printing());

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <system_error>
 
 namespace zel {
 
@@ -64,7 +63,8 @@ void CDoubleIconButton::paintEvent(QPaintEvent*) {
     p.drawPixmap(target, picture);
 }
 
-CAboutDialog::CAboutDialog(QWidget* parent, const CSystemInfo& info) : QDialog(parent) {
+CAboutDialog::CAboutDialog(QWidget* parent, const CSystemInfo& info, const QString& dataFolder)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(Text(401));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -104,6 +104,11 @@ CAboutDialog::CAboutDialog(QWidget* parent, const CSystemInfo& info) : QDialog(p
     facts->addWidget(m_coprocessor, 1, 1);
     facts->addWidget(new QLabel(QStringLiteral("Disk Space:"), this), 2, 0);
     facts->addWidget(m_disk, 2, 1);
+    m_dataFolder = new QLabel(dataFolder, this);
+    m_dataFolder->setObjectName(QStringLiteral("dataFolder"));
+    m_dataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    facts->addWidget(new QLabel(QStringLiteral("Data Folder:"), this), 3, 0);
+    facts->addWidget(m_dataFolder, 3, 1);
     facts->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -128,11 +133,14 @@ QString CAboutDialog::coprocessorText() const {
 QString CAboutDialog::diskText() const {
     return m_disk->text();
 }
+QString CAboutDialog::dataFolderText() const {
+    return m_dataFolder->text();
+}
 
-void ShowAboutBox(QWidget* parent) {
-    std::error_code ec;
-    const std::filesystem::path here = std::filesystem::current_path(ec);
-    CAboutDialog dialog(parent, ReadSystemInfo("/proc", ec ? std::filesystem::path(".") : here));
+void ShowAboutBox(QWidget* parent, const std::filesystem::path& dataFolder) {
+    // The disk line reports the drive the data files are written to.
+    CAboutDialog dialog(parent, ReadSystemInfo("/proc", dataFolder),
+                        QString::fromStdString(dataFolder.string()));
     RunModal(dialog);
 }
 

@@ -31,17 +31,20 @@ class CAboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `info` is what the box reports; ShowAboutBox reads it from the machine.
-    CAboutDialog(QWidget* parent, const CSystemInfo& info);
+    // `info` is what the box reports; ShowAboutBox reads it from the machine. `dataFolder` is the
+    // folder of the personal foods, food attributes and trackers, shown so a user can find them.
+    CAboutDialog(QWidget* parent, const CSystemInfo& info, const QString& dataFolder = {});
 
     QString memoryText() const;
     QString coprocessorText() const;
     QString diskText() const;
+    QString dataFolderText() const;
 
 private:
     QLabel* m_memory;
     QLabel* m_coprocessor;
     QLabel* m_disk;
+    QLabel* m_dataFolder;
 };
 
 } // namespace zel

@@ -3,6 +3,8 @@
 // settings when it opens and writes them only on OK; Cancel, Escape and the close box write
 // nothing. When a dialog below returns true the caller raises RequirementsChanged in the
 // program's goals, so the next drawing of the percent column recomputes them.
+#include <filesystem>
+
 class QWidget;
 
 namespace zel {
@@ -17,7 +19,8 @@ bool RunCaloricNeedDialog(QWidget* parent, CSettingsStore& settings);
 // activity is stored at once, even on Cancel.
 bool RunCaloricExpenditureDialog(QWidget* parent, CSettingsStore& settings);
 
-// The About box: name, icon, free memory, floating-point unit, free disk space.
-void ShowAboutBox(QWidget* parent);
+// The About box: name, icon, free memory, floating-point unit, free disk space and the data
+// folder in use.
+void ShowAboutBox(QWidget* parent, const std::filesystem::path& dataFolder);
 
 } // namespace zel

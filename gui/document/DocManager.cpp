@@ -56,7 +56,7 @@ CRecoveryKeeper& CDocManager::KeepRecoveryCopies(CZelDoc& doc, std::int64_t chan
 std::vector<std::unique_ptr<CZelDoc>> CDocManager::RecoverDays(QWidget* parent) {
     std::vector<std::unique_ptr<CZelDoc>> opened;
     for (const CRecoveryStore::Orphan& orphan : m_recovery.Orphans()) {
-        const RecoveredDay& found = orphan.recovered;
+        const CRecoveredDay& found = orphan.recovered;
         const QDateTime changed = QDateTime::fromSecsSinceEpoch(found.changed);
         const QString when = changed.date() == QDate::currentDate()
                                  ? changed.toString(QStringLiteral("HH:mm"))

@@ -33,8 +33,8 @@ void CRecoveryKeeper::WriteNow() {
     if (!m_doc.IsModified())
         return;
     try {
-        m_store.Write(m_window, RecoveredDay{m_doc.Title().toStdString(), PathToBytes(m_doc.PathName()),
-                                             m_changed, m_doc.Day()});
+        m_store.Write(m_window, CRecoveredDay{m_doc.Title().toStdString(), PathToBytes(m_doc.PathName()),
+                                              m_changed, m_doc.Day()});
     } catch (const FileError&) {
         // The copy is a safety net; a full disk is reported when the day itself is saved.
     }

@@ -5,8 +5,6 @@
 #include "core/diet/RecoveryFile.h"
 #include "gui/printing/ReportPrinting.h"
 
-#include <system_error>
-
 namespace zel {
 
 namespace {
@@ -22,12 +20,6 @@ CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-CAppPaths CAppPaths::Default() {
-    std::error_code ec;
-    std::filesystem::path cwd = std::filesystem::current_path(ec);
-    return CAppPaths{DefaultSettingsPath(), ec ? std::filesystem::path(".") : cwd, DefaultRecoveryFolder()};
-}
 
 CAppContext::CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
     : m_workingDirectory(paths.workingDirectory), m_recoveryFolder(paths.recoveryFolder),

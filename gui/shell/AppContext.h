@@ -26,12 +26,10 @@ class IAskUser;
 class IDocumentPrompts;
 
 struct CAppPaths {
-    std::filesystem::path settingsFile;        // ZEL.INI
-    std::filesystem::path workingDirectory;    // fad.dat, userfood.txt
+    std::filesystem::path settingsFile; // ZEL.INI
+    // The data folder: fad.dat, userfood.txt, wt.dat, dt.dat and where new days are saved.
+    std::filesystem::path workingDirectory;
     std::filesystem::path recoveryFolder = {}; // copies of unsaved days; empty: none kept
-
-    // The user's ZEL.INI, the current directory and the user's recovery folder.
-    static CAppPaths Default();
 };
 
 // Makes the program's way of asking the user; its dialogs raise RequirementsChanged in the goals.

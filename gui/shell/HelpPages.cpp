@@ -9,7 +9,7 @@ namespace zel {
 
 QString HelpDirectory() {
     const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/help"));
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZEL_INSTALLED_HELP_DIR));
     if (QFileInfo(installed).isDir())
         return QDir(installed).canonicalPath();
 #ifdef ZEL_SOURCE_HELP_DIR

@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -187,9 +188,10 @@ private slots:
             auto* memory = d.findChild<QLabel*>(QStringLiteral("memory"));
             QVERIFY(memory->text().endsWith(QStringLiteral(" KB Free")));
             QCOMPARE(d.findChild<QLabel*>(QStringLiteral("coprocessor"))->text(), QStringLiteral("Present"));
+            QCOMPARE(d.findChild<QLabel*>(QStringLiteral("dataFolder"))->text(), QDir::tempPath());
             QTest::keyClick(&d, Qt::Key_Return);
         });
-        ShowAboutBox(nullptr);
+        ShowAboutBox(nullptr, QDir::tempPath().toStdString());
         QCOMPARE(drivers.pending(), 0);
     }
 };

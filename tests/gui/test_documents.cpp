@@ -194,7 +194,7 @@ void DocumentsTest::failingDeviceKeepsTheOldFileAndTheDayModified() {
     const std::string saved = TempDir::Read(f.dir / "monday.qd");
     EatMilk(window);
 
-    SetWriteFaultForTesting(WriteFault{static_cast<WriteStep>(step), error, 5});
+    SetWriteFaultForTesting(CWriteFault{static_cast<WriteStep>(step), error, 5});
     f.frame->RunCommand(ID_FILE_SAVE);
     SetWriteFaultForTesting(std::nullopt);
     QCOMPARE(f.ask->messages, std::vector<std::string>{message.arg(f.FilePath("monday.qd")).toStdString()});
@@ -213,7 +213,7 @@ void DocumentsTest::readOnlyFolderOffersSaveAs() {
     const std::string saved = TempDir::Read(f.dir / "monday.qd");
 
     // The folder refuses the temporary though the file itself may be written.
-    SetWriteFaultForTesting(WriteFault{WriteStep::Create, EACCES, 0, f.dir / "monday.qd"});
+    SetWriteFaultForTesting(CWriteFault{WriteStep::Create, EACCES, 0, f.dir / "monday.qd"});
     f.frame->RunCommand(ID_FILE_SAVE);
     const QString offer =
         QStringLiteral("Unable to save %1: the folder %2 is read-only, so no file can be "

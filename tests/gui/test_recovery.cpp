@@ -26,7 +26,7 @@ std::filesystem::path OwnCopy(const FrameFixture& f, int window) {
     return f.dir / "recovery" / (std::to_string(::getpid()) + "-" + std::to_string(window) + ".zrec");
 }
 
-RecoveredDay ReadCopy(const std::filesystem::path& file) {
+CRecoveredDay ReadCopy(const std::filesystem::path& file) {
     return ParseRecovery(ReadFileBytes(file, 1 << 20));
 }
 
@@ -62,7 +62,7 @@ void RecoveryTest::aModifiedDayIsCopiedUntilSavedOrClosed() {
     EatMilk(window);
     QVERIFY(!std::filesystem::exists(copy)); // not at once: a few seconds after the last change
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(copy), kWaitMs);
-    const RecoveredDay kept = ReadCopy(copy);
+    const CRecoveredDay kept = ReadCopy(copy);
     QCOMPARE(kept.title, std::string("ReriZiv1"));
     QVERIFY(kept.day == window->Document().Day());
     QVERIFY(std::abs(kept.changed - QDateTime::currentSecsSinceEpoch()) < 10);
@@ -145,7 +145,7 @@ void RecoveryTest::whatAKilledRunLeftIsOffered() {
 void RecoveryTest::aRecoveredDayWhoseFileChangedSinceAsksBeforeSaving() {
     FrameFixture f;
     SaveDietFile(f.dir / "monday.qd", CDay());
-    RecoveredDay left{
+    CRecoveredDay left{
         "monday.qd", f.FilePath("monday.qd").toStdString(), QDateTime::currentSecsSinceEpoch() - 3600, {}};
     left.day.Meal(kLunch) = {{3, 100}};
     std::filesystem::create_directories(f.dir / "recovery");

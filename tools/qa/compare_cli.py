@@ -265,6 +265,16 @@ def compare(zel, cases, label):
     return results
 
 
+def equivalence_args(cal, w, fav):
+    """The arguments of one equivalence case; None leaves an option out."""
+    args = ["calc", "equivalence", "--calories", str(cal)]
+    if w is not None:
+        args += ["--weight", str(w)]
+    if fav is not None:
+        args += ["--favorite", str(fav)]
+    return args + ["--json"]
+
+
 def cases_for(command, rng, files):
     cases = []
     if command == "analyze":
@@ -376,12 +386,7 @@ def cases_for(command, rng, files):
                             rng.randrange(-70000, 70000)])
             fav = rng.choice([None, -5, -1, 130, 65536 + 3, rng.randrange(130), rng.randrange(130),
                               rng.randrange(130)])
-            args = ["calc", "equivalence", "--calories", str(cal)]
-            if w is not None:
-                args += ["--weight", str(w)]
-            if fav is not None:
-                args += ["--favorite", str(fav)]
-            args.append("--json")
+            args = equivalence_args(cal, w, fav)
             favv = None if fav is None else q.s16(fav)
             cases.append((args, js(q.equivalence(cal, w, favv)), ""))
     return cases

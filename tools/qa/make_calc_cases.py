@@ -170,12 +170,7 @@ def equivalence_rows(rng):
     must, rest = [], []
 
     def add(cal, w, fav, into):
-        args = ["calc", "equivalence", "--calories", str(cal)]
-        if w is not None:
-            args += ["--weight", str(w)]
-        if fav is not None:
-            args += ["--favorite", str(fav)]
-        args.append("--json")
+        args = c.equivalence_args(cal, w, fav)
         into.append(row(args, c.js(q.equivalence(cal, w, None if fav is None else q.s16(fav)))))
 
     for cal, w, fav in ((250, 180, 119), (1000, 300, 3), (250, None, 119), (-1, 180, 119),

@@ -16,8 +16,8 @@ using zel::test::TempDir;
 
 namespace {
 
-RecoveredDay Sample() {
-    RecoveredDay r{"ReriZiv2", "", 1766498520, {}};
+CRecoveredDay Sample() {
+    CRecoveredDay r{"ReriZiv2", "", 1766498520, {}};
     r.day.Meal(kLunch) = {{3, 100}, {0, 244}};
     return r;
 }
@@ -30,7 +30,7 @@ TEST(Recovery, AKilledProcessLeavesItsDayForTheNextStart) {
     pid_t child = ::fork();
     if (child == 0) {
         store.Write(1, Sample());
-        RecoveredDay other = Sample();
+        CRecoveredDay other = Sample();
         other.title = "monday.qd";
         other.path = "/home/ann/monday.qd";
         other.changed -= 60;
@@ -95,7 +95,7 @@ TEST(Recovery, HostileHeadersAreRefused) {
         EXPECT_THROW(ParseRecovery(bytes), FileError) << bad.substr(0, 60);
     }
     // Line breaks in a title cannot add header lines.
-    RecoveredDay odd = Sample();
+    CRecoveredDay odd = Sample();
     odd.title = "a\nchanged=1";
     EXPECT_EQ(ParseRecovery(SerializeRecovery(odd)).title, "a changed=1");
 }

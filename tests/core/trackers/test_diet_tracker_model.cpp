@@ -168,6 +168,9 @@ TEST(DietTrackerModel, UsersAndTheirDays) {
     model.SelectUser(1);
     EXPECT_EQ(model.DayCountText(), "0 days");
     EXPECT_FALSE(DayButtonsEnabled(model));
+    model.SelectUser(-1);
+    EXPECT_EQ(model.DayCountText(), "0 days") << "without a selection no one's days stay on show";
+    EXPECT_EQ(model.AverageEnergyText(), "0 kcal/day");
     model.SelectUser(0);
     EXPECT_TRUE(DayButtonsEnabled(model));
     model.ClearAll();

@@ -63,7 +63,7 @@ std::vector<Writer> Writers() {
 
 struct Fault {
     const char* name;
-    WriteFault fault;
+    CWriteFault fault;
     FileErrorKind kind; // what the writer reports (the settings store only says it failed)
 };
 
@@ -82,7 +82,7 @@ const Fault kFaults[] = {
 
 class FaultGuard {
 public:
-    explicit FaultGuard(WriteFault fault) { SetWriteFaultForTesting(fault); }
+    explicit FaultGuard(CWriteFault fault) { SetWriteFaultForTesting(fault); }
     ~FaultGuard() { SetWriteFaultForTesting(std::nullopt); }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// The desktop program's own options, which come before the file names and the -e switch: help,
+// version, the data folder and the screenshot run. What is left goes to ParseCommandLine. Like the
+// file names, the values are bytes as typed.
+#include <string>
+#include <vector>
+
+namespace zel {
+
+enum class DataFolderChoice { kWorkingFolder, kXdg, kExplicit };
+
+struct CProgramOptions {
+    bool help = false;
+    bool version = false;
+    DataFolderChoice dataFolder = DataFolderChoice::kWorkingFolder;
+    std::string dataDir;           // for kExplicit
+    std::string screenshotDir;     // empty for a normal run
+    std::vector<std::string> rest; // the file names or -e, as the user gave them
+    std::string error;             // a bad option: the message to print; the run ends with status 2
+};
+
+// `arguments` without the program name. Options are read up to the first other word or "--",
+// so a file whose name starts with two minus signs still opens after "--".
+CProgramOptions TakeProgramOptions(const std::vector<std::string>& arguments);
+
+// The texts of --help and --version (the manual page is made from them).
+const char* HelpText();
+const char* VersionText();
+
+} // namespace zel

@@ -1,0 +1,150 @@
+#include "gui/app/Screenshots.h"
+
+#include "core/analysis/AnalysisGoals.h"
+#include "core/common/Random.h"
+#include "core/common/Settings.h"
+#include "core/common/Text.h"
+#include "core/diet/DietFile.h"
+#include "core/fooddb/AttributeDatabase.h"
+#include "core/pyramid/MenuGenerator.h"
+#include "core/trackers/TrackerFiles.h"
+#include "core/view/MealClipboard.h"
+#include "gui/app/MainFrame.h"
+#include "gui/app/QtAskUser.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/document/DocumentPrompts.h"
+#include "gui/shell/AppContext.h"
+#include "gui/shell/CommandIds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace zel {
+
+namespace {
+
+struct Shot {
+    int command;
+    const char* name;
+};
+
+// The dialogs a reader of the help pages meets first.
+constexpr Shot kDialogShots[] = {
+    {ID_NUTRIENT_ANALYSIS, "nutrient-analysis"}, {ID_PYRAMID_ANALYSIS, "pyramid-analysis"},
+    {ID_CALORIC_NEED, "caloric-need"},           {ID_BODY_MASS_INDEX, "body-mass-index"},
+    {ID_WEIGHT_TRACKER, "weight-tracker"},       {ID_APP_ABOUT, "about"},
+};
+
+// A user's answers, so the analysis has goals and no dialog asks for them first.
+void WriteSampleSettings(CSettingsStore& settings) {
+    settings.WriteSettingInt("Caloric Need", "Age", 40);
+    settings.WriteSettingInt("Caloric Need", "Weight", 165);
+    settings.WriteSettingInt("Caloric Need", "Ideal Weight", 160);
+    settings.WriteSettingInt("Caloric Need", "Activity", 5);
+    // Preferred ranges of energy, protein, carbohydrate and fat.
+    const char* from[] = {"1800", "45", "220", "40"};
+    const char* to[] = {"2200", "70", "330", "70"};
+    for (int i = 0; i < 4; ++i) {
+        settings.WriteSettingText("NIP", Concat({"F", std::to_string(i + 1)}), from[i]);
+        settings.WriteSettingText("NIP", Concat({"T", std::to_string(i + 1)}), to[i]);
+    }
+    settings.WriteSettingInt("CalExp", "Current Weight", 165);
+    settings.WriteSettingInt("BMI", "Weight", 165);
+    settings.WriteSettingInt("BMI", "Height", 68);
+}
+
+// A generated menu near 1800 kcal, the same on every run.
+void WriteSampleDay(const std::filesystem::path& path, CSettingsStore& settings) {
+    CFoodAttributeDatabase attributes;
+    CMealClipboard clipboard;
+    CMouseOptions mouseOptions;
+    CAnalysisGoals goals;
+    CDay day;
+    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
+    CRandom rng(7);
+    GenerateMenu(view, rng, 1800);
+    SaveDietFile(path, day);
+}
+
+void WriteSampleWeights(const std::filesystem::path& path) {
+    CWeightTracker tracker;
+    const int user = tracker.AddUser("Sam");
+    for (std::uint16_t weight : {182, 181, 181, 179, 178, 176, 177, 175, 174, 172})
+        tracker.GetAt(user).m_values.push_back(weight);
+    tracker.AddUser("Alex");
+    SaveTrackerFile(path, tracker);
+}
+
+class ShotWriter {
+public:
+    explicit ShotWriter(const QDir& folder) : m_folder(folder) {}
+
+    void Save(QWidget& widget, const QString& name) {
+        QApplication::processEvents();
+        const QString path = m_folder.filePath(name + QStringLiteral(".png"));
+        if (widget.grab().save(path, "PNG")) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "zel: %s: the picture could not be written\n", qPrintable(path));
+            m_failed = true;
+        }
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    QDir m_folder;
+    bool m_failed = false;
+};
+
+} // namespace
+
+int RunScreenshots(const QString& folder) {
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "zel: %s: the folder could not be made\n", qPrintable(folder));
+        return 2;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "zel: no temporary folder for the sample data\n");
+        return 2;
+    }
+    const std::filesystem::path data = scratch.path().toStdString();
+    const std::filesystem::path day = data / "Monday.qd";
+    {
+        CSettingsStore settings(data / "ZEL.INI");
+        WriteSampleSettings(settings);
+        WriteSampleDay(day, settings);
+        WriteSampleWeights(data / WEIGHT_TRACKER_FILE);
+    }
+
+    // A dialog the run does not expect ends it at once (RunModal names it) rather than waiting.
+    ScopedDialogDrivers drivers;
+    CQtDocumentPrompts prompts;
+    CAppContext context(
+        CAppPaths{data / "ZEL.INI", data}, [](CAnalysisGoals&) { return std::make_unique<CQtAskUser>(); },
+        prompts);
+    CMainFrame frame(context);
+    frame.resize(1024, 720);
+    frame.show();
+    frame.OpenDocumentFile(QString::fromStdString(day.string()));
+
+    ShotWriter writer{QDir(folder)};
+    writer.Save(frame, QStringLiteral("main-window"));
+    for (const Shot& shot : kDialogShots) {
+        // Each dialog is pictured as it opens and closed at once.
+        drivers.push([&writer, &shot](QDialog& dialog) {
+            writer.Save(dialog, QString::fromLatin1(shot.name));
+            dialog.reject();
+        });
+        frame.RunCommand(shot.command);
+    }
+    return writer.Failed() ? 2 : 0;
+}
+
+} // namespace zel
