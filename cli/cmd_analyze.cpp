@@ -1,6 +1,7 @@
 // zel-cli analyze: the entries, meal totals and day total of a diet file.
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
+#include "cli/MoreNutrients.h"
 
 #include "core/analysis/Analysis.h"
 #include "core/analysis/Requirements.h"
@@ -25,6 +26,7 @@ struct EntryReport {
     std::string text; // "id;Name [unit]"
     double servings = 0;
     CNutrientVector nutrients;
+    CNutrientTotals more;
 };
 
 struct MealReport {
@@ -32,6 +34,7 @@ struct MealReport {
     std::string name;
     std::vector<EntryReport> entries;
     CNutrientVector total;
+    CNutrientTotals more;
 };
 
 struct DayReport {
@@ -39,9 +42,12 @@ struct DayReport {
     std::array<MealReport, MEAL_COUNT> meals;
     CNutrientVector total;
     CAnalysisGoals goals; // as stored; no goals while the caloric-need inputs are missing
+    CNutrientTotals more;
+    NutrientReferences references;
 };
 
-DayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& goals) {
+DayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& goals,
+                     std::optional<LifeStage> stage) {
     DayReport report;
     report.file = std::move(file);
     report.goals = goals;
@@ -49,12 +55,18 @@ DayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& go
         MealReport& meal = report.meals[static_cast<std::size_t>(m)];
         meal.index = m;
         meal.name = LoadString(IDS_MEAL_NAME_BASE + static_cast<unsigned>(m));
-        for (const CFood& food : day.Meal(m))
+        for (const CFood& food : day.Meal(m)) {
+            CNutrientTotals more;
+            more.Add(food);
             meal.entries.push_back(
-                {food, GetFoodName(food.foodId), GetFoodServingCount(food), GetFoodNutrients(food)});
+                {food, GetFoodName(food.foodId), GetFoodServingCount(food), GetFoodNutrients(food), more});
+        }
         meal.total = GetMealNutrients(day.Meal(m));
+        meal.more = GetMealNutrientTotals(day.Meal(m));
     }
     report.total = GetDayNutrients(day);
+    report.more = GetDayNutrientTotals(day);
+    report.references = {stage, static_cast<double>(report.total[kEnergy])};
     return report;
 }
 
@@ -89,13 +101,14 @@ Json NutrientArray(const CNutrientVector& v) {
     return a;
 }
 
-Json EntryJson(const EntryReport& e) {
+Json EntryJson(const EntryReport& e, const NutrientReferences& refs) {
     Json j = Json::object();
     j["id"] = e.food.foodId;
     j["text"] = JsonText(e.text);
     j["amount"] = e.food.amount;
     j["servings"] = RatioNumber(e.servings);
     j["nutrients"] = NutrientArray(e.nutrients);
+    j["more_nutrients"] = MoreNutrientsJson(e.more, refs, false);
     return j;
 }
 
@@ -124,14 +137,15 @@ Json GoalsJson(const CNutrientVector& day, const CAnalysisGoals& goals) {
 }
 
 // One element of "meals". Further per-meal values belong here, after "total".
-Json MealJson(const MealReport& meal, const CAnalysisGoals& goals) {
+Json MealJson(const MealReport& meal, const DayReport& report) {
     Json j = Json::object();
     j["name"] = JsonText(meal.name);
     j["entries"] = Json::array();
     for (const EntryReport& e : meal.entries)
-        j["entries"].push_back(EntryJson(e));
+        j["entries"].push_back(EntryJson(e, report.references));
     j["total"] = NutrientArray(meal.total);
-    PutShares(j, meal.total, goals);
+    PutShares(j, meal.total, report.goals);
+    j["more_nutrients"] = MoreNutrientsJson(meal.more, report.references, false);
     return j;
 }
 
@@ -141,6 +155,7 @@ Json DayJson(const DayReport& report) {
     j["total"] = NutrientArray(report.total);
     PutShares(j, report.total, report.goals);
     j["goals"] = GoalsJson(report.total, report.goals);
+    j["more_nutrients"] = MoreNutrientsJson(report.more, report.references, true);
     return j;
 }
 
@@ -149,7 +164,7 @@ Json ReportJson(const DayReport& report) {
     j["file"] = JsonText(report.file);
     j["meals"] = Json::array();
     for (const MealReport& meal : report.meals)
-        j["meals"].push_back(MealJson(meal, report.goals));
+        j["meals"].push_back(MealJson(meal, report));
     j["day"] = DayJson(report);
     return j;
 }
@@ -166,8 +181,11 @@ std::string CsvField(std::string_view s) {
     return out + "\"";
 }
 
-void PrintCsv(std::ostream& out, const DayReport& report) {
-    out << "meal,id,name,unit,amount,servings,weight,energy,protein,carbohydrate,fat\n";
+void PrintCsv(std::ostream& out, const DayReport& report, bool allNutrients) {
+    out << "meal,id,name,unit,amount,servings,weight,energy,protein,carbohydrate,fat";
+    if (allNutrients)
+        PutMoreNutrientsCsvHeader(out);
+    out << "\n";
     for (const MealReport& meal : report.meals) {
         for (const EntryReport& e : meal.entries) {
             auto [name, unit] = SplitFoodText(e.text);
@@ -175,6 +193,8 @@ void PrintCsv(std::ostream& out, const DayReport& report) {
                 << CsvField(unit) << ',' << e.food.amount << ',' << FormatServings(e.servings, true);
             for (int i = 0; i < NUTRIENT_COUNT; ++i)
                 out << ',' << e.nutrients[i];
+            if (allNutrients)
+                PutMoreNutrientsCsvValues(out, e.food);
             out << "\n";
         }
     }
@@ -211,6 +231,7 @@ void PrintTable(std::ostream& out, const DayReport& report) {
 struct AnalyzeOptions {
     bool json = false;
     bool csv = false;
+    bool allNutrients = false;
     std::filesystem::path settings = DefaultSettingsPath();
     std::string file;
 };
@@ -219,11 +240,11 @@ int Analyze(const AnalyzeOptions& o) {
     UseDataFolderPersonalFoods();
     // The settings are only read: the command line never asks and never writes them.
     const CSettingsStore settings{o.settings};
-    DayReport report = AnalyzeDay(o.file, LoadDietFile(o.file), ReadGoals(settings));
+    DayReport report = AnalyzeDay(o.file, LoadDietFile(o.file), ReadGoals(settings), ReadLifeStage(settings));
     if (o.json)
         PrintJson(ReportJson(report));
     else if (o.csv)
-        PrintCsv(std::cout, report);
+        PrintCsv(std::cout, report, o.allNutrients);
     else
         PrintTable(std::cout, report);
     return kExitOk;
@@ -235,23 +256,34 @@ const CCliRegistration kAnalyze{
      "with its amount, servings and nutrients, each meal's total and the day's total.\n"
      "Nutrients are [weight g, energy kcal, protein g, carbohydrate g, fat g].\n\n"
      "--json  {\"file\", \"meals\": [6 x {\"name\", \"entries\": [{\"id\", \"text\", \"amount\",\n"
-     "        \"servings\", \"nutrients\": [5]}], \"total\": [5], \"shares\": [3],\n"
-     "        \"fat_warning\"}], \"day\": {\"total\": [5], \"shares\": [3], \"fat_warning\", \"goals\"}}\n"
+     "        \"servings\", \"nutrients\": [5], \"more_nutrients\"}], \"total\": [5], \"shares\": [3],\n"
+     "        \"fat_warning\", \"more_nutrients\"}], \"day\": {\"total\": [5], \"shares\": [3],\n"
+     "        \"fat_warning\", \"goals\", \"more_nutrients\"}}\n"
      "        shares: percent of the energy from [protein, carbohydrate, fat]; fat_warning: the\n"
      "        fat share reaches \"Fat Warning Percent\". goals: null while the settings hold no\n"
      "        caloric-need age or ideal weight, else {\"reference\": \"RDA\" or \"Personal\",\n"
      "        \"requirement\": [5], \"percent\": [4 x number or null], \"colour\": [4 x\n"
      "        \"yellow\", \"green\", \"magenta\" or \"red\"]} for energy, protein, carbohydrate\n"
      "        and fat; without stored preferences the ranges are 1 to 9999.\n"
+     "        more_nutrients: {\"fiber_g\", ... \"vitamin_a_rae_ug\": {\"amount\" (null while\n"
+     "        known for no entry), \"unit\", \"known\" (entries it is known for), \"entries\",\n"
+     "        \"reference\" (null while the settings hold no caloric-need age, else {\"kind\",\n"
+     "        \"value\", \"upper_kind\", \"upper\"} for the age and life stage), \"percent\"\n"
+     "        (of the reference value, else of the upper limit), and for the day \"class\":\n"
+     "        \"below\", \"within\", \"above\" or \"over limit\"}}. Personal foods carry only\n"
+     "        the five nutrients, so they count as unknown here.\n"
      "--csv   one row per entry: meal,id,name,unit,amount,servings,weight,energy,protein,\n"
-     "        carbohydrate,fat (with a header row)\n\n"
+     "        carbohydrate,fat (with a header row); with --all-nutrients then the further\n"
+     "        nutrients' amounts by key as above (empty where unknown)\n\n"
      "The settings are only read, never written.\n"
      "A missing, unreadable or damaged file is reported on one line, exit status 2.\n",
      [](CLI::App& app) -> CliAction {
          auto o = std::make_shared<AnalyzeOptions>();
          app.add_option("DAY.qd", o->file, "the diet file")->required();
          auto* json = app.add_flag("--json", o->json, "print one JSON object");
-         app.add_flag("--csv", o->csv, "print one CSV row per entry")->excludes(json);
+         auto* csv = app.add_flag("--csv", o->csv, "print one CSV row per entry")->excludes(json);
+         app.add_flag("--all-nutrients", o->allNutrients, "add the further nutrients' columns to --csv")
+             ->needs(csv);
          app.add_option("--settings", o->settings,
                         "the settings to read goals from (default: the user's ZEL.INI)")
              ->type_name("FILE");

@@ -1,6 +1,7 @@
 // zel-cli foods list / foods show: the built-in table and personal foods.
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
+#include "cli/MoreNutrients.h"
 
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
@@ -41,6 +42,36 @@ int FoodsList(const ListOptions& o) {
     return kExitOk;
 }
 
+// Per 100 g and per serving, null where SR24 has no value.
+Json FoodMoreNutrientsJson(std::uint16_t food) {
+    Json all = Json::object();
+    for (int n = 0; n < MORE_NUTRIENT_COUNT; ++n) {
+        std::optional<double> per100 = GetFoodNutrientPer100g(food, n);
+        std::optional<double> serving = GetEntryNutrient({food, 0}, n);
+        Json j = Json::object();
+        j["unit"] = GetNutrientInfo(n).unit;
+        j["per_100g"] = per100 ? RatioNumber(*per100) : Json(nullptr);
+        j["serving"] = serving ? RatioNumber(*serving) : Json(nullptr);
+        all[GetNutrientInfo(n).key] = std::move(j);
+    }
+    return all;
+}
+
+void PrintFoodMoreNutrients(std::ostream& out, std::uint16_t food) {
+    out << "Further nutrients (per serving; per 100 g):\n";
+    for (int n = 0; n < MORE_NUTRIENT_COUNT; ++n) {
+        const CNutrientInfo& info = GetNutrientInfo(n);
+        out << "  " << info.label << ": ";
+        std::optional<double> per100 = GetFoodNutrientPer100g(food, n);
+        if (!per100) {
+            out << "unknown\n";
+            continue;
+        }
+        out << FormatAmount(*GetEntryNutrient({food, 0}, n)) << " " << info.unit << "; "
+            << FormatAmount(*per100) << " " << info.unit << "\n";
+    }
+}
+
 struct ShowOptions {
     bool json = false;
     long long id = 0;
@@ -63,6 +94,8 @@ int FoodsShow(const ShowOptions& o) {
         j["pyramid_servings"] = Json::array();
         for (int i = 0; i < PYRAMID_GROUP_COUNT; ++i)
             j["pyramid_servings"].push_back(FloatNumber(pyramid[i]));
+        if (food < BUILTIN_FOOD_COUNT)
+            j["more_nutrients"] = FoodMoreNutrientsJson(food);
         PrintJson(j);
         return kExitOk;
     }
@@ -73,6 +106,8 @@ int FoodsShow(const ShowOptions& o) {
     for (int i = 0; i < PYRAMID_GROUP_COUNT; ++i)
         std::cout << " " << pyramid[i];
     std::cout << "\n";
+    if (food < BUILTIN_FOOD_COUNT)
+        PrintFoodMoreNutrients(std::cout, food);
     return kExitOk;
 }
 
@@ -89,7 +124,9 @@ const CCliRegistration kList{
 const CCliRegistration kShow{
     {"foods", "show", "one food: its text, one serving and its pyramid servings",
      "Shows food ID (0-642 built-in, 643 and up from userfood.txt). With --json,\n"
-     "{\"id\", \"text\", \"serving\": [5 numbers], \"pyramid_servings\": [6 numbers]}.\n",
+     "{\"id\", \"text\", \"serving\": [5 numbers], \"pyramid_servings\": [6 numbers]} and, for\n"
+     "a built-in food, \"more_nutrients\": {\"fiber_g\", ...: {\"unit\", \"per_100g\", \"serving\"}}\n"
+     "(null where the food table has no value). The text form lists them too.\n",
      [](CLI::App& app) -> CliAction {
          auto o = std::make_shared<ShowOptions>();
          AddNumberOption(app, "ID", o->id, 0, 65535, "the food id, 0-65535")->required();

@@ -2,8 +2,12 @@
 """Build data/foods.csv, the built-in food table, from the curated mapping and USDA SR24.
 
 Usage:
-    make_foods.py [SR24_TSV] [--mapping PATH] [--out PATH]   write the table
-    make_foods.py [SR24_TSV] --check                          verify the committed table
+    make_foods.py [SR24_TSV] [--mapping PATH] [--out PATH]   write the tables
+    make_foods.py [SR24_TSV] --check                          verify the committed tables
+
+Beside foods.csv it writes data/food-nutrients.csv (the further SR24 nutrients of every row's
+ndb, copied as SR24 prints them, empty where SR24 has no value) and copies the adult reference
+intakes to data/dri-adults.tsv, so the build never needs the shared data folder.
 
 The mapping (data/food-mapping.csv) names, for every food id, the SR24 food (ndb), the
 display name, the serving unit with the SR24 household measure that gives its grams, the
@@ -24,6 +28,13 @@ ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_TSV = ROOT.parent / "shared" / "data" / "usda-sr24-foods.tsv"
 DEFAULT_MAPPING = ROOT / "data" / "food-mapping.csv"
 DEFAULT_OUT = ROOT / "data" / "foods.csv"
+DEFAULT_NUTRIENT_OUT = ROOT / "data" / "food-nutrients.csv"
+DEFAULT_DRI_OUT = ROOT / "data" / "dri-adults.tsv"
+NUTRIENTS_NAME = "usda-sr24-nutrients.tsv"
+DRI_NAME = "dri-adults.tsv"
+# The five of foods.csv come from the foods extract; these are the rest, in this order.
+FIVE = ["ndb", "energy_kcal", "protein_g", "carbohydrate_g", "fat_g"]
+_NUMBER = re.compile(r"\d+(?:\.\d+)?")
 
 FOOD_COUNT = 643
 MAX_TEXT = 93
@@ -50,7 +61,7 @@ NATURAL_CHEESE_G = Decimal("42.5")      # 1.5 oz
 PROCESS_CHEESE_G = Decimal("56.7")      # 2 oz
 BREAD_OUNCE_G = Decimal("28.35")        # 1 oz of bread, roll, cracker or ready-to-eat cereal
 BREAD_STARCH_G = Decimal("12")          # starch in one slice of bread
-FATS_SWEETS_G = Decimal("14")           # added fat and sugar in one tablespoon of fat or sugar
+SWEETS_SUGAR_G = Decimal("40")          # sugars in one fats-and-sweets serving, as the analysis's fat / 40
 
 
 def half_up(value):
@@ -122,7 +133,8 @@ def cup_grams(food, label=None):
 
 
 def sugars(food):
-    """SR24 sugars; where SR24 gives none, half of the carbohydrate counts as sugar."""
+    """SR24 sugars for the starch of sweet baked goods; where SR24 gives none, half of the
+    carbohydrate counts as sugar."""
     if food["sugars"].strip():
         return dec(food["sugars"])
     return dec(food["carbs"]) / 2
@@ -138,11 +150,14 @@ def rule_grams(letter, rule, food, serving_g, arg):
         return cup_grams(food, arg)
 
     if letter == "S":
-        fat, sug = dec(food["fat"]), sugars(food)
-        amount = {"fs": fat + sug, "fat": fat, "sugar": sug}.get(rule)
-        if amount is None:
+        # The analysis counts the day's fat itself, so this column counts only sugars: SR24's
+        # value, none where SR24 has none, of the foods whose sugar the rule names.
+        if rule not in ("fs", "fat", "sugar"):
             raise Fail(f"unknown fats-and-sweets rule {rule}")
-        return None if amount < 1 else FATS_SWEETS_G * 100 / amount
+        sug = dec(food["sugars"])
+        if rule == "fat" or sug < 1:
+            return None
+        return SWEETS_SUGAR_G * 100 / sug
     table = {
         ("M", "cup"): lambda: cup(),
         ("M", "nat"): lambda: NATURAL_CHEESE_G,
@@ -242,6 +257,30 @@ def render(rows):
     for r in rows:
         fields = [str(r[0]), r[1], f'"{r[2]}"', f'"{r[3]}"'] + [str(v) for v in r[4:]]
         lines.append(",".join(fields))
+    return "\n".join(lines) + "\n"
+
+
+def read_nutrients(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        reader = csv.DictReader(f, delimiter="\t")
+        columns = [c for c in reader.fieldnames or [] if c not in FIVE]
+        return columns, {row["ndb"]: row for row in reader}
+
+
+def render_nutrients(rows, columns, by_ndb):
+    """One line per food id: id, ndb, then each nutrient per 100 g as SR24 prints it."""
+    lines = [",".join(["id", "ndb", *columns])]
+    for r in rows:
+        food = by_ndb.get(r[1])
+        if food is None:
+            raise Fail(f"id {r[0]}: ndb {r[1]} has no nutrient row")
+        values = []
+        for c in columns:
+            v = (food[c] or "").strip()
+            if v and not _NUMBER.fullmatch(v):
+                raise Fail(f"id {r[0]}: {c} '{v}' is not a number")
+            values.append(v)
+        lines.append(",".join([str(r[0]), r[1], *values]))
     return "\n".join(lines) + "\n"
 
 
@@ -414,31 +453,40 @@ def main(argv=None):
     parser.add_argument("tsv", nargs="?", type=Path, default=DEFAULT_TSV, help="the SR24 extract")
     parser.add_argument("--mapping", type=Path, default=DEFAULT_MAPPING)
     parser.add_argument("--out", type=Path, default=DEFAULT_OUT)
+    parser.add_argument("--nutrients-out", type=Path, default=DEFAULT_NUTRIENT_OUT)
+    parser.add_argument("--dri-out", type=Path, default=DEFAULT_DRI_OUT)
     parser.add_argument("--check", action="store_true", help="verify the committed table instead of writing it")
     args = parser.parse_args(argv)
     try:
         foods = read_sr24(args.tsv)
         mapping = read_mapping(args.mapping)
         rows = build_rows(mapping, foods)
+        columns, by_ndb = read_nutrients(args.tsv.parent / NUTRIENTS_NAME)
+        outputs = {
+            args.out: render(rows),
+            args.nutrients_out: render_nutrients(rows, columns, by_ndb),
+            args.dri_out: (args.tsv.parent / DRI_NAME).read_text(encoding="utf-8"),
+        }
     except (Fail, OSError, KeyError, ValueError, InvalidOperation) as e:
         print(f"make_foods: {e}", file=sys.stderr)
         return 1
     problems = check(rows)
-    text = render(rows)
     if args.check:
-        try:
-            committed = args.out.read_text(encoding="utf-8")
-        except OSError as e:
-            problems.append(f"cannot read {args.out}: {e}")
-            committed = text
-        if committed != text:
-            problems.append(f"{args.out} differs from what the mapping and SR24 give; rerun make_foods.py")
+        for path, text in outputs.items():
+            try:
+                committed = path.read_text(encoding="utf-8")
+            except OSError as e:
+                problems.append(f"cannot read {path}: {e}")
+                continue
+            if committed != text:
+                problems.append(f"{path} differs from what the mapping and SR24 give; rerun make_foods.py")
     for p in problems:
         print(f"make_foods: {p}", file=sys.stderr)
     if problems:
         return 1
     if not args.check:
-        args.out.write_text(text, encoding="utf-8", newline="\n")
+        for path, text in outputs.items():
+            path.write_text(text, encoding="utf-8", newline="\n")
     return 0
 
 

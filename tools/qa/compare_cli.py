@@ -20,6 +20,7 @@ import subprocess
 import sys
 
 import calcmodel as q
+import nutrientmodel as nm
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOODS = q.Foods(os.path.join(HERE, "..", "..", "data", "foods.csv"))
@@ -143,9 +144,15 @@ def exp_analyze(name, ini=None):
         out_meals.append({"name": MEAL_NAMES[mi], "entries": ents, "total": mt,
                           "shares": q.shares(mt), "fat_warning": q.fat_warning(mt, ini)})
     day = q.day_total(FOODS, meals)
+    for mi, entries in enumerate(meals):
+        for e, (fid, amt) in zip(out_meals[mi]["entries"], entries):
+            e["more_nutrients"] = nm.more_nutrients([(fid, amt)], FOODS, ini, day[1], False)
+        out_meals[mi]["more_nutrients"] = nm.more_nutrients(entries, FOODS, ini, day[1], False)
+    everything = [e for entries in meals for e in entries]
     return js({"file": name, "meals": out_meals,
                "day": {"total": day, "shares": q.shares(day), "fat_warning": q.fat_warning(day, ini),
-                       "goals": q.goals(day, ini)}})
+                       "goals": q.goals(day, ini),
+                       "more_nutrients": nm.more_nutrients(everything, FOODS, ini, day[1], True)}})
 
 
 def random_ini(rng):
