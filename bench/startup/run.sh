@@ -5,9 +5,10 @@
 #
 #     bench/startup/run.sh [--build DIR] [--rounds N] [--display :N] [--program PATH]
 #
-# Prints each round, then the medians of map time, first-paint time and resident memory and of
-# the per-round ratios program / bare. The program runs as a returning user (its questions are
-# answered in a fresh configuration folder) on a new day, without a window manager.
+# Prints each round, then the medians of map time, first-paint time, processor time up to the
+# first paint and resident memory, and of the per-round ratios program / bare. The program runs as
+# a returning user (its questions are answered in a fresh configuration folder) on a new day,
+# without a window manager.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,12 +69,12 @@ if ! xdpyinfo >/dev/null 2>&1; then
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 
-measure() { # NAME COMMAND...: one line "NAME map paint rss libs"
+measure() { # NAME COMMAND...: one line "NAME map paint rss libs cpu"
     local name=$1 out
     shift
     out=$(cd "$work/cwd" && "$watch" -- "$@")
     set -- $(sed 's/[a-z_]*=//g' <<<"$out")
-    echo "$name $1 $2 $3 $4"
+    echo "$name $1 $2 $3 $4 $5"
 }
 
 echo "machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
@@ -87,16 +88,18 @@ for round in $(seq "$rounds"); do
         p=$(measure program "$program"); b=$(measure bare "$bare")
     fi
     echo "$round $b $p" | tee -a "$results"
-done | awk 'BEGIN { print "round  bare: map paint rss_kib libs  program: map paint rss_kib libs" }
-            { printf "%5d  %6.1f %6.1f %7d %3d   %6.1f %6.1f %7d %3d\n", $1, $3, $4, $5, $6, $8, $9, $10, $11 }'
+done | awk 'BEGIN { print "round  bare: map paint rss_kib libs cpu  program: map paint rss_kib libs cpu" }
+            { printf "%5d  %6.1f %6.1f %7d %3d %6.1f   %6.1f %6.1f %7d %3d %6.1f\n",
+                     $1, $3, $4, $5, $6, $7, $9, $10, $11, $12, $13 }'
 echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { awk -v c="$1" '{ print $c }' "$results" | median; }
 ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$results" | median; }
 printf '%-12s %10s %10s %8s\n' "median of" bare program ratio
-printf '%-12s %10.1f %10.1f %8.2f\n' "map ms" "$(column 3)" "$(column 8)" "$(ratio 8 3)"
-printf '%-12s %10.1f %10.1f %8.2f\n' "paint ms" "$(column 4)" "$(column 9)" "$(ratio 9 4)"
+printf '%-12s %10.1f %10.1f %8.2f\n' "map ms" "$(column 3)" "$(column 9)" "$(ratio 9 3)"
+printf '%-12s %10.1f %10.1f %8.2f\n' "paint ms" "$(column 4)" "$(column 10)" "$(ratio 10 4)"
+printf '%-12s %10.1f %10.1f %8.2f\n' "cpu ms" "$(column 7)" "$(column 13)" "$(ratio 13 7)"
 printf '%-12s %10.1f %10.1f %8.2f\n' "rss MiB" "$(column 5 | awk '{ print $1 / 1024 }')" \
-    "$(column 10 | awk '{ print $1 / 1024 }')" "$(ratio 10 5)"
-printf '%-12s %10d %10d\n' "libraries" "$(column 6)" "$(column 11)"
+    "$(column 11 | awk '{ print $1 / 1024 }')" "$(ratio 11 5)"
+printf '%-12s %10d %10d\n' "libraries" "$(column 6)" "$(column 12)"

@@ -1,6 +1,8 @@
 // Starts a program on the X display and times it from the outside: when its first top-level window
 // is mapped, when the first pixels land inside that window, and its resident memory once it has
-// settled. Prints one line "map_ms=.. paint_ms=.. rss_kib=.. libs=..".
+// settled. Prints one line "map_ms=.. paint_ms=.. rss_kib=.. libs=.. cpu_ms=..", the last the
+// processor time all its threads had spent by the first paint: on a loaded machine the wall times
+// include waiting for a processor, this does not.
 //
 //     zel_startup_watch [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARG ...]
 #include <X11/Xlib.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -47,6 +50,20 @@ std::size_t MappedLibraries(pid_t pid) {
             libraries.insert(line.substr(slash));
     }
     return libraries.size();
+}
+
+// Nanoseconds on a processor, summed over the process's threads.
+double CpuMilliseconds(pid_t pid) {
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1e6;
 }
 
 struct Box {
@@ -114,7 +131,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    double mapMs = -1, paintMs = -1;
+    double mapMs = -1, paintMs = -1, cpuMs = -1;
     Window mapped = 0;
     Box box;
     Clock::time_point painted{};
@@ -146,6 +163,7 @@ int main(int argc, char** argv) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (mapped != 0 && paintMs < 0 && box.Meets(damage.area)) {
                 paintMs = MillisecondsSince(start);
+                cpuMs = CpuMilliseconds(child);
                 painted = Clock::now();
             }
         }
@@ -163,6 +181,7 @@ int main(int argc, char** argv) {
                      exited ? "exited before it painted" : "painted no window in time");
         return 1;
     }
-    std::printf("map_ms=%.1f paint_ms=%.1f rss_kib=%ld libs=%zu\n", mapMs, paintMs, rss, libraries);
+    std::printf("map_ms=%.1f paint_ms=%.1f rss_kib=%ld libs=%zu cpu_ms=%.1f\n", mapMs, paintMs, rss,
+                libraries, cpuMs);
     return 0;
 }

@@ -113,6 +113,15 @@ CViewChanges CDietViewLogic::DayReplaced() {
     return c;
 }
 
+CViewChanges CDietViewLogic::RestoreDay(const CDay& day, int meal) {
+    m_day = day;
+    m_nCurMeal = static_cast<std::int16_t>(std::clamp(meal, 0, MEAL_COUNT - 1));
+    SumTotals();
+    CViewChanges c = FillMealList();
+    c.modified = c.dayColumn = c.goalColumn = true;
+    return c;
+}
+
 CViewChanges CDietViewLogic::Everything() {
     CViewChanges c;
     c.mealBox = c.mealListRows = c.mealListSelection = c.groupBox = c.groupOrderButtons = true;

@@ -144,6 +144,8 @@ public:
     CViewChanges ClearDay();
     // The day was read again from its file: the totals anew, the current meal kept and listed.
     CViewChanges DayReplaced();
+    // Undo and redo: the day becomes `day`, the totals are summed anew and `meal` is listed.
+    CViewChanges RestoreDay(const CDay& day, int meal);
 
     // ---- quick amounts
     std::vector<CAmountMenuItem> AmountMenu(int button) const;

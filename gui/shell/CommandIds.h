@@ -20,7 +20,8 @@ enum CommandId : int {
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,
-    ID_EDIT_UNDO = 57643, // accelerator only; nothing answers it
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
 
     // Window and help
     ID_WINDOW_ARRANGE = 57649,

@@ -32,7 +32,8 @@ const CCommandInfo kCommands[] = {
     {ID_EDIT_COPY, "&Copy Meal\tCtrl+C", nullptr, "Copy meal"},
     {ID_EDIT_PASTE, "&Paste Meal\tCtrl+V", nullptr, "Paste meal"},
     {ID_EDIT_CLEAR, "C&lear Meal", nullptr, "Clear meal"},
-    {ID_EDIT_UNDO, "", "", nullptr},
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last change to the day", nullptr},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo the change last undone", nullptr},
 
     {ID_CALORIC_ANALYSIS, "&Caloric analysis of diet ...", nullptr, "Caloric analysis of diet"},
     {ID_NUTRIENT_ANALYSIS, "&Nutrient analysis of diet ...", nullptr, "Nutrient analysis of diet"},
@@ -107,7 +108,7 @@ struct Accelerator {
     QKeyCombination key;
 };
 
-const std::array<Accelerator, 17> kAccelerators = {{
+const std::array<Accelerator, 19> kAccelerators = {{
     {ID_FILE_NEW, Qt::CTRL | Qt::Key_N},
     {ID_FILE_OPEN, Qt::CTRL | Qt::Key_O},
     {ID_FILE_SAVE, Qt::CTRL | Qt::Key_S},
@@ -123,6 +124,8 @@ const std::array<Accelerator, 17> kAccelerators = {{
     {ID_CONTEXT_HELP, Qt::SHIFT | Qt::Key_F1},
     {ID_EDIT_UNDO, Qt::CTRL | Qt::Key_Z},
     {ID_EDIT_UNDO, Qt::ALT | Qt::Key_Backspace},
+    {ID_EDIT_REDO, Qt::CTRL | Qt::Key_Y},
+    {ID_EDIT_REDO, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
     {ID_NEXT_PANE, QKeyCombination(Qt::Key_F6)},
     {ID_PREV_PANE, Qt::SHIFT | Qt::Key_F6},
 }};

@@ -47,6 +47,9 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     m_logic = std::make_unique<CDietViewLogic>(m_doc.Day(), m_context.ViewServices());
+    m_editor = std::make_unique<CDayEditor>(*m_logic);
+    if (m_doc.IsModified())
+        m_editor->MarkDirty();
     m_listCommands =
         std::make_unique<CFoodListCommands>(*m_logic, m_context.Attributes(), m_context.Settings());
     CreateControls();
@@ -54,7 +57,12 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     // Neither the window commands nor the user shrink a diet window below what its controls need.
     setMinimumSize(minimumSizeHint());
     ApplyChanges(CDietViewLogic::Everything());
-    connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_logic->DayReplaced()); });
+    connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_editor->DayReplaced()); });
+    // Every save ends with the flag cleared: the day as it now is equals its file.
+    connect(&m_doc, &CZelDoc::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            m_editor->MarkClean();
+    });
 }
 
 CZelView::~CZelView() = default;
@@ -168,14 +176,14 @@ void CZelView::ConnectControls() {
     });
     connect(m_foodList, &QListWidget::itemDoubleClicked, this, [this] {
         m_valuePopupTimer->stop();
-        ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+        ApplyChanges(m_editor->Eat(CDietViewLogic::kFromFoodList, 0));
     });
     connect(m_eatButton, &QPushButton::clicked, this,
-            [this] { ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0)); });
+            [this] { ApplyChanges(m_editor->Eat(CDietViewLogic::kFromFoodList, 0)); });
     connect(m_deleteButton, &QPushButton::clicked, this,
-            [this] { ApplyChanges(m_logic->DeleteMealEntry()); });
+            [this] { ApplyChanges(m_editor->DeleteMealEntry()); });
     const auto applyAmount = [this] {
-        ApplyChanges(m_logic->ApplyAmount(m_amountEdit->text().toStdString()));
+        ApplyChanges(m_editor->ApplyAmount(m_amountEdit->text().toStdString()));
     };
     connect(m_amountOkButton, &QPushButton::clicked, this, applyAmount);
     connect(m_amountEdit, &QLineEdit::returnPressed, this, applyAmount);
@@ -306,7 +314,7 @@ QMenu* CZelView::ShowAmountMenu(int button, const QPoint& globalPos) {
         const unsigned id = item.id;
         connect(action, &QAction::triggered, this, [this, id] {
             if (id != 0)
-                ApplyChanges(m_logic->ApplyQuickAmount(id));
+                ApplyChanges(m_editor->ApplyQuickAmount(id));
         });
     }
     // Centred on the pointer, with its top at the pointer.
@@ -380,7 +388,7 @@ bool CZelView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_foodList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ApplyChanges(m_logic->AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
+            ApplyChanges(m_editor->Eat(CDietViewLogic::kFromFoodList, 0));
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "gui/shell/CommandTarget.h"
 #include "gui/view/ViewLayout.h"
 
+#include "core/history/DayEditor.h"
 #include "core/view/DietViewLogic.h"
 #include "core/view/FoodListCommands.h"
 
@@ -45,6 +46,8 @@ public:
 
     CDietViewLogic& Logic() { return *m_logic; }
     const CDietViewLogic& Logic() const { return *m_logic; }
+    // Every change to the day goes through the editor, which keeps it for Undo and Redo.
+    CDayEditor& Editor() { return *m_editor; }
     CFoodListCommands& ListCommands() { return *m_listCommands; }
     CZelDoc& Document() { return m_doc; }
 
@@ -114,6 +117,8 @@ private:
     void ShowFoodGraphs();
     void ShowFoodGroups();
     void GenerateMenu();
+    // Undo or Redo; the document is modified unless the day is back where it was saved.
+    void StepHistory(bool back);
     void TogglePersonalPreference();
     void UpdateSortPictures();
     QMenu* ShowPopup(const std::vector<CAmountMenuItem>& items, QWidget* anchor, bool openLeft,
@@ -125,6 +130,7 @@ private:
     CAppContext& m_context;
     CZelDoc& m_doc;
     std::unique_ptr<CDietViewLogic> m_logic;
+    std::unique_ptr<CDayEditor> m_editor;
     std::unique_ptr<CFoodListCommands> m_listCommands;
     CViewLayout m_layout;
 

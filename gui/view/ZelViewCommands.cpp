@@ -18,6 +18,7 @@
 #include "gui/pyramid/PyramidDialogs.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
+#include "gui/shell/CommandTable.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -39,8 +40,10 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 29> kViewCommands = {
+constexpr std::array<int, 31> kViewCommands = {
     ID_FILE_PRINT,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
     ID_EDIT_CUT,
     ID_EDIT_COPY,
     ID_EDIT_PASTE,
@@ -76,6 +79,18 @@ bool IsPersonalGroupCommand(int id) {
         if (id >= first && id < first + PERSONAL_GROUP_COUNT)
             return true;
     return false;
+}
+
+// "&Undo Eat Milk" with the first key of the command; an ampersand of a food name is shown as one.
+QString HistoryItemText(bool undo, const std::string& name) {
+    QString text = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
+    if (!name.empty())
+        text +=
+            QLatin1Char(' ') + QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QList<QKeySequence> keys = CommandShortcuts(undo ? ID_EDIT_UNDO : ID_EDIT_REDO);
+    if (!keys.isEmpty())
+        text += QLatin1Char('\t') + keys.first().toString(QKeySequence::NativeText);
+    return text;
 }
 
 bool HasSetting(const CSettingsStore& settings, const char* section, const char* key) {
@@ -114,6 +129,14 @@ CCommandState CZelView::QueryCommand(int id) const {
     CCommandState state = QueryFoodListCommand(id);
     const CDietViewLogic& logic = *m_logic;
     switch (id) {
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO: {
+        const CDayHistory& history = m_editor->History();
+        const bool undo = id == ID_EDIT_UNDO;
+        state.enabled = undo ? history.CanUndo() : history.CanRedo();
+        state.text = HistoryItemText(undo, undo ? history.UndoName() : history.RedoName());
+        break;
+    }
     case ID_EDIT_CUT:
         state.enabled = logic.CanCutMeal();
         break;
@@ -232,6 +255,10 @@ void CZelView::OnCommand(int id) {
     CSettingsStore& settings = m_context.Settings();
     CAnalysisGoals& goals = m_context.Goals();
     switch (id) {
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+        StepHistory(id == ID_EDIT_UNDO);
+        break;
     case ID_SEARCH_BY_NAME:
         EnterSearchMode();
         break;
@@ -239,16 +266,16 @@ void CZelView::OnCommand(int id) {
         AddPersonalFood();
         break;
     case ID_EDIT_CUT:
-        ApplyChanges(m_logic->CutMeal());
+        ApplyChanges(m_editor->CutMeal());
         break;
     case ID_EDIT_COPY:
         ApplyChanges(m_logic->CopyMeal());
         break;
     case ID_EDIT_PASTE:
-        ApplyChanges(m_logic->PasteMeal());
+        ApplyChanges(m_editor->PasteMeal());
         break;
     case ID_EDIT_CLEAR:
-        ApplyChanges(m_logic->ClearMeal());
+        ApplyChanges(m_editor->ClearMeal());
         break;
     case ID_REVERSE_GROUPS:
         ApplyChanges(m_logic->ToggleGroupOrder());
@@ -333,8 +360,15 @@ void CZelView::ShowFoodGraphs() {
 void CZelView::GenerateMenu() {
     const std::uint16_t target = m_context.MenuCalorieTarget();
     emit menuGenerationStarting(target);
-    ApplyChanges(zel::GenerateMenu(*m_logic, m_context.Random(), target).changes);
+    ApplyChanges(m_editor->GenerateMenu(m_context.Random(), target).changes);
     m_panel->showPyramidFigure(GetAnalysisServings(m_logic->Day()));
+}
+
+void CZelView::StepHistory(bool back) {
+    CViewChanges c = back ? m_editor->Undo() : m_editor->Redo();
+    c.modified = false;
+    ApplyChanges(c);
+    m_doc.SetModifiedFlag(!m_editor->History().IsClean());
 }
 
 void CZelView::TogglePersonalPreference() {

@@ -222,10 +222,10 @@ void DietWindowTest::enterPressesTheFocusedButtonAndAcceleratorsWinInTheAmountFi
     QTest::keyClick(amount, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(f.context->Clipboard().Meal(), (CMeal{{0, 244}}));
 
-    // Ctrl+Z has no command: the field keeps its text.
+    // Ctrl+Z undoes the eat rather than the field's typing.
     amount->setText(QStringLiteral("50"));
     QTest::keyClick(amount, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(amount->text(), QStringLiteral("50"));
+    QVERIFY(Rows(view, "mealList").isEmpty());
 
     // Tab goes through the controls in their order, from "I Eat" on to "Delete".
     eat->setFocus();

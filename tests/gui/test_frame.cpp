@@ -89,9 +89,8 @@ void FrameTest::enablingFollowsTheCurrentMealAndTheClipboard() {
     QVERIFY(!Enabled(f, ID_EDIT_CUT));
     QVERIFY(Enabled(f, ID_EDIT_PASTE));
 
-    // Features still to come stay disabled; an empty personal group has nothing to show.
-    for (int id : {ID_GROUP_SHOW, ID_EDIT_UNDO})
-        QVERIFY(!Enabled(f, id));
+    // An empty personal group has nothing to show.
+    QVERIFY(!Enabled(f, ID_GROUP_SHOW));
 }
 
 void FrameTest::checkAndTitleRules() {
