@@ -20,6 +20,10 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bo
     return {};
 }
 
+std::filesystem::path ResolveDiaryFolder() {
+    return ResolveDataFolder({}, true) / "diary";
+}
+
 void CreateDataFolder(const std::filesystem::path& folder) {
     if (folder.empty())
         return;

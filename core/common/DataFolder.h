@@ -12,6 +12,10 @@ namespace zel {
 // created: CreateDataFolder does that before the first file is written.
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bool xdg);
 
+// The diary's dated days: the "diary" folder of the XDG data folder above (~/.local/share/velmora/
+// diary), wherever the program was started; "diary" in the working folder without HOME.
+std::filesystem::path ResolveDiaryFolder();
+
 // Creates the folder and its parents when missing; throws FileError naming it when that fails
 // or when it is something other than a folder. An empty path (the working folder) is left alone.
 void CreateDataFolder(const std::filesystem::path& folder);

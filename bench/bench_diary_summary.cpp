@@ -1,0 +1,69 @@
+// A year of diary days summarised: every day read, totalled, checked against the goals and the
+// pyramid. The days are generated menus, so their size is that of a real day.
+#include "core/analysis/AnalysisGoals.h"
+#include "core/common/Random.h"
+#include "core/common/Settings.h"
+#include "core/diary/DiarySummary.h"
+#include "core/diet/DietFile.h"
+#include "core/fooddb/AttributeDatabase.h"
+#include "core/pyramid/MenuGenerator.h"
+#include "core/view/MealClipboard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+class YearOfDays {
+public:
+    YearOfDays() {
+        std::random_device rd;
+        m_folder = std::filesystem::temp_directory_path() / ("zel-bench-diary-" + std::to_string(rd()));
+        std::filesystem::create_directories(m_folder);
+        zel::CSettingsStore settings{std::filesystem::path{}};
+        zel::CFoodAttributeDatabase attributes;
+        zel::CMealClipboard clipboard;
+        zel::CMouseOptions mouseOptions;
+        zel::CAnalysisGoals goals;
+        zel::CDay day;
+        zel::CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions, goals}};
+        zel::CRandom rng(7);
+        m_range = {*zel::ParseDiaryDate("2024-01-01"), *zel::ParseDiaryDate("2024-12-30")};
+        for (zel::CDiaryDate date : zel::DiaryRangeDates(m_range)) {
+            zel::GenerateMenu(view, rng, 0);
+            zel::SaveDietFile(zel::DiaryFilePath(m_folder, date), view.Day());
+        }
+    }
+    ~YearOfDays() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    YearOfDays(const YearOfDays&) = delete;
+    YearOfDays& operator=(const YearOfDays&) = delete;
+
+    std::vector<zel::CDiarySource> Sources() const { return zel::DiarySources(m_folder, m_range); }
+
+private:
+    std::filesystem::path m_folder;
+    zel::CDiaryRange m_range{};
+};
+
+void BM_SummariseYear(benchmark::State& state) {
+    YearOfDays year;
+    const auto sources = year.Sources();
+    zel::CAnalysisGoals goals;
+    goals.RequirementVector = zel::CNutrientVector(1, 2000, 50, 300, 70);
+    goals.PreferenceFrom = zel::CNutrientVector(0, 1800, 40, 250, 50);
+    goals.PreferenceTo = zel::CNutrientVector(0, 2200, 60, 350, 80);
+    for (auto _ : state) {
+        zel::CDiarySummary s = zel::SummariseDays(sources, goals);
+        benchmark::DoNotOptimize(s.average);
+    }
+    state.counters["days"] = static_cast<double>(sources.size());
+}
+BENCHMARK(BM_SummariseYear)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The summary of a stretch of days: one row per day, the averages over the days that have food,
+// the best and worst day of each nutrient and the percent of goals, with the goal arithmetic of
+// the analysis panel and the pyramid servings of the pyramid check.
+#include "core/analysis/AnalysisGoals.h"
+#include "core/common/NutrientVector.h"
+#include "core/diary/DiaryDates.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// A day to summarise: a diet file, and its date when it is a diary day.
+struct CDiarySource {
+    std::filesystem::path path;
+    std::optional<CDiaryDate> date;
+};
+
+// The dates of a range in the diary folder, one source each.
+std::vector<CDiarySource> DiarySources(const std::filesystem::path& folder, const CDiaryRange& range);
+
+enum class DiaryDayState {
+    kFood,    // the file holds at least one entry
+    kEmpty,   // the file is there with no entries
+    kMissing, // there is no file: no figures, never zeros
+    kDamaged, // the file could not be read; `error` says why
+};
+
+struct CDiaryDay {
+    CDiarySource source;
+    std::string name; // the date, or the file's path for a file that is not a diary day
+    DiaryDayState state = DiaryDayState::kMissing;
+    std::string error;
+    CNutrientVector total;   // [weight, energy, protein, carbohydrate, fat]
+    CServingVector servings; // pyramid servings, fats and sweets corrected for the fat grams
+};
+
+// The days of one nutrient's extremes, as indices into CDiarySummary::days; no value without a
+// day that has food. Best and worst measure the distance from the goal and have no value without
+// goals.
+struct CDiaryExtremes {
+    std::optional<std::size_t> highest;
+    std::optional<std::size_t> lowest;
+    std::optional<std::size_t> best;
+    std::optional<std::size_t> worst;
+};
+
+struct CDiarySummary {
+    std::vector<CDiaryDay> days;
+    std::size_t foodDays = 0;
+    // Over the days that have food, truncated toward zero like every figure of the analysis; all
+    // zero when no day has food.
+    CNutrientVector average;
+    CServingVector averageServings;
+    std::array<CDiaryExtremes, NUTRIENT_COUNT> extremes;
+    CAnalysisGoals goals;
+
+    bool HasDamagedDays() const;
+};
+
+// Reads every source in order. A missing or damaged file never stops the others.
+CDiarySummary SummariseDays(const std::vector<CDiarySource>& sources, const CAnalysisGoals& goals);
+
+} // namespace zel
