@@ -72,4 +72,16 @@ void PrintJson(const Json& value) {
     std::cout << value.dump() << "\n";
 }
 
+std::string CsvField(std::string_view s) {
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(s);
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
 } // namespace zel::cli

@@ -30,4 +30,8 @@ Json RatioNumber(double value);
 // Writes the value on one line to standard output.
 void PrintJson(const Json& value);
 
+// One CSV field: quoted (quotes doubled) when it holds a comma, a quote or a line break, so one
+// record stays one line.
+std::string CsvField(std::string_view s);
+
 } // namespace zel::cli

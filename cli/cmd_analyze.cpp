@@ -169,18 +169,6 @@ Json ReportJson(const DayReport& report) {
     return j;
 }
 
-std::string CsvField(std::string_view s) {
-    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(s);
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 void PrintCsv(std::ostream& out, const DayReport& report, bool allNutrients) {
     out << "meal,id,name,unit,amount,servings,weight,energy,protein,carbohydrate,fat";
     if (allNutrients)

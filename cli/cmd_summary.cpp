@@ -111,18 +111,6 @@ Json SummaryJson(const CDiarySummary& s) {
     return j;
 }
 
-std::string CsvField(std::string_view s) {
-    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(s);
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string PercentText(const CAnalysisGoals& goals, std::int32_t total, int nutrient) {
     auto p = PercentOfGoal(goals, total, nutrient);
     return p ? std::to_string(*p) : std::string();

@@ -24,6 +24,14 @@ std::filesystem::path ResolveDiaryFolder() {
     return ResolveDataFolder({}, true) / "diary";
 }
 
+std::filesystem::path ResolveStateFolder() {
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    if (xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "velmora";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "state" / "velmora";
+}
+
 void CreateDataFolder(const std::filesystem::path& folder) {
     if (folder.empty())
         return;

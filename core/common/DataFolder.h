@@ -16,6 +16,11 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bo
 // diary), wherever the program was started; "diary" in the working folder without HOME.
 std::filesystem::path ResolveDiaryFolder();
 
+// The program's state that is not the user's data (recovery copies, recent foods):
+// $XDG_STATE_HOME/velmora when XDG_STATE_HOME is an absolute path, else $HOME/.local/state/velmora,
+// else .local/state/velmora in the working folder.
+std::filesystem::path ResolveStateFolder();
+
 // Creates the folder and its parents when missing; throws FileError naming it when that fails
 // or when it is something other than a folder. An empty path (the working folder) is left alone.
 void CreateDataFolder(const std::filesystem::path& folder);

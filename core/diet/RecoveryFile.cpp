@@ -1,6 +1,7 @@
 #include "core/diet/RecoveryFile.h"
 
 #include "core/common/AtomicFile.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 #include "core/diet/DietFile.h"
 
@@ -146,15 +147,7 @@ std::vector<CRecoveryStore::Orphan> CRecoveryStore::Orphans() const {
 }
 
 std::filesystem::path DefaultRecoveryFolder() {
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "state";
-    }
-    return base / "velmora" / "recovery";
+    return ResolveStateFolder() / "recovery";
 }
 
 } // namespace zel

@@ -189,7 +189,7 @@ void CPersonalFoodFile::AppendPersonalLine(std::string_view text) {
 }
 
 void CPersonalFoodFile::ReplacePersonalLine(int index, std::string_view text) {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(m_path, kMaxPersonalFileBytes);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(m_path, PERSONAL_FILE_MAX_BYTES);
     // Find line index by its line feeds, so the other lines keep their bytes (and line ends).
     std::size_t start = 0;
     for (int line = 0; line < index && start < bytes.size(); ++line) {

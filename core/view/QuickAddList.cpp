@@ -42,9 +42,10 @@ CQuickAddCatalogue::CQuickAddCatalogue(const CFoodAttributeDatabase& attributes)
                               std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
     for (int j = 0; j < last; ++j) {
         auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
-        if (IsHidden(attributes, id))
+        const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
+        if (food.deleted || IsHidden(attributes, id))
             continue;
-        const std::string& name = foods[static_cast<std::size_t>(j)].nameWithUnit;
+        const std::string& name = food.nameWithUnit;
         m_ids.push_back(id);
         m_matchTexts.push_back(LowerAscii(name));
         m_names.push_back(name);
@@ -77,7 +78,7 @@ std::vector<CQuickAddRow> CQuickAddCatalogue::Rows(std::string_view text, const 
     std::vector<CQuickAddRow> rows;
     if (MakeNameQuery(name).words.empty()) {
         for (const CRecentFood& food : recent.Foods()) {
-            if (!FoodExists(food.foodId) || IsHidden(m_attributes, food.foodId))
+            if (IsDeletedFood(food.foodId) || IsHidden(m_attributes, food.foodId))
                 continue;
             rows.push_back(MakeRow(food.foodId, WithoutId(GetFoodName(food.foodId)), food.grams, amount));
         }

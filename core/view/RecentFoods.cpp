@@ -1,6 +1,7 @@
 #include "core/view/RecentFoods.h"
 
 #include "core/common/AtomicFile.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 
 #include <algorithm>
@@ -91,15 +92,7 @@ void CRecentFoods::Save(const std::filesystem::path& path) const {
 }
 
 std::filesystem::path DefaultRecentFoodsPath() {
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "state";
-    }
-    return base / "velmora" / "recent-foods";
+    return ResolveStateFolder() / "recent-foods";
 }
 
 } // namespace zel

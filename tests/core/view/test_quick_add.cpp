@@ -64,7 +64,8 @@ protected:
     ViewWorld world;
     CPersonalFoodFile personal{world.dir.Write("userfood.txt",
                                                "\"Milk kefir [1 glass]\", 200, 300, 8, 40, 10, 2\n"
-                                               "\"Hidden milk [1 cup]\", 100, 100, 1, 1, 1, 1\n")};
+                                               "\"Hidden milk [1 cup]\", 100, 100, 1, 1, 1, 1\n"
+                                               "\"(deleted) []\", 0, 0, 0, 0, 0, NA \n")};
     ScopedPersonalFoodFile scope{&personal};
     CRecentFoods recent;
 
@@ -93,6 +94,8 @@ TEST_F(QuickAdd, ListsMatchingFoodsBestFirstWithTheirServingAndLeavesHiddenOnesO
     // Units are looked at for personal foods only, as the food search does.
     EXPECT_EQ(Rows("glass").size(), 1u);
     EXPECT_TRUE(Rows("cup milk zzz").empty());
+    // A deleted food keeps its line (and its id) but is no food to eat.
+    EXPECT_TRUE(Rows("deleted").empty());
 }
 
 TEST_F(QuickAdd, ABareLastNumberIsAnAmountOnlyWhenTheWholeTextNamesNoFood) {
