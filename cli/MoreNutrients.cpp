@@ -21,7 +21,7 @@ Json ReferenceJson(const CReferenceIntake& reference) {
     return j;
 }
 
-Json MoreNutrientsJson(const CNutrientTotals& totals, const NutrientReferences& refs, bool withClass) {
+Json MoreNutrientsJson(const CNutrientTotals& totals, const CNutrientReferences& refs, bool withClass) {
     Json all = Json::object();
     for (int n = 0; n < MORE_NUTRIENT_COUNT; ++n) {
         const CNutrientInfo& info = GetNutrientInfo(n);

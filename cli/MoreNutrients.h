@@ -11,7 +11,7 @@
 namespace zel::cli {
 
 // The references a day is measured against: none while the settings hold no age.
-struct NutrientReferences {
+struct CNutrientReferences {
     std::optional<LifeStage> stage;
     double dayEnergyKcal = 0;
 };
@@ -19,7 +19,7 @@ struct NutrientReferences {
 // {key: {"amount", "unit", "known", "entries", "reference", "percent"[, "class"]}} for the
 // totals; "amount" is null while known for no entry. The class only where withClass is set (the
 // day), since a meal's share of a day has none.
-Json MoreNutrientsJson(const CNutrientTotals& totals, const NutrientReferences& refs, bool withClass);
+Json MoreNutrientsJson(const CNutrientTotals& totals, const CNutrientReferences& refs, bool withClass);
 // The reference of one nutrient: {"kind", "value", "upper_kind", "upper"} or null.
 Json ReferenceJson(const CReferenceIntake& reference);
 

@@ -43,7 +43,7 @@ struct DayReport {
     CNutrientVector total;
     CAnalysisGoals goals; // as stored; no goals while the caloric-need inputs are missing
     CNutrientTotals more;
-    NutrientReferences references;
+    CNutrientReferences references;
 };
 
 DayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& goals,
@@ -101,7 +101,7 @@ Json NutrientArray(const CNutrientVector& v) {
     return a;
 }
 
-Json EntryJson(const EntryReport& e, const NutrientReferences& refs) {
+Json EntryJson(const EntryReport& e, const CNutrientReferences& refs) {
     Json j = Json::object();
     j["id"] = e.food.foodId;
     j["text"] = JsonText(e.text);
