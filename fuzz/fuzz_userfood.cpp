@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 1; k < 5; ++k)
         if (food.p[k] < 0)
             std::abort();
-    if (food.nameWithUnit.size() > zel::PERSONAL_LINE_MAX)
+    // Only the first PERSONAL_LINE_MAX bytes are read; shown as UTF-8, a Latin-1 byte takes two.
+    if (food.nameWithUnit.size() > 2 * zel::PERSONAL_LINE_MAX)
         std::abort();
     return 0;
 }
