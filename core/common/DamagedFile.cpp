@@ -1,5 +1,7 @@
 #include "core/common/DamagedFile.h"
 
+#include "core/common/Text.h"
+
 #include <system_error>
 
 namespace zel {
@@ -25,9 +27,9 @@ std::string DamagedFileMessage(const FileError& error, const std::filesystem::pa
     if (keptAs.empty())
         text += "\nThe file could not be set aside; the next save replaces it.";
     else
-        text += "\nThe file is kept as " + keptAs.string() + ".";
+        text += Concat({"\nThe file is kept as ", keptAs.string(), "."});
     if (!goingOn.empty())
-        text += "\n" + std::string(goingOn);
+        text += Concat({"\n", goingOn});
     return text;
 }
 
