@@ -36,6 +36,24 @@ std::uint16_t RowFoodId(std::string_view row) {
 
 } // namespace
 
+void ForEachListedPersonalFood(
+    const CFoodAttributeDatabase& attributes,
+    const std::function<void(std::uint16_t id, const CPersonalFood& food)>& visit) {
+    const CPersonalFoodFile* personal = GetPersonalFoodFile();
+    if (!personal)
+        return;
+    const std::vector<CPersonalFood>& foods = personal->Foods();
+    // Ids end at 65535; lines beyond that have no id to list them by.
+    const int last = std::min(static_cast<int>(foods.size()),
+                              std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
+    for (int j = 0; j < last; ++j) {
+        auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
+        const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
+        if (!food.deleted && !IsHidden(attributes, id))
+            visit(id, food);
+    }
+}
+
 std::optional<CSearchText> ParseSearchText(std::string_view fieldText) {
     CSearchText search;
     if (!fieldText.empty() && fieldText.front() == '!') {
@@ -80,21 +98,10 @@ std::vector<std::string> GlobalSearchRows(const CSearchText& search,
         if (MatchesSearch(search, RowMatchText(row, false)))
             rows.push_back(std::move(row));
     }
-    const CPersonalFoodFile* personal = GetPersonalFoodFile();
-    if (!personal)
-        return rows;
-    const std::vector<CPersonalFood>& foods = personal->Foods();
-    // Ids end at 65535; lines beyond that have no id to list them by.
-    const int last = std::min(static_cast<int>(foods.size()),
-                              std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
-    for (int j = 0; j < last; ++j) {
-        auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
-        const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
-        if (food.deleted || IsHidden(attributes, id))
-            continue;
+    ForEachListedPersonalFood(attributes, [&](std::uint16_t id, const CPersonalFood& food) {
         if (MatchesSearch(search, food.nameWithUnit))
             rows.push_back(std::to_string(id) + ";" + food.nameWithUnit);
-    }
+    });
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "core/view/QuickAmount.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace zel {
 
 class CDay;
 class CFoodAttributeDatabase;
+struct CPersonalFood;
 
 inline constexpr unsigned ID_SORT_FIRST = 32836; // + nutrient - 1, energy .. total fat
 inline constexpr unsigned ID_FIND_FIRST = 32939; // + nutrient - 1
@@ -25,6 +27,11 @@ struct CSearchText {
     std::string text;
     bool negated = false;
 };
+
+// Calls `visit` with every personal food a list may offer, in file order: not deleted, not
+// hidden, and with an id (lines past 65535 have none).
+void ForEachListedPersonalFood(const CFoodAttributeDatabase& attributes,
+                               const std::function<void(std::uint16_t id, const CPersonalFood& food)>& visit);
 
 // The search field's text as a search; nullopt for an empty text or "!" alone, which search nothing.
 std::optional<CSearchText> ParseSearchText(std::string_view fieldText);

@@ -5,9 +5,9 @@
 #include "core/fooddb/FoodTables.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/search/NameRanking.h"
+#include "core/view/FoodSearch.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zel {
 
@@ -33,23 +33,11 @@ CQuickAddCatalogue::CQuickAddCatalogue(const CFoodAttributeDatabase& attributes)
         m_matchTexts.push_back(LowerAscii(name.substr(0, name.find('['))));
         m_names.push_back(std::move(name));
     }
-    const CPersonalFoodFile* personal = GetPersonalFoodFile();
-    if (!personal)
-        return;
-    const std::vector<CPersonalFood>& foods = personal->Foods();
-    // Ids end at 65535; lines beyond that have no id to eat them by.
-    const int last = std::min(static_cast<int>(foods.size()),
-                              std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
-    for (int j = 0; j < last; ++j) {
-        auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
-        const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
-        if (food.deleted || IsHidden(attributes, id))
-            continue;
-        const std::string& name = food.nameWithUnit;
+    ForEachListedPersonalFood(attributes, [this](std::uint16_t id, const CPersonalFood& food) {
         m_ids.push_back(id);
-        m_matchTexts.push_back(LowerAscii(name));
-        m_names.push_back(name);
-    }
+        m_matchTexts.push_back(LowerAscii(food.nameWithUnit));
+        m_names.push_back(food.nameWithUnit);
+    });
 }
 
 CQuickAddRow CQuickAddCatalogue::MakeRow(std::uint16_t id, std::string name, std::uint16_t listGrams,
