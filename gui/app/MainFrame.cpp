@@ -3,6 +3,7 @@
 #include "core/common/AskUser.h"
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
+#include "gui/analysis/MoreNutrientsWindow.h"
 #include "gui/app/ActionManager.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
@@ -36,7 +37,7 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 29> kFrameCommands = {
+constexpr std::array<int, 30> kFrameCommands = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_PRINT_SETUP,
@@ -66,6 +67,7 @@ constexpr std::array<int, 29> kFrameCommands = {
     ID_WINDOW_ARRANGE,
     ID_EDIT_PERSONAL_FOOD,
     ID_DELETE_PERSONAL_FOOD,
+    ID_MORE_NUTRIENTS,
 };
 
 bool IsRecentFileCommand(int id) {
@@ -154,6 +156,10 @@ CDietWindow* CMainFrame::AddDietWindow(std::unique_ptr<CZelDoc> doc) {
     connect(&view, &CZelView::equivalenceChanged, this, &CMainFrame::UpdateEquivalenceLine);
     connect(&view, &CZelView::sharedOptionsChanged, this, &CMainFrame::RefreshAllViews);
     connect(&view, &CZelView::menuGenerationStarting, this, &CMainFrame::ShowMenuStatus);
+    connect(&view, &CZelView::analysisChanged, this, [this, window] {
+        if (window == ActiveDietWindow())
+            UpdateMoreNutrients();
+    });
     if (maximise)
         window->showMaximized();
     else
@@ -190,11 +196,38 @@ void CMainFrame::OnSubWindowActivated() {
         // The view passes the focus on to "I Eat".
         window->View().setFocus();
     }
+    UpdateMoreNutrients();
+}
+
+void CMainFrame::ShowMoreNutrients() {
+    if (!m_moreNutrients)
+        m_moreNutrients = new CMoreNutrientsWindow(m_context.Settings(), this);
+    m_moreNutrients->refreshReferences();
+    m_moreNutrients->show();
+    UpdateMoreNutrients();
+    m_moreNutrients->raise();
+    m_moreNutrients->activateWindow();
+}
+
+void CMainFrame::UpdateMoreNutrients() {
+    if (!m_moreNutrients || !m_moreNutrients->isVisible())
+        return;
+    CDietWindow* window = ActiveDietWindow();
+    if (!window) {
+        m_moreNutrients->showNoDay();
+        return;
+    }
+    const CDietViewLogic& logic = window->View().Logic();
+    m_moreNutrients->showDay(logic.Day(), logic.CurrentMeal(), logic.SelectedMealRow(),
+                             window->Document().Title());
 }
 
 void CMainFrame::RefreshAllViews() {
     for (CDietWindow* window : DietWindows())
         window->View().RefreshSharedOptions();
+    // The caloric need may name another age or life stage.
+    if (m_moreNutrients)
+        m_moreNutrients->refreshReferences();
     UpdateEquivalenceLine();
     UpdateActions();
 }
@@ -350,6 +383,9 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_DELETE_PERSONAL_FOOD:
         state.enabled = SelectedPersonalFood().has_value();
         break;
+    case ID_MORE_NUTRIENTS:
+        state.enabled = ActiveDietWindow() != nullptr;
+        break;
     default:
         break;
     }
@@ -365,6 +401,9 @@ void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_FILE_NEW:
         NewDocument();
+        break;
+    case ID_MORE_NUTRIENTS:
+        ShowMoreNutrients();
         break;
     case ID_EDIT_PERSONAL_FOOD:
     case ID_DELETE_PERSONAL_FOOD:

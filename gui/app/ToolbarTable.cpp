@@ -59,16 +59,28 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
     Separator(),
     Button(ID_QUICK_ADD, 34),
+    Button(ID_MORE_NUTRIENTS, 35),
 };
+
+// The buttons after the long list's last separator, which both lists end with.
+constexpr int TrailingButtonCount() {
+    int n = 0;
+    while (kLongList[static_cast<std::size_t>(TOOLBAR_LONG_COUNT - 1 - n)].style != ToolbarStyle::kSeparator)
+        ++n;
+    return n;
+}
+constexpr int kTrailing = TrailingButtonCount();
 
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
     // The classic short list, then what both lists end with.
-    for (int i = 0; i < TOOLBAR_SHORT_COUNT - 2; ++i)
+    for (int i = 0; i < TOOLBAR_SHORT_COUNT - 1 - kTrailing; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
-    list[TOOLBAR_SHORT_COUNT - 2] = Separator();
-    list[TOOLBAR_SHORT_COUNT - 1] = kLongList[TOOLBAR_LONG_COUNT - 1];
+    list[static_cast<std::size_t>(TOOLBAR_SHORT_COUNT - 1 - kTrailing)] = Separator();
+    for (int i = 1; i <= kTrailing; ++i)
+        list[static_cast<std::size_t>(TOOLBAR_SHORT_COUNT - i)] =
+            kLongList[static_cast<std::size_t>(TOOLBAR_LONG_COUNT - i)];
     return list;
 }
 

@@ -74,6 +74,8 @@ const CCommandInfo kCommands[] = {
     {ID_SHOW_HIDDEN, "Show All Hid&den Foods", "List the foods you have hidden", nullptr},
     {ID_UNHIDE_SELECTED, "&Unhide Selected Food", "Show the selected hidden food again", nullptr},
     {ID_QUICK_ADD, "&Quick Add...\tCtrl+K", "Find a food by typing a few letters and eat it", "Quick add"},
+    {ID_MORE_NUTRIENTS, "More &Nutrients...\tCtrl+Shift+N",
+     "Show fibre, fats, vitamins and minerals of the day against your reference intakes", "More nutrients"},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
     {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 
@@ -113,7 +115,7 @@ struct Accelerator {
     QKeyCombination key;
 };
 
-const std::array<Accelerator, 20> kAccelerators = {{
+const std::array<Accelerator, 21> kAccelerators = {{
     {ID_FILE_NEW, Qt::CTRL | Qt::Key_N},
     {ID_FILE_OPEN, Qt::CTRL | Qt::Key_O},
     {ID_FILE_SAVE, Qt::CTRL | Qt::Key_S},
@@ -132,6 +134,7 @@ const std::array<Accelerator, 20> kAccelerators = {{
     {ID_EDIT_REDO, Qt::CTRL | Qt::Key_Y},
     {ID_EDIT_REDO, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
     {ID_QUICK_ADD, Qt::CTRL | Qt::Key_K},
+    {ID_MORE_NUTRIENTS, Qt::CTRL | Qt::SHIFT | Qt::Key_N},
     {ID_NEXT_PANE, QKeyCombination(Qt::Key_F6)},
     {ID_PREV_PANE, Qt::SHIFT | Qt::Key_F6},
 }};
