@@ -24,8 +24,10 @@ std::string PercentText(double percent) {
     return Concat({Fixed(percent, 0), " %"});
 }
 
-// A reference value as the tables print it: "1000", "2.4", "0.9".
+// A reference value as the tables print it: "3400", "2.4", "0.9", "0.015".
 std::string ReferenceValueText(double value) {
+    if (value >= 100)
+        return Fixed(value, 0);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3g", value);
     return buf;
@@ -261,9 +263,8 @@ std::string CMoreNutrientsModel::CellText(int row, int column) const {
 }
 
 std::string CMoreNutrientsModel::ColumnTitle(int column) {
-    static constexpr const char* kTitles[NUTRIENT_COLUMN_COUNT] = {"Nutrient",           "Amount", "Unit",
-                                                                   "Reference intake",   "% of reference",
-                                                                   "Known for"};
+    static constexpr const char* kTitles[NUTRIENT_COLUMN_COUNT] = {
+        "Nutrient", "Amount", "Unit", "Reference intake", "% of reference", "Known for"};
     return column >= 0 && column < NUTRIENT_COLUMN_COUNT ? kTitles[column] : "";
 }
 
@@ -307,7 +308,8 @@ std::string CMoreNutrientsModel::SourceCellText(const CNutrientSource& source, i
     case kSourceAmount:
         return Concat({NutrientAmountText(source.amount), " ", GetNutrientInfo(nutrient).unit});
     case kSourceShare:
-        return PercentText(source.share * 100);
+        // A trace is a source all the same, and "0 %" would say it is none.
+        return source.share < 0.005 ? std::string("<1 %") : PercentText(source.share * 100);
     default:
         return {};
     }

@@ -38,7 +38,7 @@ inline constexpr int SOURCE_COLUMN_COUNT = 4;
 
 struct CNutrientRow {
     int nutrient = 0;
-    std::optional<double> amount;             // none while known for no entry
+    std::optional<double> amount;              // none while known for no entry
     std::optional<CReferenceIntake> reference; // none without an age, or for no reference at all
     std::optional<double> percent;
     std::optional<IntakeClass> intakeClass;

@@ -38,7 +38,8 @@ class PercentBarDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const QVariant percent = index.data(kPercentRole);
         if (!percent.isValid()) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -146,7 +147,7 @@ void CMoreNutrientsTableModel::change(const std::function<void()>& edit) {
 // ---- the window
 
 CMoreNutrientsWindow::CMoreNutrientsWindow(CSettingsStore& settings, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_settings(settings),
+    : QWidget(parent, Qt::Tool), m_settings(settings),
       m_openHelp([](const QString& page) { return OpenHelpPage(page); }) {
     setObjectName(QStringLiteral("moreNutrientsWindow"));
     setWindowTitle(QStringLiteral("More Nutrients"));
@@ -248,9 +249,22 @@ CMoreNutrientsWindow::CMoreNutrientsWindow(CSettingsStore& settings, QWidget* pa
     connect(help, &QPushButton::clicked, this,
             [this] { m_openHelp(QString::fromLatin1(HELP_MORE_NUTRIENTS_PAGE)); });
 
-    resize(fm.averageCharWidth() * 100, fm.height() * 40);
+    m_table->horizontalHeader()->setMinimumSectionSize(fm.horizontalAdvance(QStringLiteral("Unit")) + 12);
+    setMinimumWidth(fm.averageCharWidth() * 90);
+    resize(fm.averageCharWidth() * 140, fm.height() * 44);
     refreshReferences();
     showNoDay();
+}
+
+bool CMoreNutrientsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void CMoreNutrientsWindow::keyPressEvent(QKeyEvent* event) {
@@ -265,7 +279,8 @@ void CMoreNutrientsWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void CMoreNutrientsWindow::showDay(const CDay& day, int currentMeal, int selectedEntry, const QString& title) {
+void CMoreNutrientsWindow::showDay(const CDay& day, int currentMeal, int selectedEntry,
+                                   const QString& title) {
     setWindowTitle(QStringLiteral("More Nutrients - %1").arg(title));
     m_tableModel->change([&] { m_model.SetDay(day, currentMeal, selectedEntry); });
     showScopeTexts();

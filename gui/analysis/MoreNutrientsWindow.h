@@ -64,6 +64,8 @@ public:
     void setHelpOpener(std::function<bool(const QString&)> opener) { m_openHelp = std::move(opener); }
 
 protected:
+    // The frame's keys reach a tool window too; F1 is this window's own.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -200,8 +200,13 @@ void CMainFrame::OnSubWindowActivated() {
 }
 
 void CMainFrame::ShowMoreNutrients() {
-    if (!m_moreNutrients)
+    if (!m_moreNutrients) {
         m_moreNutrients = new CMoreNutrientsWindow(m_context.Settings(), this);
+        // Over the right-hand side of the frame, leaving the meal list and its buttons in view.
+        const QRect frame = frameGeometry();
+        m_moreNutrients->move(std::max(frame.left(), frame.right() - m_moreNutrients->width()),
+                              frame.top() + 60);
+    }
     m_moreNutrients->refreshReferences();
     m_moreNutrients->show();
     UpdateMoreNutrients();

@@ -5,8 +5,8 @@
 
 #include "core/nutrients/Nutrients.h"
 #include "gui/analysis/MoreNutrientsWindow.h"
-#include "gui/document/ZelDoc.h"
 #include "gui/controls/ColorValue.h"
+#include "gui/document/ZelDoc.h"
 #include "gui/shell/HelpPages.h"
 
 #include <QHeaderView>

@@ -89,6 +89,7 @@ TEST(MoreNutrientsModel, ClassesJudgeTheDayAndLimitsEverywhere) {
     EXPECT_EQ(RowFor(model, sodium).intakeClass, IntakeClass::kOverLimit);
     EXPECT_EQ(RowFor(model, iron).intakeClass, IntakeClass::kBelow); // 4.3 mg against 18
     EXPECT_EQ(model.CellText(model.RowOf(iron), kNutrientReference), "18 RDA, max 45 UL");
+    EXPECT_EQ(model.CellText(model.RowOf(sodium), kNutrientReference), "1500 AI, max 2300 CDRR");
 
     // Breakfast's milk is far below the day's iron, which says nothing of a meal.
     model.SetScope(NutrientScope::kMeal);
@@ -142,6 +143,8 @@ TEST(MoreNutrientsModel, SourcesFollowTheScopeLargestFirst) {
     EXPECT_EQ(CMoreNutrientsModel::SourceCellText(day[1], iron, kSourceMeal), "BREAKFAST");
     EXPECT_EQ(CMoreNutrientsModel::SourceCellText(day[1], iron, kSourceAmount), "0.07 mg");
     EXPECT_EQ(CMoreNutrientsModel::SourceCellText(day[0], iron, kSourceShare), "97 %");
+    const CNutrientSource trace{kBreakfast, 0, {kMilk, 1}, 0.0003, 0.004};
+    EXPECT_EQ(CMoreNutrientsModel::SourceCellText(trace, iron, kSourceShare), "<1 %");
 
     model.SetScope(NutrientScope::kMeal);
     std::vector<CNutrientSource> lunch = model.Sources(iron, 10);
