@@ -1,11 +1,13 @@
 #include "gui/analysis/MoreNutrientsWindow.h"
 
 #include "core/common/Settings.h"
+#include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/analysis/AnalysisPanel.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/shell/HelpPages.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -228,7 +230,12 @@ CMoreNutrientsWindow::CMoreNutrientsWindow(CSettingsStore& settings, QWidget* pa
     help->setObjectName(QStringLiteral("helpButton"));
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
+    m_printPage = new QCheckBox(QStringLiteral("Add these nutrients to the printed &report"), this);
+    m_printPage->setObjectName(QStringLiteral("printPage"));
+    m_printPage->setAccessibleName(QStringLiteral("Add these nutrients to the printed report"));
+    m_printPage->setChecked(PrintMoreNutrientsEnabled(m_settings));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_printPage);
     buttons->addStretch();
     buttons->addWidget(close);
     buttons->addWidget(help);
@@ -245,6 +252,13 @@ CMoreNutrientsWindow::CMoreNutrientsWindow(CSettingsStore& settings, QWidget* pa
     connect(m_scopes, &QButtonGroup::idClicked, this, &CMoreNutrientsWindow::changeScope);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CMoreNutrientsWindow::showSources);
+    connect(m_printPage, &QCheckBox::toggled, this, [this](bool on) {
+        // The store has told the user when it could not write; the box shows what holds.
+        if (!SetPrintMoreNutrients(m_settings, on)) {
+            const QSignalBlocker blocker(m_printPage);
+            m_printPage->setChecked(PrintMoreNutrientsEnabled(m_settings));
+        }
+    });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(help, &QPushButton::clicked, this,
             [this] { m_openHelp(QString::fromLatin1(HELP_MORE_NUTRIENTS_PAGE)); });

@@ -82,6 +82,7 @@ private:
     QTableView* m_table = nullptr;
     QLabel* m_sourcesTitle = nullptr;
     QTreeWidget* m_sources = nullptr;
+    QCheckBox* m_printPage = nullptr;
     std::function<bool(const QString&)> m_openHelp;
 };
 

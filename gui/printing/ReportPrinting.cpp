@@ -2,6 +2,7 @@
 
 #include "core/analysis/Report.h"
 #include "core/common/StringTable.h"
+#include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
 #include "gui/printing/PrintModule.h"
@@ -11,6 +12,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace zel {
 
@@ -58,7 +61,11 @@ int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsSt
     QPainter painter;
     if (!painter.begin(&device))
         return -1;
-    CNutrientReport report = MakeReport(painter, setup, settings, job);
+    CNutrientReport first = MakeReport(painter, setup, settings, job);
+    std::optional<CMoreNutrientsPrintout> more;
+    if (PrintMoreNutrientsEnabled(settings))
+        more.emplace(job.day, ReadLifeStage(settings), setup.PrinterFont().Font());
+    CDayPrintout report(std::move(first), std::move(more));
     CPainterCanvas canvas(painter);
     int painted = 0;
     // Pages before the range are laid out unseen: each page continues where the last one ended.

@@ -3,12 +3,14 @@
 // nutrient, the bar colours and F1.
 #include "FrameTestSupport.h"
 
+#include "core/nutrients/MoreNutrientsPrintout.h"
 #include "core/nutrients/Nutrients.h"
 #include "gui/analysis/MoreNutrientsWindow.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/HelpPages.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -157,6 +159,18 @@ private slots:
         QCOMPARE(colour(*FindNutrient("sodium_mg")).value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(colour(Iron()).value<QColor>(), QColor(0, 255, 0));
         QVERIFY(!colour(*FindNutrient("starch_g")).isValid()); // no reference, no bar
+    }
+
+    void theReportPageIsChosenHere() {
+        FrameFixture f;
+        f.NewDay();
+        CMoreNutrientsWindow* w = Open(f);
+        auto* box = w->findChild<QCheckBox*>(QStringLiteral("printPage"));
+        QVERIFY(box && !box->isChecked());
+        box->click();
+        QVERIFY(PrintMoreNutrientsEnabled(f.Settings()));
+        box->click();
+        QVERIFY(!PrintMoreNutrientsEnabled(f.Settings()));
     }
 
     void f1OpensItsHelpPage() {
