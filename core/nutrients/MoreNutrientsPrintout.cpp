@@ -22,7 +22,7 @@ constexpr int kWeightHeavy = 900;
 // against their right edges, the rest from their left.
 constexpr std::array<int, 7> kColumnEnd = {240, 330, 390, 670, 760, 860, 1000};
 enum PrintColumn { kName, kAmount, kUnit, kReference, kPercent, kClass, kKnown };
-constexpr std::array<const char*, 7> kTitles = {"Nutrient",     "Amount", "Unit",     "Reference intake",
+constexpr std::array<const char*, 7> kTitles = {"Nutrient",  "Amount", "Unit",     "Reference intake",
                                                 "% of ref.", "Status", "Known for"};
 
 struct Columns {
@@ -118,9 +118,9 @@ void CMoreNutrientsPrintout::PrintPage(IReportCanvas& canvas) {
         const CNutrientRow& row = rows[m_next];
         const int r = static_cast<int>(m_next);
         std::array<std::string, 7> cells = {
-            m_model.CellText(r, kNutrientName),      m_model.CellText(r, kNutrientAmount),
-            m_model.CellText(r, kNutrientUnit),      m_model.CellText(r, kNutrientReference),
-            m_model.CellText(r, kNutrientPercent),   row.intakeClass ? IntakeClassName(*row.intakeClass) : "",
+            m_model.CellText(r, kNutrientName),    m_model.CellText(r, kNutrientAmount),
+            m_model.CellText(r, kNutrientUnit),    m_model.CellText(r, kNutrientReference),
+            m_model.CellText(r, kNutrientPercent), row.intakeClass ? IntakeClassName(*row.intakeClass) : "",
             m_model.CellText(r, kNutrientKnown),
         };
         int height = h;

@@ -124,8 +124,8 @@ TEST(MoreNutrientsPrintout, ThePageFollowsTheReportWithTheDaysTotals) {
     // Iron: 0.03 mg x 2.44 + 3.08 mg x 0.85 = 2.69 mg against 18 mg, known for the two built-in foods.
     auto iron = std::find_if(page.begin(), page.end(), [](const Op& op) { return op.text == "Iron"; });
     ASSERT_NE(iron, page.end());
-    const std::vector<std::string> row = {"Iron", "2.69", "mg", "18 RDA, max 45 UL", "15 %", "below",
-                                          "2 of 3 entries"};
+    const std::vector<std::string> row = {"Iron",  "2.69",          "mg", "18 RDA, max 45 UL", "15 %",
+                                          "below", "2 of 3 entries"};
     for (std::size_t i = 0; i < row.size(); ++i) {
         EXPECT_EQ(iron[static_cast<std::ptrdiff_t>(i)].text, row[i]);
         EXPECT_EQ(iron[static_cast<std::ptrdiff_t>(i)].box.top, iron->box.top) << row[i];
