@@ -1,0 +1,172 @@
+#include "gui/shell/HelpWindow.h"
+
+#include "gui/shell/HelpPages.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace zel {
+
+namespace {
+
+QPointer<CHelpWindow>& TheWindow() {
+    static QPointer<CHelpWindow> window;
+    return window;
+}
+
+QToolButton* ToolButton(QWidget* parent, const QString& text, const char* name, QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("Velmora Nutrition Series - Help"));
+    m_index = CHelpIndex::Load(QDir(HelpDirectory()).filePath(QStringLiteral("search-index.js")));
+
+    m_back = ToolButton(this, QStringLiteral("&Back"), "helpBack", QStyle::SP_ArrowBack);
+    m_forward = ToolButton(this, QStringLiteral("&Forward"), "helpForward", QStyle::SP_ArrowForward);
+    QToolButton* home = ToolButton(this, QStringLiteral("&Contents"), "helpContents", QStyle::SP_DirHomeIcon);
+    m_back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+
+    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("helpSearch"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setPlaceholderText(QStringLiteral("Words to find in the help"));
+    searchLabel->setBuddy(m_search);
+
+    m_results = new QListWidget(this);
+    m_results->setObjectName(QStringLiteral("helpResults"));
+    m_results->hide();
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setOpenLinks(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addWidget(home);
+    bar->addStretch();
+    bar->addWidget(searchLabel);
+    bar->addWidget(m_search, 1);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_results);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(splitter, 1);
+
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(home, &QToolButton::clicked, this, [this] { follow(HelpPageUrl(QString::fromLatin1(HELP_INDEX_PAGE))); });
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &CHelpWindow::follow);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = m_browser->documentTitle();
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Velmora Nutrition Series - Help") : title);
+    });
+    connect(m_search, &QLineEdit::textChanged, this, &CHelpWindow::search);
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (m_results->count() > 0)
+            follow(m_results->item(0)->data(Qt::UserRole).toUrl());
+    });
+    connect(m_results, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { follow(item->data(Qt::UserRole).toUrl()); });
+    connect(m_results, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { follow(item->data(Qt::UserRole).toUrl()); });
+    resize(760, 640);
+}
+
+void CHelpWindow::showPage(const QUrl& url) {
+    follow(url);
+}
+
+QUrl CHelpWindow::currentPage() const {
+    return m_browser->source();
+}
+
+void CHelpWindow::follow(const QUrl& link) {
+    const QUrl url = link.isRelative() ? m_browser->source().resolved(link) : link;
+    if (!url.isValid() || url.isEmpty())
+        return;
+    if (!url.isLocalFile()) {
+        // A link to the web or to mail is the browser's, if there is one.
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    // The browser's search page runs a script this window cannot; its own field searches instead.
+    if (QFileInfo(url.toLocalFile()).fileName() == QLatin1String(HELP_SEARCH_PAGE)) {
+        m_search->setText(QUrlQuery(url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded));
+        m_search->setFocus();
+        return;
+    }
+    m_browser->setSource(url);
+}
+
+void CHelpWindow::search(const QString& text) {
+    if (m_search->text() != text)
+        m_search->setText(text);
+    m_results->clear();
+    const std::vector<CHelpHit> hits = m_index.Search(text);
+    for (const CHelpHit& hit : hits) {
+        auto* item = new QListWidgetItem(hit.title, m_results);
+        item->setData(Qt::UserRole, HelpPageUrl(hit.file));
+    }
+    if (!CHelpIndex::Words(text).isEmpty() && hits.empty())
+        new QListWidgetItem(QStringLiteral("No page holds all of these words."), m_results);
+    m_results->setVisible(m_results->count() > 0);
+    if (!hits.empty())
+        m_results->setCurrentRow(0);
+}
+
+void ShowHelpWindow(const QUrl& url, QWidget* from) {
+    // An open modal dialog blocks every window but its own children: the help window becomes one.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner && from)
+        owner = from->window();
+    QPointer<CHelpWindow>& window = TheWindow();
+    if (!window) {
+        window = new CHelpWindow(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    } else if (window->parentWidget() != owner) {
+        const QRect place = window->geometry();
+        window->setParent(owner, Qt::Window);
+        window->setGeometry(place);
+    }
+    window->showPage(url);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+CHelpWindow* OpenHelpWindow() {
+    return TheWindow().data();
+}
+
+} // namespace zel
