@@ -93,7 +93,8 @@ std::vector<CHelpHit> CHelpIndex::Search(const QString& query) const {
     for (const auto& [page, score] : scores)
         hits.push_back({m_pages[static_cast<std::size_t>(page)].first,
                         m_pages[static_cast<std::size_t>(page)].second, score});
-    std::stable_sort(hits.begin(), hits.end(), [](const CHelpHit& a, const CHelpHit& b) { return a.score > b.score; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const CHelpHit& a, const CHelpHit& b) { return a.score > b.score; });
     return hits;
 }
 

@@ -31,8 +31,8 @@ public:
     static QStringList Words(const QString& text);
 
 private:
-    std::vector<std::pair<QString, QString>> m_pages;               // file, title
-    std::map<QString, std::vector<std::pair<int, int>>> m_words;    // word -> (page, weight)
+    std::vector<std::pair<QString, QString>> m_pages;            // file, title
+    std::map<QString, std::vector<std::pair<int, int>>> m_words; // word -> (page, weight)
 };
 
 } // namespace zel

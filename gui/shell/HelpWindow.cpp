@@ -12,11 +12,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zel {
 
@@ -26,6 +30,41 @@ QPointer<CHelpWindow>& TheWindow() {
     static QPointer<CHelpWindow> window;
     return window;
 }
+
+// Pictures wider than this are shown smaller, in proportion: the text browser knows no max-width.
+constexpr int kMaxPictureWidth = 640;
+
+// The pages as the browser shows them, with the large screenshots scaled down to fit the window.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource)
+            return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                  : resource.toString();
+        static const QRegularExpression size(QStringLiteral("width=\"(\\d+)\" height=\"(\\d+)\""));
+        QString scaled;
+        qsizetype from = 0;
+        for (QRegularExpressionMatchIterator it = size.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int width = m.captured(1).toInt();
+            const int height = m.captured(2).toInt();
+            scaled += html.mid(from, m.capturedStart() - from);
+            if (width > kMaxPictureWidth)
+                scaled += QStringLiteral("width=\"%1\" height=\"%2\"")
+                              .arg(kMaxPictureWidth)
+                              .arg(height * kMaxPictureWidth / width);
+            else
+                scaled += m.captured();
+            from = m.capturedEnd();
+        }
+        scaled += html.mid(from);
+        return scaled;
+    }
+};
 
 QToolButton* ToolButton(QWidget* parent, const QString& text, const char* name, QStyle::StandardPixmap icon) {
     auto* button = new QToolButton(parent);
@@ -62,7 +101,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_results = new QListWidget(this);
     m_results->setObjectName(QStringLiteral("helpResults"));
     m_results->hide();
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenLinks(false);
 
@@ -83,7 +122,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(home, &QToolButton::clicked, this, [this] { follow(HelpPageUrl(QString::fromLatin1(HELP_INDEX_PAGE))); });
+    connect(home, &QToolButton::clicked, this,
+            [this] { follow(HelpPageUrl(QString::fromLatin1(HELP_INDEX_PAGE))); });
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &CHelpWindow::follow);
@@ -100,7 +140,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this](QListWidgetItem* item) { follow(item->data(Qt::UserRole).toUrl()); });
     connect(m_results, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { follow(item->data(Qt::UserRole).toUrl()); });
-    resize(760, 640);
+    m_results->setMaximumWidth(260);
+    resize(900, 760);
 }
 
 void CHelpWindow::showPage(const QUrl& url) {
@@ -154,6 +195,17 @@ void ShowHelpWindow(const QUrl& url, QWidget* from) {
     if (!window) {
         window = new CHelpWindow(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // Over the middle of the window it helps with, on the screen.
+        QRect frame = window->frameGeometry();
+        if (const QScreen* screen = owner ? owner->screen() : window->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : area.center());
+            frame.moveLeft(
+                std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+            frame.moveTop(
+                std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+            window->move(frame.topLeft());
+        }
     } else if (window->parentWidget() != owner) {
         const QRect place = window->geometry();
         window->setParent(owner, Qt::Window);

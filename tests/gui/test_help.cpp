@@ -132,9 +132,12 @@ private slots:
                 d.reject();
             });
             f.frame->RunCommand(entry.command);
-            QVERIFY2(drivers.pending() == 0, qPrintable(QStringLiteral("command %1 opened no dialog").arg(entry.command)));
+            QVERIFY2(drivers.pending() == 0,
+                     qPrintable(QStringLiteral("command %1 opened no dialog").arg(entry.command)));
             QVERIFY2(requests.pages() == QStringList{QString::fromLatin1(entry.page)},
-                     qPrintable(QStringLiteral("%1 \"%2\": %3").arg(entry.command).arg(title, requests.pages().join(u','))));
+                     qPrintable(QStringLiteral("%1 \"%2\": %3")
+                                    .arg(entry.command)
+                                    .arg(title, requests.pages().join(u','))));
         }
     }
 
@@ -190,10 +193,11 @@ private slots:
     }
 
     void everyPageNamedIsInstalledWithItsSection() {
-        QStringList pages{QString::fromLatin1(HELP_INDEX_PAGE), QString::fromLatin1(HELP_USING_PAGE),
-                          QString::fromLatin1(HELP_SEARCH_PAGE), QString::fromLatin1(HELP_DIET_WINDOW_PAGE),
-                          QString::fromLatin1(HELP_OPEN_SAVE_PAGE), QString::fromLatin1(HELP_RECOVERY_PAGE),
-                          QString::fromLatin1(HELP_QUICK_ADD_PAGE)};
+        QStringList pages{
+            QString::fromLatin1(HELP_INDEX_PAGE),     QString::fromLatin1(HELP_USING_PAGE),
+            QString::fromLatin1(HELP_SEARCH_PAGE),    QString::fromLatin1(HELP_DIET_WINDOW_PAGE),
+            QString::fromLatin1(HELP_OPEN_SAVE_PAGE), QString::fromLatin1(HELP_RECOVERY_PAGE),
+            QString::fromLatin1(HELP_QUICK_ADD_PAGE)};
         for (const DialogPage& entry : kDialogPages)
             pages << QString::fromLatin1(entry.page);
         for (const QString& page : pages) {
@@ -293,7 +297,8 @@ private slots:
         QVERIFY(!window->results().isVisible());
 
         // The browser's search page is this window's search field.
-        emit window->browser().anchorClicked(HelpPageUrl(QString::fromLatin1(HELP_SEARCH_PAGE)).resolved(QUrl(QStringLiteral("search.html?q=pyramid"))));
+        emit window->browser().anchorClicked(HelpPageUrl(QString::fromLatin1(HELP_SEARCH_PAGE))
+                                                 .resolved(QUrl(QStringLiteral("search.html?q=pyramid"))));
         QCOMPARE(field->text(), QStringLiteral("pyramid"));
         QCOMPARE(window->currentPage(), HelpPageUrl(QString::fromLatin1(HELP_HEART_RATE_PAGE)));
         QVERIFY(browser.asked.size() == 1);
@@ -307,8 +312,9 @@ private slots:
             const char* first;
         };
         // The cases of tests/help/test_search.js, which runs the browser's search.
-        for (const Case& c : {Case{"heart rate", "target-heart-rate.html"}, Case{"Quick Add", "quick-add.html"},
-                              Case{"userfood", "files-and-folders.html"}, Case{"bmi", "body-mass-index.html"}}) {
+        for (const Case& c :
+             {Case{"heart rate", "target-heart-rate.html"}, Case{"Quick Add", "quick-add.html"},
+              Case{"userfood", "files-and-folders.html"}, Case{"bmi", "body-mass-index.html"}}) {
             const std::vector<CHelpHit> hits = index.Search(QString::fromLatin1(c.query));
             QVERIFY2(!hits.empty() && hits.front().file == QLatin1String(c.first), c.query);
         }
@@ -327,13 +333,18 @@ private slots:
 
     void aDamagedOrMissingIndexFindsNothing() {
         TempDir dir;
-        dir.Write("broken.js", "var HELP_INDEX = {\"pages\": [[\"a.html\"], 7], \"words\": {\"milk\": [[5, 1], \"x\"]");
-        dir.Write("pages.js", "var HELP_INDEX = {\"pages\":[[\"a.html\",\"A\"]],\"words\":{\"milk\":[[0,2],[9,1]]}};");
-        QVERIFY(CHelpIndex::Load(QString::fromStdString((dir / "broken.js").string())).Search(QStringLiteral("milk")).empty());
+        dir.Write("broken.js",
+                  "var HELP_INDEX = {\"pages\": [[\"a.html\"], 7], \"words\": {\"milk\": [[5, 1], \"x\"]");
+        dir.Write("pages.js",
+                  "var HELP_INDEX = {\"pages\":[[\"a.html\",\"A\"]],\"words\":{\"milk\":[[0,2],[9,1]]}};");
+        QVERIFY(CHelpIndex::Load(QString::fromStdString((dir / "broken.js").string()))
+                    .Search(QStringLiteral("milk"))
+                    .empty());
         QVERIFY(CHelpIndex::Load(QString::fromStdString((dir / "none.js").string())).IsEmpty());
         // A hit beyond the pages is left out.
         const std::vector<CHelpHit> hits =
-            CHelpIndex::Load(QString::fromStdString((dir / "pages.js").string())).Search(QStringLiteral("mi"));
+            CHelpIndex::Load(QString::fromStdString((dir / "pages.js").string()))
+                .Search(QStringLiteral("mi"));
         QCOMPARE(hits.size(), std::size_t{1});
         QCOMPARE(hits.front().file, QStringLiteral("a.html"));
     }
