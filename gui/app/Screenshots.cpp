@@ -16,6 +16,8 @@
 #include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
+#include "gui/shell/HelpPages.h"
+#include "gui/shell/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,6 +201,16 @@ int RunScreenshots(const QString& folder) {
             dialog.reject();
         });
         frame.RunCommand(shot.command);
+    }
+
+    // The program's own help window, searching.
+    ShowHelpWindow(HelpPageUrl(QString::fromLatin1(HELP_CALORIC_NEED_PAGE)), &frame);
+    if (CHelpWindow* help = OpenHelpWindow()) {
+        help->resize(760, 520);
+        help->search(QStringLiteral("calories"));
+        help->showPage(HelpPageUrl(QString::fromLatin1(HELP_CALORIC_NEED_PAGE)));
+        writer.Save(*help, QStringLiteral("help-window"));
+        help->close();
     }
     return writer.Failed() ? 2 : 0;
 }
