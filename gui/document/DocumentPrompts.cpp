@@ -40,6 +40,7 @@ bool CQtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
     QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
     box.setEscapeButton(QMessageBox::Cancel);
+    SetHelpPage(box, HELP_OPEN_SAVE_PAGE);
     RunModal(box);
     return box.clickedButton() == saveAs;
 }
@@ -51,6 +52,7 @@ ChangedFileChoice CQtDocumentPrompts::AskReloadChangedFile(QWidget* parent, cons
     QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
+    SetHelpPage(box, HELP_OPEN_SAVE_PAGE);
     RunModal(box);
     return box.clickedButton() == reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
 }
