@@ -42,8 +42,9 @@ std::optional<CDiaryDate> DiaryDateOfFile(const std::filesystem::path& file,
 std::string DiaryDayTitle(CDiaryDate date) {
     static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                 "Thursday", "Friday", "Saturday"};
-    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
+    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
     const weekday wd{sys_days{date}};
     return Concat({kWeekdays[wd.c_encoding()], ", ", std::to_string(static_cast<unsigned>(date.day())), " ",
                    kMonths[static_cast<unsigned>(date.month()) - 1], " ",
@@ -57,13 +58,15 @@ CPreviousDayMeal ReadPreviousDayMeal(const std::filesystem::path& diaryFolder, C
     CPreviousDayMeal result;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        result.message = Concat({"There is no diary day for ", day, ":\n", file.string(), " does not exist."});
+        result.message =
+            Concat({"There is no diary day for ", day, ":\n", file.string(), " does not exist."});
         return result;
     }
     try {
         result.meal = LoadDietFile(file).Meal(meal);
     } catch (const FileError& error) {
-        result.message = Concat({"The day before, ", day, ", cannot be read:\n", file.string(), "\n", error.Detail()});
+        result.message =
+            Concat({"The day before, ", day, ", cannot be read:\n", file.string(), "\n", error.Detail()});
         return result;
     }
     if (result.meal.empty())

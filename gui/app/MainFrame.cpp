@@ -459,9 +459,15 @@ void CMainFrame::OnCommand(int id) {
     case ID_HELP_USING:
         OpenHelpPage(QString::fromLatin1(HELP_USING_PAGE));
         break;
-    case ID_HELP:
-        OpenHelpPage(QString::fromLatin1(ActiveDietWindow() ? HELP_DIET_WINDOW_PAGE : HELP_INDEX_PAGE));
+    case ID_HELP: {
+        // A diary day's window opens the diary's page, which leads on to the diet window's.
+        CDietWindow* window = ActiveDietWindow();
+        const char* page = !window                          ? HELP_INDEX_PAGE
+                           : window->View().ShowsDatedDay() ? HELP_DIARY_PAGE
+                                                            : HELP_DIET_WINDOW_PAGE;
+        OpenHelpPage(QString::fromLatin1(page));
         break;
+    }
     case ID_CONTEXT_HELP:
         QWhatsThis::enterWhatsThisMode();
         break;

@@ -52,7 +52,8 @@ void CZelView::RepeatFromPreviousDay() {
     const std::optional<CDiaryDate> date = m_context.DiaryDateOf(PathToBytes(m_doc.PathName()));
     if (!date)
         return;
-    const CPreviousDayMeal previous = ReadPreviousDayMeal(m_context.DiaryFolder(), *date, m_logic->CurrentMeal());
+    const CPreviousDayMeal previous =
+        ReadPreviousDayMeal(m_context.DiaryFolder(), *date, m_logic->CurrentMeal());
     if (!previous.message.empty()) {
         m_context.Ask().ShowMessage(previous.message);
         return;

@@ -78,8 +78,9 @@ void DiaryDaysTest::todayOpensOnceAndIsWrittenOnlyBySaving() {
     const CDiaryDate today = LocalToday();
     const std::filesystem::path file = DiaryFilePath(f.diary, today);
     QCOMPARE(window->Document().PathName(), Q(file));
-    const QString title = QStringLiteral("%1 (%2.qd)").arg(QString::fromStdString(DiaryDayTitle(today)),
-                                                         QString::fromStdString(FormatDiaryDate(today)));
+    const QString title = QStringLiteral("%1 (%2.qd)")
+                              .arg(QString::fromStdString(DiaryDayTitle(today)),
+                                   QString::fromStdString(FormatDiaryDate(today)));
     QCOMPARE(window->windowTitle(), title);
     QVERIFY(f.frame->windowTitle().endsWith(QStringLiteral(" - ") + title));
     QVERIFY(!window->Document().IsModified());
