@@ -19,7 +19,6 @@ void CZelView::CreateDayButtons() {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(objectName));
         button->setArrowType(arrow);
-        button->setAutoRaise(true);
         // Alt+Left and Alt+Right reach them from anywhere in the window; Tab keeps its stops.
         button->setFocusPolicy(Qt::NoFocus);
         const QString text = QString::fromLatin1(name);
