@@ -59,7 +59,7 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     setMinimumSize(minimumSizeHint());
     ApplyChanges(CDietViewLogic::Everything());
     connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_editor->DayReplaced()); });
-    // Every change of the file changes the title too.
+    // Whether the day is a dated one changes only with its title (or the diary folder).
     connect(&m_doc, &CZelDoc::titleChanged, this, &CZelView::UpdateDayButtons);
     UpdateDayButtons();
     // Every save ends with the flag cleared: the day as it now is equals its file.
