@@ -187,9 +187,15 @@ private slots:
         f.NewDay();
         f.frame->RunCommand(ID_HELP);
         f.frame->RunCommand(ID_HELP_USING);
-        QCOMPARE(requests.pages(), (QStringList{QString::fromLatin1(HELP_INDEX_PAGE),
-                                                QString::fromLatin1(HELP_DIET_WINDOW_PAGE),
-                                                QString::fromLatin1(HELP_USING_PAGE)}));
+        // A day of the diary has the diary's page.
+        std::filesystem::create_directories(f.dir / "diary");
+        f.context->SetDiaryFolder(f.dir / "diary");
+        f.frame->RunCommand(ID_FILE_TODAY);
+        f.frame->RunCommand(ID_HELP);
+        QCOMPARE(
+            requests.pages(),
+            (QStringList{QString::fromLatin1(HELP_INDEX_PAGE), QString::fromLatin1(HELP_DIET_WINDOW_PAGE),
+                         QString::fromLatin1(HELP_USING_PAGE), QString::fromLatin1(HELP_DIARY_PAGE)}));
     }
 
     void everyPageNamedIsInstalledWithItsSection() {
