@@ -7,6 +7,7 @@
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/FilePath.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/DocumentPrompts.h"
@@ -96,9 +97,11 @@ CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(pare
     ShowMenuFor(false);
     UpdateTitle();
     UpdateActions();
+    SetHelpHandler([this](const QString& page, QWidget* from) { ShowHelp(page, from ? from : this); });
 }
 
 CMainFrame::~CMainFrame() {
+    SetHelpHandler({});
     qApp->removeEventFilter(this);
     SaveAtExit();
     // The diet windows go while the frame is still whole: hiding them reports activations.
@@ -421,6 +424,11 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     return state;
 }
 
+void CMainFrame::ShowHelp(const QString& page, QWidget* from) {
+    // "Own Window" of section "Help" asks for the program's help window even with a browser.
+    ShowHelpPage(page, from, m_context.Settings().GetSettingInt("Help", "Own Window", 0) != 0);
+}
+
 void CMainFrame::OnCommand(int id) {
     if (IsRecentFileCommand(id)) {
         OpenRecentFile(id - ID_FILE_MRU_FILE1);
@@ -454,10 +462,10 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_HELP_INDEX:
     case ID_DEFAULT_HELP:
-        OpenHelpPage(QString::fromLatin1(HELP_INDEX_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_INDEX_PAGE), this);
         break;
     case ID_HELP_USING:
-        OpenHelpPage(QString::fromLatin1(HELP_USING_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_USING_PAGE), this);
         break;
     case ID_HELP: {
         // A diary day's window opens the diary's page, which leads on to the diet window's.
@@ -465,7 +473,7 @@ void CMainFrame::OnCommand(int id) {
         const char* page = !window                          ? HELP_INDEX_PAGE
                            : window->View().ShowsDatedDay() ? HELP_DIARY_PAGE
                                                             : HELP_DIET_WINDOW_PAGE;
-        OpenHelpPage(QString::fromLatin1(page));
+        RequestHelp(QString::fromLatin1(page), this);
         break;
     }
     case ID_CONTEXT_HELP:
