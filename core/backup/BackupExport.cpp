@@ -55,7 +55,8 @@ private:
     }
     // The file's bytes, or no value (and a note) when it is larger than limit. A file that is there
     // but cannot be read throws.
-    std::optional<std::string> Read(const std::filesystem::path& path, std::size_t limit, std::time_t& modified);
+    std::optional<std::string> Read(const std::filesystem::path& path, std::size_t limit,
+                                    std::time_t& modified);
     void Note(const std::filesystem::path& path, const std::string& why) {
         m_summary.notes.push_back(Concat({TextAsUtf8(path.string()), ": ", why}));
     }
@@ -97,7 +98,8 @@ std::optional<std::string> Collector::Read(const std::filesystem::path& path, st
     return std::string(bytes.begin(), bytes.end());
 }
 
-void Collector::AddDay(const std::filesystem::path& path, const std::string& entry, const std::string& about) {
+void Collector::AddDay(const std::filesystem::path& path, const std::string& entry,
+                       const std::string& about) {
     std::time_t modified = 0;
     std::optional<std::string> bytes = Read(path, MAX_DIET_FILE_BYTES, modified);
     if (!bytes)
@@ -107,9 +109,9 @@ void Collector::AddDay(const std::filesystem::path& path, const std::string& ent
     Add(entry, *bytes, modified, about);
     try {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-        CDayReport report = AnalyzeDay(path.string(), DeserializeDay({data, bytes->size()}, path.string()),
-                                       m_goals, m_stage);
-        AddReadable(entry + ".json", DayReportJson(report).dump(2) + "\n", modified);
+        CDayReport report =
+            AnalyzeDay(path.string(), DeserializeDay({data, bytes->size()}, path.string()), m_goals, m_stage);
+        AddReadable(entry + ".json", DayReportJson(report).dump() + "\n", modified);
         std::ostringstream csv;
         WriteDayCsv(csv, report, true);
         AddReadable(entry + ".csv", csv.str(), modified);
@@ -131,12 +133,13 @@ void Collector::AddTracker(const char* file, bool diet) {
     Add(Concat({"data/", file}), *bytes, modified,
         diet ? "the diet tracker: each user's protein, carbohydrate, fat and total energy per day"
              : "the weight tracker: each user's weighings");
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
     auto readable = [&](const auto& tracker) {
-        AddReadable(stem + ".json", TrackerJson(file, tracker).dump(2) + "\n", modified);
+        AddReadable(stem + ".json", TrackerJson(file, tracker).dump() + "\n", modified);
         for (std::size_t i = 0; i < tracker.Users().size(); ++i)
-            AddReadable(Concat({stem, "-user-", std::to_string(i + 1), ".csv"}), TrackerUserCsv(tracker.Users()[i]),
-                        modified);
+            AddReadable(Concat({stem, "-user-", std::to_string(i + 1), ".csv"}),
+                        TrackerUserCsv(tracker.Users()[i]), modified);
     };
     try {
         if (diet) {
@@ -158,17 +161,19 @@ void Collector::AddDataFiles() {
     std::error_code ec;
     std::time_t modified = 0;
     if (std::filesystem::exists(folder / "userfood.txt", ec)) {
-        if (std::optional<std::string> bytes = Read(folder / "userfood.txt", PERSONAL_FILE_MAX_BYTES, modified)) {
+        if (std::optional<std::string> bytes =
+                Read(folder / "userfood.txt", PERSONAL_FILE_MAX_BYTES, modified)) {
             Add("data/userfood.txt", *bytes, modified, "the personal foods, one line per food (id 643 on)");
             AddReadable("userfood.csv", PersonalFoodsCsv(m_foods), modified);
         }
     }
     if (std::filesystem::exists(folder / "fad.dat", ec)) {
         if (std::optional<std::string> bytes = Read(folder / "fad.dat", 1u << 20, modified)) {
-            Add("data/fad.dat", *bytes, modified, "the food attributes: hidden foods and personal food groups");
+            Add("data/fad.dat", *bytes, modified,
+                "the food attributes: hidden foods and personal food groups");
             CFoodAttributeDatabase attributes;
             if (attributes.Deserialize(std::vector<std::uint8_t>(bytes->begin(), bytes->end())))
-                AddReadable("fad.json", AttributesJson(attributes, m_settings).dump(2) + "\n", modified);
+                AddReadable("fad.json", AttributesJson(attributes, m_settings).dump() + "\n", modified);
             else
                 Note(folder / "fad.dat", "kept as it is, without JSON: not an attribute file");
         }
@@ -177,7 +182,8 @@ void Collector::AddDataFiles() {
     AddTracker(DIET_TRACKER_FILE, true);
 }
 
-void Collector::AddFolderDays(const std::filesystem::path& folder, const std::string& prefix, const char* about) {
+void Collector::AddFolderDays(const std::filesystem::path& folder, const std::string& prefix,
+                              const char* about) {
     for (const std::string& name : ListDietFiles(folder)) {
         if (!IsBackupDayName(TextAsUtf8(name))) {
             Note(folder / name, "left out: a hidden file");
@@ -196,7 +202,9 @@ std::string Collector::ElsewhereName(const std::filesystem::path& path) const {
     const std::string stem = name.substr(0, name.size() - 3);
     const std::string ext = name.substr(name.size() - 3);
     // Restored into the data folder, so a name may be taken by a data/ entry as well.
-    auto taken = [this](const std::string& n) { return m_taken.contains("data/" + n) || m_taken.contains("elsewhere/" + n); };
+    auto taken = [this](const std::string& n) {
+        return m_taken.contains("data/" + n) || m_taken.contains("elsewhere/" + n);
+    };
     std::string candidate = name;
     for (int k = 2; taken(candidate); ++k)
         candidate = Concat({stem, "-", std::to_string(k), ext});
@@ -205,7 +213,8 @@ std::string Collector::ElsewhereName(const std::filesystem::path& path) const {
 
 void Collector::AddRecentDays() {
     for (int i = 0; i < kRecentFiles; ++i) {
-        const std::string stored = m_settings.GetSettingText(kRecentSection, "File" + std::to_string(i + 1), "");
+        const std::string stored =
+            m_settings.GetSettingText(kRecentSection, "File" + std::to_string(i + 1), "");
         if (stored.empty())
             continue;
         const std::filesystem::path path(stored);
@@ -215,7 +224,8 @@ void Collector::AddRecentDays() {
             continue;
         const std::string name = ElsewhereName(path);
         AddDay(path, "elsewhere/" + name,
-               Concat({"a day of the recent-file list, from ", TextAsUtf8(std::filesystem::absolute(path, ec).string())}));
+               Concat({"a day of the recent-file list, from ",
+                       TextAsUtf8(std::filesystem::absolute(path, ec).string())}));
     }
 }
 

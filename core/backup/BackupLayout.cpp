@@ -33,8 +33,8 @@ bool IsBackupDayName(std::string_view name) {
 }
 
 bool IsBackupFolder(std::string_view name) {
-    return name == "data" || name == "diary" || name == "elsewhere" || name == "settings" || name == "readable" ||
-           name.starts_with("readable/");
+    return name == "data" || name == "diary" || name == "elsewhere" || name == "settings" ||
+           name == "readable" || name.starts_with("readable/");
 }
 
 std::optional<CBackupEntryPlace> PlaceBackupEntry(std::string_view name, std::string& why) {

@@ -35,12 +35,13 @@ std::filesystem::path MakeTemporaryFolder(const std::filesystem::path& pattern) 
 std::filesystem::path MakeUnpackFolder(const std::filesystem::path& dataFolder) {
     std::error_code ec;
     std::filesystem::path folder =
-        std::filesystem::absolute(dataFolder.empty() ? std::filesystem::path(".") : dataFolder, ec).lexically_normal();
+        std::filesystem::absolute(dataFolder.empty() ? std::filesystem::path(".") : dataFolder, ec)
+            .lexically_normal();
     while (folder.has_parent_path() && folder.filename().empty())
         folder = folder.parent_path();
     if (folder.has_parent_path() && folder != folder.root_path()) {
-        std::filesystem::path beside =
-            MakeTemporaryFolder(folder.parent_path() / Concat({".", folder.filename().string(), ".restore-XXXXXX"}));
+        std::filesystem::path beside = MakeTemporaryFolder(
+            folder.parent_path() / Concat({".", folder.filename().string(), ".restore-XXXXXX"}));
         if (!beside.empty())
             return beside;
     }
@@ -64,7 +65,8 @@ public:
         m_bytes.clear();
         if (entry.folder) {
             if (!IsBackupFolder(entry.name))
-                Refuse(m_zip, Concat({"folder \"", entry.name, "\" is not part of a backup of this program"}));
+                Refuse(m_zip,
+                       Concat({"folder \"", entry.name, "\" is not part of a backup of this program"}));
             return 0;
         }
         std::string why;
@@ -151,7 +153,8 @@ CRestorePlan::CRestorePlan(const std::filesystem::path& zip, std::filesystem::pa
             std::error_code ec;
             auto status = std::filesystem::symlink_status(item.destination, ec);
             if (std::filesystem::is_directory(status))
-                Refuse(zip, Concat({"entry \"", file.entry, "\" would replace the folder ", item.destination.string()}));
+                Refuse(zip, Concat({"entry \"", file.entry, "\" would replace the folder ",
+                                    item.destination.string()}));
             item.replaces = std::filesystem::exists(status);
             m_items.push_back(std::move(item));
             m_files.push_back(file.file);
@@ -183,7 +186,8 @@ bool CRestorePlan::HasSettings() const {
 
 std::filesystem::path CRestorePlan::Apply(bool withSettings) {
     if (m_applied)
-        throw FileError(FileErrorKind::WriteFailed, m_dataFolder.string(), "the restore has already been done");
+        throw FileError(FileErrorKind::WriteFailed, m_dataFolder.string(),
+                        "the restore has already been done");
     m_applied = true;
     const std::filesystem::path data = m_dataFolder.empty() ? std::filesystem::path(".") : m_dataFolder;
     std::vector<std::size_t> chosen;
@@ -205,8 +209,9 @@ std::filesystem::path CRestorePlan::Apply(bool withSettings) {
                 kept = data / Concat({stamp, "-", std::to_string(k)});
         }
         const std::filesystem::path copy =
-            kept / (item.settings ? std::filesystem::path(BACKUP_SETTINGS_ENTRY)
-                                  : item.destination.lexically_relative(m_dataFolder.empty() ? "." : m_dataFolder));
+            kept / (item.settings
+                        ? std::filesystem::path(BACKUP_SETTINGS_ENTRY)
+                        : item.destination.lexically_relative(m_dataFolder.empty() ? "." : m_dataFolder));
         std::filesystem::create_directories(copy.parent_path(), ec);
         if (!ec)
             std::filesystem::copy_file(item.destination, copy, ec);
@@ -236,13 +241,17 @@ std::filesystem::path CRestorePlan::Apply(bool withSettings) {
                     throw FileError(FileErrorKind::WriteFailed, item.destination.string(), ec.message());
             }
         } catch (const FileError& e) {
-            std::string where = kept.empty() ? std::string() : Concat({"; the replaced files are kept in ", kept.string()});
-            throw FileError(e.Kind(), e.Path(),
-                            Concat({e.Detail(), " (", std::to_string(done), " of ", std::to_string(chosen.size()),
-                                    " files were restored before it", where, ")"}));
+            std::string where =
+                kept.empty() ? std::string() : Concat({"; the replaced files are kept in ", kept.string()});
+            throw FileError(
+                e.Kind(), e.Path(),
+                Concat({e.Detail(), " (", std::to_string(done), " of ", std::to_string(chosen.size()),
+                        " files were restored before it", where, ")"}));
         }
         ++done;
     }
+    std::error_code ec;
+    std::filesystem::remove_all(m_unpacked, ec);
     return kept;
 }
 

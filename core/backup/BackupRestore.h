@@ -42,7 +42,7 @@ public:
 private:
     std::filesystem::path m_dataFolder;
     std::filesystem::path m_settingsFile;
-    std::filesystem::path m_unpacked;          // the temporary folder
+    std::filesystem::path m_unpacked; // the temporary folder
     std::vector<CRestoreItem> m_items;
     std::vector<std::filesystem::path> m_files; // the unpacked file of each item
     bool m_applied = false;

@@ -6,6 +6,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cerrno>
 #include <clocale>
 #include <locale.h>
 #include <set>
@@ -94,7 +95,8 @@ void CZipWriter::Add(std::string_view name, std::string_view bytes, std::time_t 
     }
     if (!ok) {
         const char* why = archive_error_string(m_impl->archive);
-        throw FileError(FileErrorKind::WriteFailed, std::string(name), why ? why : "cannot add it to the zip");
+        throw FileError(FileErrorKind::WriteFailed, std::string(name),
+                        why ? why : "cannot add it to the zip");
     }
 }
 
@@ -153,14 +155,19 @@ void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, 
     std::unique_ptr<struct archive, ArchiveReadDeleter> a(archive_read_new());
     if (!a || archive_read_support_format_zip(a.get()) != ARCHIVE_OK)
         Refuse(file, "the zip reader cannot start");
-    if (archive_read_open_filename(a.get(), file.c_str(), 64 * 1024) != ARCHIVE_OK) {
-        const char* why = archive_error_string(a.get());
-        throw FileError(FileErrorKind::CannotOpen, file, why ? why : "cannot open the file");
-    }
     auto damaged = [&](const std::string& where) {
         const char* why = archive_error_string(a.get());
-        Refuse(file, Concat({"not a zip archive, or a damaged one (", where, why ? ": " : "", why ? why : "", ")"}));
+        Refuse(file, Concat({"not a zip archive, or a damaged one (", where, why ? ": " : "", why ? why : "",
+                             ")"}));
     };
+    if (archive_read_open_filename(a.get(), file.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        const int error = archive_errno(a.get());
+        if (error == ENOENT || error == EACCES || error == EISDIR || error == EPERM) {
+            const char* why = archive_error_string(a.get());
+            throw FileError(FileErrorKind::CannotOpen, file, why ? why : "cannot open the file");
+        }
+        damaged("at its start");
+    }
     std::set<std::string> seen;
     std::uint64_t total = 0;
     std::string buffer(64 * 1024, '\0');
@@ -200,8 +207,8 @@ void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, 
         if (archive_entry_size_is_set(e) && archive_entry_size(e) < 0)
             Refuse(file, quoted + " declares a negative size");
         if (archive_entry_size_is_set(e) && static_cast<std::uint64_t>(archive_entry_size(e)) > most)
-            Refuse(file, Concat({quoted, " declares ", std::to_string(archive_entry_size(e)), " bytes, more than the ",
-                           std::to_string(most), " it may hold"}));
+            Refuse(file, Concat({quoted, " declares ", std::to_string(archive_entry_size(e)),
+                                 " bytes, more than the ", std::to_string(most), " it may hold"}));
         std::uint64_t read = 0;
         for (;;) {
             la_ssize_t n = archive_read_data(a.get(), buffer.data(), buffer.size());
@@ -212,9 +219,11 @@ void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, 
             read += static_cast<std::uint64_t>(n);
             total += static_cast<std::uint64_t>(n);
             if (read > most)
-                Refuse(file, Concat({quoted, " holds more than the ", std::to_string(most), " bytes it may hold"}));
+                Refuse(file,
+                       Concat({quoted, " holds more than the ", std::to_string(most), " bytes it may hold"}));
             if (total > limits.totalBytes)
-                Refuse(file, Concat({"the entries hold more than ", std::to_string(limits.totalBytes), " bytes"}));
+                Refuse(file,
+                       Concat({"the entries hold more than ", std::to_string(limits.totalBytes), " bytes"}));
             visitor.Content(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
         }
         visitor.Finish(entry);

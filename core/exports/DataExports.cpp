@@ -9,7 +9,8 @@ namespace zel {
 
 namespace {
 
-template <typename Tracker> Json UsersJson(const std::string& file, const char* kind, const Tracker& tracker) {
+template <typename Tracker>
+Json UsersJson(const std::string& file, const char* kind, const Tracker& tracker) {
     Json j = Json::object();
     j["file"] = JsonText(file);
     j["kind"] = kind;

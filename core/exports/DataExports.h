@@ -25,8 +25,8 @@ std::string TrackerUserCsv(const CUserDietHistory& user);
 // id,name,unit,weight,energy,protein,carbohydrate,fat,pyramid_group,deleted.
 std::string PersonalFoodsCsv(const CPersonalFoodFile& foods);
 
-// {"hidden": [ids], "groups": [PERSONAL_FOOD_GROUPS x {"group": k, "name", "foods": [ids]}]}; the group names come
-// from the settings as the menus show them.
+// {"hidden": [ids], "groups": [PERSONAL_FOOD_GROUPS x {"group": k, "name", "foods": [ids]}]}; the group names
+// come from the settings as the menus show them.
 Json AttributesJson(const CFoodAttributeDatabase& attributes, const CSettingsStore& settings);
 
 } // namespace zel

@@ -79,7 +79,7 @@ Json DayJson(const CDayReport& report) {
 } // namespace
 
 CDayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& goals,
-                     std::optional<LifeStage> stage) {
+                      std::optional<LifeStage> stage) {
     CDayReport report;
     report.file = std::move(file);
     report.goals = goals;
