@@ -18,8 +18,8 @@ struct ExportOptions {
 };
 
 int Export(const ExportOptions& o) {
-    CExportSummary summary =
-        ExportBackup({DataFolder(), ResolveDiaryFolder(), DefaultSettingsPath()}, std::filesystem::path(o.output));
+    CExportSummary summary = ExportBackup({DataFolder(), ResolveDiaryFolder(), DefaultSettingsPath()},
+                                          std::filesystem::path(o.output));
     for (const std::string& note : summary.notes)
         std::cerr << "zel-cli: " << note << "\n";
     std::cout << o.output << ": " << summary.entries.size() << " files; README.txt in it says what each is\n";
@@ -57,10 +57,11 @@ std::string Shown(const std::filesystem::path& path) {
 int Restore(const RestoreOptions& o) {
     const std::filesystem::path data = DataFolder().empty() ? std::filesystem::path(".") : DataFolder();
     CRestorePlan plan(o.archive, DataFolder(), DefaultSettingsPath());
-    std::cout << o.archive << ": a backup of " << plan.Items().size() << " files for " << Shown(data) << "\n";
+    std::cout << o.archive << ": " << plan.Items().size() << " files to restore into the data folder "
+              << Shown(data) << "\n";
     for (const CRestoreItem& item : plan.Items()) {
         if (item.settings && !o.settings) {
-            std::cout << "  keep     " << Shown(item.destination) << " (add --settings to restore it)\n";
+            std::cout << "  keep     the settings (ZEL.INI): add --settings to restore them\n";
             continue;
         }
         std::cout << (item.replaces ? "  replace  " : "  add      ") << Shown(item.destination) << "\n";

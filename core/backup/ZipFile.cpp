@@ -149,31 +149,60 @@ std::string CheckEntryName(std::string_view name, std::string& why) {
     return std::string(name);
 }
 
-void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, IZipVisitor& visitor) {
-    const std::string file = zip.string();
-    ScopedUtf8Names names;
+namespace {
+
+// The walk over an opened archive; `file` names it in every refusal.
+void WalkEntries(struct archive* a, const std::string& file, const CZipLimits& limits, IZipVisitor& visitor);
+
+std::unique_ptr<struct archive, ArchiveReadDeleter> NewZipReader(const std::string& file) {
     std::unique_ptr<struct archive, ArchiveReadDeleter> a(archive_read_new());
     if (!a || archive_read_support_format_zip(a.get()) != ARCHIVE_OK)
         Refuse(file, "the zip reader cannot start");
-    auto damaged = [&](const std::string& where) {
-        const char* why = archive_error_string(a.get());
-        Refuse(file, Concat({"not a zip archive, or a damaged one (", where, why ? ": " : "", why ? why : "",
-                             ")"}));
-    };
+    return a;
+}
+
+[[noreturn]] void Damaged(struct archive* a, const std::string& file, const std::string& where) {
+    const char* why = archive_error_string(a);
+    Refuse(file,
+           Concat({"not a zip archive, or a damaged one (", where, why ? ": " : "", why ? why : "", ")"}));
+}
+
+} // namespace
+
+void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, IZipVisitor& visitor) {
+    const std::string file = zip.string();
+    ScopedUtf8Names names;
+    auto a = NewZipReader(file);
     if (archive_read_open_filename(a.get(), file.c_str(), 64 * 1024) != ARCHIVE_OK) {
         const int error = archive_errno(a.get());
         if (error == ENOENT || error == EACCES || error == EISDIR || error == EPERM) {
             const char* why = archive_error_string(a.get());
             throw FileError(FileErrorKind::CannotOpen, file, why ? why : "cannot open the file");
         }
-        damaged("at its start");
+        Damaged(a.get(), file, "at its start");
     }
+    WalkEntries(a.get(), file, limits, visitor);
+}
+
+void ReadZipEntries(std::string_view bytes, const std::string& name, const CZipLimits& limits,
+                    IZipVisitor& visitor) {
+    ScopedUtf8Names names;
+    auto a = NewZipReader(name);
+    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+        Damaged(a.get(), name, "at its start");
+    WalkEntries(a.get(), name, limits, visitor);
+}
+
+namespace {
+
+void WalkEntries(struct archive* a, const std::string& file, const CZipLimits& limits, IZipVisitor& visitor) {
+    auto damaged = [&](const std::string& where) { Damaged(a, file, where); };
     std::set<std::string> seen;
     std::uint64_t total = 0;
     std::string buffer(64 * 1024, '\0');
     for (std::size_t count = 0;; ++count) {
         struct archive_entry* e = nullptr;
-        int rc = archive_read_next_header(a.get(), &e);
+        int rc = archive_read_next_header(a, &e);
         if (rc == ARCHIVE_EOF)
             break;
         // A warning here is a name that cannot be read or sizes that disagree: damage all the same.
@@ -211,7 +240,7 @@ void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, 
                                  " bytes, more than the ", std::to_string(most), " it may hold"}));
         std::uint64_t read = 0;
         for (;;) {
-            la_ssize_t n = archive_read_data(a.get(), buffer.data(), buffer.size());
+            la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
             if (n == 0)
                 break;
             if (n < 0)
@@ -229,5 +258,7 @@ void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, 
         visitor.Finish(entry);
     }
 }
+
+} // namespace
 
 } // namespace zel

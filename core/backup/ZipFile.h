@@ -59,6 +59,9 @@ public:
 // with "..", or holds a backslash or a control character; and for sizes past the limits, declared
 // or read. Whatever the visitor throws ends the walk as well.
 void ReadZipEntries(const std::filesystem::path& zip, const CZipLimits& limits, IZipVisitor& visitor);
+// The same over an archive in memory; `name` stands for the file in the refusals.
+void ReadZipEntries(std::string_view bytes, const std::string& name, const CZipLimits& limits,
+                    IZipVisitor& visitor);
 
 // The checks of an entry name alone, as ReadZipEntries applies them: the cleaned name, or an
 // empty text and `why` set.

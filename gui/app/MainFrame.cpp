@@ -36,10 +36,12 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 29> kFrameCommands = {
+constexpr std::array<int, 31> kFrameCommands = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_PRINT_SETUP,
+    ID_EXPORT_ALL_DATA,
+    ID_RESTORE_BACKUP,
     ID_FILE_MRU_FILE1,
     ID_FILE_MRU_FILE1 + 1,
     ID_FILE_MRU_FILE1 + 2,
@@ -329,6 +331,8 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_DEFAULT_HELP:
     case ID_APP_ABOUT:
     case ID_FILE_PRINT_SETUP:
+    case ID_EXPORT_ALL_DATA:
+    case ID_RESTORE_BACKUP:
     case ID_CALORIC_NEED:
     case ID_CALORIC_EXPENDITURE:
     case ID_MOUSE_OPTION:
@@ -395,6 +399,12 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_FILE_PRINT_SETUP:
         RunPrintSetup(this, m_context.Printing());
+        break;
+    case ID_EXPORT_ALL_DATA:
+        ExportAllData();
+        break;
+    case ID_RESTORE_BACKUP:
+        RestoreFromBackup();
         break;
     case ID_CALORIC_NEED:
         if (RunCaloricNeedDialog(this, settings)) {

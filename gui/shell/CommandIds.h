@@ -13,6 +13,8 @@ enum CommandId : int {
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
     ID_FILE_MRU_FILE1 = 57616, // to ID_FILE_MRU_FILE1 + 3
+    ID_EXPORT_ALL_DATA = 32990,
+    ID_RESTORE_BACKUP = 32991,
     ID_APP_EXIT = 57665,
 
     // Edit (the meal clipboard)

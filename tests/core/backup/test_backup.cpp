@@ -63,12 +63,12 @@ struct Home {
         std::string fad(2 + 2 * ATTRIBUTE_WORDS, '\0');
         fad[0] = static_cast<char>(ATTRIBUTE_WORDS & 0xFF);
         fad[1] = static_cast<char>(ATTRIBUTE_WORDS >> 8);
-        fad[2 + 2 * 5] = 1;    // food 5 hidden
-        fad[2 + 2 * 650] = 4;  // personal food 650 in group 2
+        fad[2 + 2 * 5] = 1;   // food 5 hidden
+        fad[2 + 2 * 650] = 4; // personal food 650 in group 2
         std::ofstream(data / "fad.dat", std::ios::binary) << fad;
         std::ofstream(settings, std::ios::binary)
-            << "[Recent File List]\nFile1=" << elsewhere.string() << "\nFile2=" << (data / "example.qd").string()
-            << "\n[FoodGroups]\n2=Snacks\n";
+            << "[Recent File List]\nFile1=" << elsewhere.string()
+            << "\nFile2=" << (data / "example.qd").string() << "\n[FoodGroups]\n2=Snacks\n";
     }
     CBackupSources Sources() const { return {data, diary, settings}; }
 
@@ -80,14 +80,16 @@ TEST(Backup, ExportThenRestoreIntoAnEmptyFolderGivesEveryFileBackByteForByte) {
     const fs::path zip = home.dir / "all.zip";
     CExportSummary summary = ExportBackup(home.Sources(), zip);
     EXPECT_EQ(summary.entries.front(), "README.txt");
-    for (const char* name : {"data/userfood.txt", "data/fad.dat", "data/wt.dat", "data/dt.dat", "data/example.qd",
-                             "diary/2026-12-31.qd", "elsewhere/lunch.qd", "settings/ZEL.INI",
-                             "readable/data/example.qd.json", "readable/data/example.qd.csv",
-                             "readable/elsewhere/lunch.qd.json", "readable/userfood.csv", "readable/fad.json",
-                             "readable/wt.json", "readable/wt-user-1.csv", "readable/dt.json"})
-        EXPECT_NE(std::find(summary.entries.begin(), summary.entries.end(), name), summary.entries.end()) << name;
+    for (const char* name :
+         {"data/userfood.txt", "data/fad.dat", "data/wt.dat", "data/dt.dat", "data/example.qd",
+          "diary/2026-12-31.qd", "elsewhere/lunch.qd", "settings/ZEL.INI", "readable/data/example.qd.json",
+          "readable/data/example.qd.csv", "readable/elsewhere/lunch.qd.json", "readable/userfood.csv",
+          "readable/fad.json", "readable/wt.json", "readable/wt-user-1.csv", "readable/dt.json"})
+        EXPECT_NE(std::find(summary.entries.begin(), summary.entries.end(), name), summary.entries.end())
+            << name;
     // The damaged day is kept as it is, without readable copies, and said so.
-    EXPECT_NE(std::find(summary.entries.begin(), summary.entries.end(), "data/damaged.qd"), summary.entries.end());
+    EXPECT_NE(std::find(summary.entries.begin(), summary.entries.end(), "data/damaged.qd"),
+              summary.entries.end());
     EXPECT_EQ(std::find(summary.entries.begin(), summary.entries.end(), "readable/data/damaged.qd.json"),
               summary.entries.end());
     ASSERT_EQ(summary.notes.size(), 1u);
@@ -148,7 +150,7 @@ struct Crafted {
     unsigned type = AE_IFREG;
     std::string link = {}; // symbolic link target, or hard link target with hard
     bool hard = false;
-    long long declared = -1;        // a size to declare in place of the content's
+    long long declared = -1; // a size to declare in place of the content's
 };
 
 std::string Archive(const std::vector<Crafted>& entries, bool tar = false) {
@@ -216,29 +218,41 @@ TEST(Backup, CraftedOrDamagedArchivesAreRefusedWholeAndNothingChanges) {
         std::string bytes;
         const char* message; // a piece of the refusal
     } cases[] = {
-        {"a name that climbs out", Archive({{"README.txt", kReadme}, {"data/a.qd", day}, {"data/../../evil.qd", day}}),
-         "\"..\""},
+        {"a name that climbs out",
+         Archive({{"README.txt", kReadme}, {"data/a.qd", day}, {"data/../../evil.qd", day}}), "\"..\""},
         {"an absolute name", Archive({{"README.txt", kReadme}, {"data/a.qd", day}, {"/tmp/evil.qd", day}}),
          "absolute"},
         {"a symbolic link", Archive({{"README.txt", kReadme}, {"data/b.qd", "", AE_IFLNK, "/etc/passwd"}}),
          "symbolic link"},
-        {"a hard link (tar)", Archive({{"README.txt", kReadme}, {"data/a.qd", day}, {"data/b.qd", "", AE_IFREG, "data/a.qd", true}}, true),
+        {"a hard link (tar)",
+         Archive(
+             {{"README.txt", kReadme}, {"data/a.qd", day}, {"data/b.qd", "", AE_IFREG, "data/a.qd", true}},
+             true),
          "not a zip archive"},
         {"a cut-short zip", good.substr(0, good.size() / 2), "not a zip archive"},
-        {"a damaged zip", [&] { std::string b = good; for (std::size_t i = 200; i < 400 && i < b.size(); ++i) b[i] ^= 0x5A; return b; }(),
+        {"a damaged zip",
+         [&] {
+             std::string b = good;
+             for (std::size_t i = 200; i < 400 && i < b.size(); ++i)
+                 b[i] ^= 0x5A;
+             return b;
+         }(),
          "damaged"},
         {"not a zip at all", "just some text\n", "not a zip archive"},
-        {"a foreign zip", Archive({{"holiday/photo.jpg", "JFIF"}, {"notes.txt", "hello"}}), "not part of a backup"},
+        {"a foreign zip", Archive({{"holiday/photo.jpg", "JFIF"}, {"notes.txt", "hello"}}),
+         "not part of a backup"},
         {"a zip with no README", Archive({{"data/a.qd", day}}), "no README.txt"},
         {"a README of another program", Archive({{"README.txt", "Some other backup\n"}, {"data/a.qd", day}}),
          "README.txt does not begin"},
-        {"a size that disagrees", Archive({{"README.txt", kReadme}, {"data/a.qd", day, AE_IFREG, "", false, 1ll << 40}}),
-         "damaged"},
-        {"a huge declared size", DeclareSize(Archive({{"README.txt", kReadme}, {"data/a.qd", day}}), "data/a.qd", 0xFFFFFFF0u),
+        {"a size that disagrees",
+         Archive({{"README.txt", kReadme}, {"data/a.qd", day, AE_IFREG, "", false, 1ll << 40}}), "damaged"},
+        {"a huge declared size",
+         DeclareSize(Archive({{"README.txt", kReadme}, {"data/a.qd", day}}), "data/a.qd", 0xFFFFFFF0u),
          "declares 4294967280 bytes"},
-        {"a day larger than a day file", Archive({{"README.txt", kReadme}, {"data/a.qd", std::string(5u << 20, 'x')}}),
-         "bytes"},
-        {"two entries for one file", Archive({{"README.txt", kReadme}, {"data/a.qd", day}, {"elsewhere/a.qd", day}}),
+        {"a day larger than a day file",
+         Archive({{"README.txt", kReadme}, {"data/a.qd", std::string(5u << 20, 'x')}}), "bytes"},
+        {"two entries for one file",
+         Archive({{"README.txt", kReadme}, {"data/a.qd", day}, {"elsewhere/a.qd", day}}),
          "would both be restored"},
         {"a name that climbs with backslashes", Archive({{"README.txt", kReadme}, {"data\\..\\a.qd", day}}),
          "\"..\""},
@@ -266,9 +280,17 @@ TEST(Backup, EntryNamesAreCheckedPartByPart) {
         const char* name;
         const char* cleaned; // "" when refused
     } rows[] = {
-        {"data/a.qd", "data/a.qd"}, {"data/", "data"}, {"data/./a.qd", ""}, {"data//a.qd", ""},
-        {"..", ""},                {"a/..", ""},      {"/a", ""},            {"C:/a", ""},
-        {"a\x01", ""},             {"", ""},          {"data/..a.qd", "data/..a.qd"},
+        {"data/a.qd", "data/a.qd"},
+        {"data/", "data"},
+        {"data/./a.qd", ""},
+        {"data//a.qd", ""},
+        {"..", ""},
+        {"a/..", ""},
+        {"/a", ""},
+        {"C:/a", ""},
+        {"a\x01", ""},
+        {"", ""},
+        {"data/..a.qd", "data/..a.qd"},
     };
     for (const Row& r : rows) {
         std::string why;
