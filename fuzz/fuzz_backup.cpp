@@ -35,7 +35,9 @@ private:
         return name == ".." || name.starts_with("../") || name.ends_with("/..") ||
                name.find("/../") != std::string::npos;
     }
-    static std::uint64_t Refuse() { throw zel::FileError(zel::FileErrorKind::BadFormat, "fuzz.zip", "foreign"); }
+    static std::uint64_t Refuse() {
+        throw zel::FileError(zel::FileErrorKind::BadFormat, "fuzz.zip", "foreign");
+    }
 
     std::optional<zel::CBackupEntryPlace> m_place;
     std::uint64_t m_read = 0;
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zel::CZipLimits limits;
     limits.totalBytes = 64u << 20; // the fuzzer's memory stays small; the checks are the same
     try {
-        zel::ReadZipEntries(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.zip", limits, checker);
+        zel::ReadZipEntries(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.zip", limits,
+                            checker);
     } catch (const zel::FileError&) {
     }
     return 0;

@@ -55,8 +55,9 @@ void CMainFrame::ExportAllData() {
     m_docManager->WriteRecentFiles();
     CExportSummary summary;
     try {
-        summary = ExportBackup({m_context.WorkingDirectory(), ResolveDiaryFolder(), m_context.Settings().Path()},
-                               PathToBytes(path));
+        summary =
+            ExportBackup({m_context.WorkingDirectory(), ResolveDiaryFolder(), m_context.Settings().Path()},
+                         PathToBytes(path));
     } catch (const FileError& e) {
         ShowMessageBox(this, FailureText(QStringLiteral("The archive could not be written:"), e));
         return;
@@ -118,7 +119,8 @@ void CMainFrame::RestoreFromBackup() {
                        .arg(restored)
                        .arg(DisplayPath(PathFromBytes(m_context.WorkingDirectory().string())));
     if (!kept.empty())
-        text += QStringLiteral("\n\nThe files they replaced are kept in\n%1").arg(DisplayPath(PathFromBytes(kept.string())));
+        text += QStringLiteral("\n\nThe files they replaced are kept in\n%1")
+                    .arg(DisplayPath(PathFromBytes(kept.string())));
     ShowMessageBox(this, text);
 }
 

@@ -57,15 +57,16 @@ bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& 
     if (!plan.HasSettings())
         settings->setToolTip(QStringLiteral("The archive holds no settings"));
     layout->addWidget(settings);
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, &dialog);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Restore"));
     buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Help"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto help = [] { OpenHelpPage(QString::fromLatin1(HELP_BACKUP_PAGE)); };
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, help);
-    QObject::connect(new QShortcut(QKeySequence::HelpContents, &dialog), &QShortcut::activated, &dialog, help);
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, &dialog), &QShortcut::activated, &dialog,
+                     help);
     layout->addWidget(buttons);
     // Cancel first: nothing changes unless the user says so.
     buttons->button(QDialogButtonBox::Cancel)->setDefault(true);

@@ -23,10 +23,10 @@ std::string Slurp(const fs::path& path) {
 
 // Output and status of zel-cli with HOME and the XDG folders inside `home`.
 zel::test::CliResult RunWithHome(const fs::path& home, const std::string& args) {
-    std::string command = "HOME=" + ShellQuote(home.string()) + " XDG_DATA_HOME=" +
-                          ShellQuote((home / "share").string()) + " XDG_CONFIG_HOME=" +
-                          ShellQuote((home / "config").string()) + " " + ShellQuote(ZEL_CLI_PATH) + " " + args +
-                          " 2>&1 </dev/null";
+    std::string command = "HOME=" + ShellQuote(home.string()) +
+                          " XDG_DATA_HOME=" + ShellQuote((home / "share").string()) +
+                          " XDG_CONFIG_HOME=" + ShellQuote((home / "config").string()) + " " +
+                          ShellQuote(ZEL_CLI_PATH) + " " + args + " 2>&1 </dev/null";
     zel::test::CliResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -53,7 +53,8 @@ TEST(CliBackup, ExportAndRestoreRoundTripAndOnlyYesChangesFiles) {
     fs::copy_file(fixtures / "personal.qd", home / "share" / "velmora" / "diary" / "2027-01-01.qd");
     const std::string zip = ShellQuote((home / "all.zip").string());
 
-    auto exported = RunWithHome(home.Path(), "export -o " + zip + " --data-dir " + ShellQuote((home / "data").string()));
+    auto exported =
+        RunWithHome(home.Path(), "export -o " + zip + " --data-dir " + ShellQuote((home / "data").string()));
     ASSERT_EQ(exported.exitCode, 0) << exported.out;
 
     const std::string into = " --data-dir " + ShellQuote((home / "restored").string());
