@@ -64,7 +64,10 @@ int Restore(const RestoreOptions& o) {
             std::cout << "  keep     the settings (ZEL.INI): add --settings to restore them\n";
             continue;
         }
-        std::cout << (item.replaces ? "  replace  " : "  add      ") << Shown(item.destination) << "\n";
+        std::cout << (item.unchanged  ? "  same     "
+                      : item.replaces ? "  replace  "
+                                      : "  add      ")
+                  << Shown(item.destination) << "\n";
     }
     if (!o.yes) {
         std::cout << "Nothing was changed: run again with --yes to restore.\n";

@@ -111,6 +111,18 @@ private:
     std::vector<Unpacked> m_unpacked;
 };
 
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b, std::uint64_t limit) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(a, ec) ||
+        std::filesystem::file_size(a, ec) != std::filesystem::file_size(b, ec) || ec)
+        return false;
+    try {
+        return ReadFileBytes(a, limit) == ReadFileBytes(b, limit);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 std::string TimeStamp() {
     char text[32] = "restore-backup";
     std::time_t now = std::time(nullptr);
@@ -156,6 +168,10 @@ CRestorePlan::CRestorePlan(const std::filesystem::path& zip, std::filesystem::pa
                 Refuse(zip, Concat({"entry \"", file.entry, "\" would replace the folder ",
                                     item.destination.string()}));
             item.replaces = std::filesystem::exists(status);
+            if (item.replaces && SameBytes(item.destination, file.file, file.place.maxBytes)) {
+                item.replaces = false;
+                item.unchanged = true;
+            }
             m_items.push_back(std::move(item));
             m_files.push_back(file.file);
         }
@@ -192,7 +208,7 @@ std::filesystem::path CRestorePlan::Apply(bool withSettings) {
     const std::filesystem::path data = m_dataFolder.empty() ? std::filesystem::path(".") : m_dataFolder;
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (withSettings || !m_items[i].settings)
+        if ((withSettings || !m_items[i].settings) && !m_items[i].unchanged)
             chosen.push_back(i);
     CreateDataFolder(data);
     // Copies of what will be replaced, before anything is: a failure here changes nothing.

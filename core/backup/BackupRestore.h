@@ -11,7 +11,8 @@ namespace zel {
 struct CRestoreItem {
     std::string entry;                 // the archive's name ("data/monday.qd")
     std::filesystem::path destination; // where it goes
-    bool replaces = false;             // a file is there now
+    bool replaces = false;             // a different file is there now
+    bool unchanged = false;            // the same bytes are there now: nothing to do
     bool settings = false;             // ZEL.INI, restored only when asked for
 };
 
@@ -31,8 +32,8 @@ public:
     const std::vector<CRestoreItem>& Items() const { return m_items; }
     bool HasSettings() const;
 
-    // Moves the files in: days of data/ and elsewhere/ and the data files into the data folder,
-    // diary/ into its "diary" folder, ZEL.INI into the settings file only with withSettings. The
+    // Moves the files in (all but the unchanged): days of data/ and elsewhere/ and the data files into the
+    // data folder, diary/ into its "diary" folder, ZEL.INI into the settings file only with withSettings. The
     // files they replace are first copied into a new folder "restore-backup-YYYYMMDD-HHMMSS" of the
     // data folder, which is returned (empty when nothing was replaced). Throws FileError: before
     // the first move nothing has changed; a move that fails later says how many went in and where

@@ -92,7 +92,7 @@ void CMainFrame::RestoreFromBackup() {
             return;
         kept = plan.Apply(withSettings);
         for (const CRestoreItem& item : plan.Items())
-            if (withSettings || !item.settings) {
+            if ((withSettings || !item.settings) && !item.unchanged) {
                 replaced.insert(ComparablePath(PathFromBytes(item.destination.string())));
                 ++restored;
             }

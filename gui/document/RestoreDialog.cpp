@@ -20,7 +20,9 @@ namespace {
 
 QString ItemText(const CRestoreItem& item) {
     const QString path = DisplayPath(PathFromBytes(item.destination.string()));
-    const QString what = item.replaces ? QStringLiteral("Replace") : QStringLiteral("Add");
+    const QString what = item.unchanged  ? QStringLiteral("Unchanged")
+                         : item.replaces ? QStringLiteral("Replace")
+                                         : QStringLiteral("Add");
     return item.settings ? QStringLiteral("%1 (only when ticked below)  %2").arg(what, path)
                          : QStringLiteral("%1  %2").arg(what, path);
 }
@@ -36,8 +38,8 @@ bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& 
         replaced += item.replaces && !item.settings ? 1 : 0;
     auto* intro = new QLabel(
         QStringLiteral("%1\nholds %2 files. Restoring adds the files marked Add and replaces the %3 marked "
-                       "Replace; the files it replaces are first kept in a new folder "
-                       "restore-backup-<date>-<time> of the data folder.")
+                       "Replace (those marked Unchanged are already there); the files it replaces are first "
+                       "kept in a new folder restore-backup-<date>-<time> of the data folder.")
             .arg(DisplayPath(archive))
             .arg(plan.Items().size())
             .arg(replaced),

@@ -104,7 +104,8 @@ void BackupTest::exportThenRestoreBringsTheDayBackIntoItsWindow() {
         QStringList rows;
         for (int i = 0; i < list->count(); ++i)
             rows << list->item(i)->text();
-        QVERIFY2(rows.filter(QRegularExpression("^Replace .*monday\\.qd$")).size() == 1, qPrintable(rows.join('\n')));
+        QVERIFY2(rows.filter(QRegularExpression("^Replace .*monday\\.qd$")).size() == 1,
+                 qPrintable(rows.join('\n')));
         auto* settings = dialog.findChild<QCheckBox*>(QStringLiteral("bRestoreSettings"));
         QVERIFY(settings && settings->isEnabled() && !settings->isChecked());
         dialog.accept();

@@ -122,6 +122,7 @@ TEST(Backup, RestoreKeepsTheFilesItReplacesAndTheSettingsOnlyWhenAsked) {
     const fs::path zip = home.dir / "all.zip";
     ExportBackup(home.Sources(), zip);
     std::ofstream(home.data / "example.qd", std::ios::binary) << "changed since";
+    std::ofstream(home.diary / "2026-12-31.qd", std::ios::binary) << "diary changed";
     std::ofstream(home.settings, std::ios::binary) << "[Other]\nA=1\n";
     const std::string settingsNow = Slurp(home.settings);
 
@@ -131,15 +132,22 @@ TEST(Backup, RestoreKeepsTheFilesItReplacesAndTheSettingsOnlyWhenAsked) {
         replaces[item.entry] = item.replaces;
     EXPECT_TRUE(replaces.at("data/example.qd"));
     EXPECT_FALSE(replaces.at("elsewhere/lunch.qd"));
+    // A file with the same bytes is neither replaced nor kept.
+    EXPECT_FALSE(replaces.at("data/wt.dat"));
+    EXPECT_TRUE(std::any_of(plan.Items().begin(), plan.Items().end(), [](const CRestoreItem& item) {
+        return item.entry == "data/wt.dat" && item.unchanged;
+    }));
     const fs::path kept = plan.Apply(false);
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.parent_path(), home.data);
     EXPECT_TRUE(kept.filename().string().starts_with("restore-backup-"));
     EXPECT_EQ(Slurp(kept / "example.qd"), "changed since");
-    EXPECT_EQ(Slurp(kept / "diary" / "2026-12-31.qd"), Fixture("personal.qd"));
+    EXPECT_EQ(Slurp(kept / "diary" / "2026-12-31.qd"), "diary changed");
+    EXPECT_EQ(Slurp(home.diary / "2026-12-31.qd"), Fixture("personal.qd"));
     EXPECT_EQ(Slurp(home.data / "example.qd"), Fixture("example.qd"));
     EXPECT_EQ(Slurp(home.settings), settingsNow);
     EXPECT_FALSE(fs::exists(kept / "settings"));
+    EXPECT_FALSE(fs::exists(kept / "wt.dat"));
     EXPECT_THROW(plan.Apply(false), FileError);
 }
 
