@@ -102,7 +102,7 @@ void CMainFrame::RestoreFromBackup() {
     }
     // What the run holds in memory follows the files: the attributes, the open days, the names of
     // personal foods and, with the settings, the goals.
-    m_context.Attributes().Load(m_context.AttributeFilePath());
+    const std::string attributeProblem = m_context.Attributes().Load(m_context.AttributeFilePath());
     if (withSettings)
         m_context.Goals().RequirementsChanged = true;
     for (CDietWindow* window : DietWindows()) {
@@ -121,6 +121,8 @@ void CMainFrame::RestoreFromBackup() {
     if (!kept.empty())
         text += QStringLiteral("\n\nThe files they replaced are kept in\n%1")
                     .arg(DisplayPath(PathFromBytes(kept.string())));
+    if (!attributeProblem.empty())
+        text += QStringLiteral("\n\n") + Qs(attributeProblem);
     ShowMessageBox(this, text);
 }
 
