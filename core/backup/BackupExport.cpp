@@ -65,7 +65,7 @@ private:
         m_entries.push_back({std::move(name), std::move(bytes), modified, std::move(about)});
     }
     void AddReadable(const std::string& name, std::string bytes, std::time_t modified) {
-        Add("readable/" + name, std::move(bytes), modified, {});
+        Add(Concat({"readable/", name}), std::move(bytes), modified, {});
     }
     void AddDay(const std::filesystem::path& path, const std::string& entry, const std::string& about);
     void AddDataFiles();
@@ -111,10 +111,10 @@ void Collector::AddDay(const std::filesystem::path& path, const std::string& ent
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
         CDayReport report =
             AnalyzeDay(path.string(), DeserializeDay({data, bytes->size()}, path.string()), m_goals, m_stage);
-        AddReadable(entry + ".json", DayReportJson(report).dump() + "\n", modified);
+        AddReadable(Concat({entry, ".json"}), DayReportJson(report).dump() + "\n", modified);
         std::ostringstream csv;
         WriteDayCsv(csv, report, true);
-        AddReadable(entry + ".csv", csv.str(), modified);
+        AddReadable(Concat({entry, ".csv"}), csv.str(), modified);
     } catch (const FileError& e) {
         Note(path, Concat({"kept as it is, without JSON and CSV: ", e.Detail()}));
     }
@@ -136,7 +136,7 @@ void Collector::AddTracker(const char* file, bool diet) {
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
                                              bytes->size());
     auto readable = [&](const auto& tracker) {
-        AddReadable(stem + ".json", TrackerJson(file, tracker).dump() + "\n", modified);
+        AddReadable(Concat({stem, ".json"}), TrackerJson(file, tracker).dump() + "\n", modified);
         for (std::size_t i = 0; i < tracker.Users().size(); ++i)
             AddReadable(Concat({stem, "-user-", std::to_string(i + 1), ".csv"}),
                         TrackerUserCsv(tracker.Users()[i]), modified);
@@ -189,7 +189,7 @@ void Collector::AddFolderDays(const std::filesystem::path& folder, const std::st
             Note(folder / name, "left out: a hidden file");
             continue;
         }
-        AddDay(folder / name, prefix + TextAsUtf8(name), about);
+        AddDay(folder / name, Concat({prefix, TextAsUtf8(name)}), about);
     }
 }
 
@@ -198,12 +198,12 @@ std::string Collector::ElsewhereName(const std::filesystem::path& path) const {
     while (name.starts_with('.'))
         name.erase(0, 1);
     if (!IsBackupDayName(name))
-        name += ".qd";
+        name.append(".qd");
     const std::string stem = name.substr(0, name.size() - 3);
     const std::string ext = name.substr(name.size() - 3);
     // Restored into the data folder, so a name may be taken by a data/ entry as well.
     auto taken = [this](const std::string& n) {
-        return m_taken.contains("data/" + n) || m_taken.contains("elsewhere/" + n);
+        return m_taken.contains(Concat({"data/", n})) || m_taken.contains(Concat({"elsewhere/", n}));
     };
     std::string candidate = name;
     for (int k = 2; taken(candidate); ++k)
@@ -214,7 +214,7 @@ std::string Collector::ElsewhereName(const std::filesystem::path& path) const {
 void Collector::AddRecentDays() {
     for (int i = 0; i < kRecentFiles; ++i) {
         const std::string stored =
-            m_settings.GetSettingText(kRecentSection, "File" + std::to_string(i + 1), "");
+            m_settings.GetSettingText(kRecentSection, Concat({"File", std::to_string(i + 1)}), "");
         if (stored.empty())
             continue;
         const std::filesystem::path path(stored);
@@ -223,7 +223,7 @@ void Collector::AddRecentDays() {
             m_savedFiles.contains(std::filesystem::weakly_canonical(path, ec).string()))
             continue;
         const std::string name = ElsewhereName(path);
-        AddDay(path, "elsewhere/" + name,
+        AddDay(path, Concat({"elsewhere/", name}),
                Concat({"a day of the recent-file list, from ",
                        TextAsUtf8(std::filesystem::absolute(path, ec).string())}));
     }

@@ -1,5 +1,6 @@
 #include "core/exports/DataExports.h"
 
+#include "core/common/Text.h"
 #include "core/fooddb/FoodTables.h"
 #include "core/view/PersonalGroups.h"
 
@@ -37,7 +38,7 @@ Json TrackerJson(const std::string& file, const CDietTracker& tracker) {
 std::string TrackerUserCsv(const CUserWeightHistory& user) {
     std::string out = "week,weight\n";
     for (std::size_t i = 0; i < user.m_values.size(); ++i)
-        out += std::to_string(i + 1) + "," + std::to_string(user.m_values[i]) + "\n";
+        out += Concat({std::to_string(i + 1), ",", std::to_string(user.m_values[i]), "\n"});
     return out;
 }
 
@@ -46,8 +47,11 @@ std::string TrackerUserCsv(const CUserDietHistory& user) {
     const auto& v = user.m_values;
     for (std::size_t i = 0; i < v.size(); i += DIET_VALUES_PER_DAY) {
         out += std::to_string(i / DIET_VALUES_PER_DAY + 1);
-        for (std::size_t k = i; k < i + DIET_VALUES_PER_DAY; ++k)
-            out += k < v.size() ? "," + std::to_string(v[k]) : std::string(",");
+        for (std::size_t k = i; k < i + DIET_VALUES_PER_DAY; ++k) {
+            out += ',';
+            if (k < v.size())
+                out += std::to_string(v[k]);
+        }
         out += "\n";
     }
     return out;
@@ -62,10 +66,15 @@ std::string PersonalFoodsCsv(const CPersonalFoodFile& foods) {
         std::string unit;
         if (!food.deleted)
             SplitNameAndUnit(food.nameWithUnit, name, unit);
-        out += std::to_string(BUILTIN_FOOD_COUNT + i) + "," + CsvField(name) + "," + CsvField(unit);
-        for (std::int32_t value : food.p)
-            out += "," + (food.deleted ? std::string() : std::to_string(value));
-        out += "," + (food.HasPyramidGroup() && !food.deleted ? std::to_string(food.group) : std::string());
+        out += Concat({std::to_string(BUILTIN_FOOD_COUNT + i), ",", CsvField(name), ",", CsvField(unit)});
+        for (std::int32_t value : food.p) {
+            out += ',';
+            if (!food.deleted)
+                out += std::to_string(value);
+        }
+        out += ',';
+        if (food.HasPyramidGroup() && !food.deleted)
+            out += std::to_string(food.group);
         out += food.deleted ? ",yes\n" : ",no\n";
     }
     return out;
