@@ -134,6 +134,17 @@ std::string TimeStamp() {
 
 } // namespace
 
+std::string DiaryElsewhere(const std::filesystem::path& dataFolder,
+                           const std::filesystem::path& diaryFolder) {
+    std::error_code ec;
+    const std::filesystem::path restored =
+        (dataFolder.empty() ? std::filesystem::path(".") : dataFolder) / BACKUP_DIARY_FOLDER;
+    if (std::filesystem::weakly_canonical(restored, ec) == std::filesystem::weakly_canonical(diaryFolder, ec))
+        return {};
+    return Concat({"The diary's days went into ", restored.string(), "; your diary is ", diaryFolder.string(),
+                   " (Options, Diary Folder chooses it)."});
+}
+
 CRestorePlan::CRestorePlan(const std::filesystem::path& zip, std::filesystem::path dataFolder,
                            std::filesystem::path settingsFile)
     : m_dataFolder(std::move(dataFolder)), m_settingsFile(std::move(settingsFile)) {

@@ -55,9 +55,9 @@ void CMainFrame::ExportAllData() {
     m_docManager->WriteRecentFiles();
     CExportSummary summary;
     try {
-        summary =
-            ExportBackup({m_context.WorkingDirectory(), ResolveDiaryFolder(), m_context.Settings().Path()},
-                         PathToBytes(path));
+        summary = ExportBackup({m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()),
+                                m_context.Settings().Path()},
+                               PathToBytes(path));
     } catch (const FileError& e) {
         ShowMessageBox(this, FailureText(QStringLiteral("The archive could not be written:"), e));
         return;
@@ -121,6 +121,10 @@ void CMainFrame::RestoreFromBackup() {
     if (!kept.empty())
         text += QStringLiteral("\n\nThe files they replaced are kept in\n%1")
                     .arg(DisplayPath(PathFromBytes(kept.string())));
+    if (std::string diary =
+            DiaryElsewhere(m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()));
+        !diary.empty())
+        text += QStringLiteral("\n\n") + Qs(diary);
     if (!attributeProblem.empty())
         text += QStringLiteral("\n\n") + Qs(attributeProblem);
     ShowMessageBox(this, text);

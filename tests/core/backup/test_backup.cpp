@@ -283,6 +283,15 @@ TEST(Backup, CraftedOrDamagedArchivesAreRefusedWholeAndNothingChanges) {
     }
 }
 
+TEST(Backup, ADiaryKeptElsewhereIsToldAfterARestore) {
+    test::TempDir dir;
+    fs::create_directories(dir / "data" / "diary");
+    EXPECT_EQ(DiaryElsewhere(dir / "data", dir / "data" / "diary"), "");
+    const std::string told = DiaryElsewhere(dir / "data", dir / "mine");
+    EXPECT_NE(told.find((dir / "data" / "diary").string()), std::string::npos) << told;
+    EXPECT_NE(told.find((dir / "mine").string()), std::string::npos) << told;
+}
+
 TEST(Backup, EntryNamesAreCheckedPartByPart) {
     struct Row {
         const char* name;
