@@ -38,7 +38,7 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 33> kFrameCommands = {
+constexpr std::array<int, 35> kFrameCommands = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_TODAY,
@@ -46,6 +46,8 @@ constexpr std::array<int, 33> kFrameCommands = {
     ID_NEXT_DAY,
     ID_DIARY_FOLDER,
     ID_FILE_PRINT_SETUP,
+    ID_EXPORT_ALL_DATA,
+    ID_RESTORE_BACKUP,
     ID_FILE_MRU_FILE1,
     ID_FILE_MRU_FILE1 + 1,
     ID_FILE_MRU_FILE1 + 2,
@@ -397,6 +399,8 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_DEFAULT_HELP:
     case ID_APP_ABOUT:
     case ID_FILE_PRINT_SETUP:
+    case ID_EXPORT_ALL_DATA:
+    case ID_RESTORE_BACKUP:
     case ID_CALORIC_NEED:
     case ID_CALORIC_EXPENDITURE:
     case ID_MOUSE_OPTION:
@@ -484,6 +488,12 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_FILE_PRINT_SETUP:
         RunPrintSetup(this, m_context.Printing());
+        break;
+    case ID_EXPORT_ALL_DATA:
+        ExportAllData();
+        break;
+    case ID_RESTORE_BACKUP:
+        RestoreFromBackup();
         break;
     case ID_CALORIC_NEED:
         if (RunCaloricNeedDialog(this, settings)) {

@@ -112,6 +112,9 @@ private:
     std::optional<std::uint16_t> SelectedPersonalFood() const;
     // Edit Personal Food or Delete Personal Food on it; every open day shows the result.
     void ChangePersonalFood(bool remove);
+    // File > Export All Data and File > Restore from Backup (MainFrameBackup.cpp).
+    void ExportAllData();
+    void RestoreFromBackup();
     void FillWindowMenu();
     void FillPersonalGroupMenus();
     void OpenRecentFile(int index);
