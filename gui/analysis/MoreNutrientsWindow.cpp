@@ -3,6 +3,7 @@
 #include "core/common/Settings.h"
 #include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/analysis/AnalysisPanel.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/shell/HelpPages.h"
 
@@ -149,11 +150,11 @@ void CMoreNutrientsTableModel::change(const std::function<void()>& edit) {
 // ---- the window
 
 CMoreNutrientsWindow::CMoreNutrientsWindow(CSettingsStore& settings, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_settings(settings),
-      m_openHelp([](const QString& page) { return OpenHelpPage(page); }) {
+    : QWidget(parent, Qt::Tool), m_settings(settings) {
     setObjectName(QStringLiteral("moreNutrientsWindow"));
     setWindowTitle(QStringLiteral("More Nutrients"));
     setAccessibleName(QStringLiteral("More Nutrients"));
+    SetHelpPage(*this, HELP_MORE_NUTRIENTS_PAGE);
 
     auto* scopeRow = new QHBoxLayout;
     m_scopes = new QButtonGroup(this);
@@ -260,8 +261,7 @@ CMoreNutrientsWindow::CMoreNutrientsWindow(CSettingsStore& settings, QWidget* pa
         }
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QPushButton::clicked, this,
-            [this] { m_openHelp(QString::fromLatin1(HELP_MORE_NUTRIENTS_PAGE)); });
+    connect(help, &QPushButton::clicked, this, &CMoreNutrientsWindow::requestHelp);
 
     m_table->horizontalHeader()->setMinimumSectionSize(fm.horizontalAdvance(QStringLiteral("Unit")) + 12);
     setMinimumWidth(fm.averageCharWidth() * 90);
@@ -283,7 +283,7 @@ bool CMoreNutrientsWindow::event(QEvent* event) {
 
 void CMoreNutrientsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        m_openHelp(QString::fromLatin1(HELP_MORE_NUTRIENTS_PAGE));
+        requestHelp();
         return;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -291,6 +291,10 @@ void CMoreNutrientsWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CMoreNutrientsWindow::requestHelp() {
+    RequestHelp(HelpPageOf(this), this);
 }
 
 void CMoreNutrientsWindow::showDay(const CDay& day, int currentMeal, int selectedEntry,

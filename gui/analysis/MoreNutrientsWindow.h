@@ -60,8 +60,6 @@ public:
     const CMoreNutrientsModel& model() const { return m_model; }
     // The nutrient whose sources show; -1 for none.
     int chosenNutrient() const;
-    // F1 and "&Help" open the page through this (the program's help pages by default).
-    void setHelpOpener(std::function<bool(const QString&)> opener) { m_openHelp = std::move(opener); }
 
 protected:
     // The frame's keys reach a tool window too; F1 is this window's own.
@@ -72,6 +70,7 @@ private:
     void changeScope(int scope);
     void showSources();
     void showScopeTexts();
+    void requestHelp();
 
     CSettingsStore& m_settings;
     CMoreNutrientsModel m_model;
@@ -83,7 +82,6 @@ private:
     QLabel* m_sourcesTitle = nullptr;
     QTreeWidget* m_sources = nullptr;
     QCheckBox* m_printPage = nullptr;
-    std::function<bool(const QString&)> m_openHelp;
 };
 
 } // namespace zel

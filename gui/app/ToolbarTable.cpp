@@ -60,27 +60,23 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Separator(),
     Button(ID_QUICK_ADD, 34),
     Button(ID_MORE_NUTRIENTS, 35),
+    Button(ID_FILE_TODAY, 36),
 };
 
-// The buttons after the long list's last separator, which both lists end with.
-constexpr int TrailingButtonCount() {
-    int n = 0;
-    while (kLongList[static_cast<std::size_t>(TOOLBAR_LONG_COUNT - 1 - n)].style != ToolbarStyle::kSeparator)
-        ++n;
-    return n;
-}
-constexpr int kTrailing = TrailingButtonCount();
+// The short list's own buttons before the trailing group.
+constexpr int kClassicShortCount = 35;
 
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
-    // The classic short list, then what both lists end with.
-    for (int i = 0; i < TOOLBAR_SHORT_COUNT - 1 - kTrailing; ++i)
+    // The classic short list, then the group both lists end with: a separator and the buttons
+    // after it (Quick Add first).
+    constexpr int kTail = TOOLBAR_LONG_COUNT - TOOLBAR_SHORT_COUNT + kClassicShortCount;
+    for (int i = 0; i < kClassicShortCount; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
-    list[static_cast<std::size_t>(TOOLBAR_SHORT_COUNT - 1 - kTrailing)] = Separator();
-    for (int i = 1; i <= kTrailing; ++i)
-        list[static_cast<std::size_t>(TOOLBAR_SHORT_COUNT - i)] =
-            kLongList[static_cast<std::size_t>(TOOLBAR_LONG_COUNT - i)];
+    for (int i = kClassicShortCount; i < TOOLBAR_SHORT_COUNT; ++i)
+        list[static_cast<std::size_t>(i)] =
+            kLongList[static_cast<std::size_t>(i - kClassicShortCount + kTail)];
     return list;
 }
 

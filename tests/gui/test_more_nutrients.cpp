@@ -6,6 +6,7 @@
 #include "core/nutrients/MoreNutrientsPrintout.h"
 #include "core/nutrients/Nutrients.h"
 #include "gui/analysis/MoreNutrientsWindow.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/HelpPages.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolBar>
@@ -177,15 +179,13 @@ private slots:
         FrameFixture f;
         f.NewDay();
         CMoreNutrientsWindow* w = Open(f);
-        QStringList opened;
-        w->setHelpOpener([&](const QString& page) {
-            opened << page;
-            return true;
-        });
+        const ScopedHelpRequests requests;
         // The diet window's F1 is its own page; this window's is this one.
         QApplication::setActiveWindow(w);
         QTest::keyClick(w->findChild<QTableView*>(QStringLiteral("nutrientTable")), Qt::Key_F1);
-        QCOMPARE(opened, QStringList{QString::fromLatin1(HELP_MORE_NUTRIENTS_PAGE)});
+        QCOMPARE(requests.pages(), QStringList{QString::fromLatin1(HELP_MORE_NUTRIENTS_PAGE)});
+        w->findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+        QCOMPARE(requests.pages().size(), 2);
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }
