@@ -105,8 +105,9 @@ void DrawDays(IReportCanvas& canvas, const Panel& last, const CDaysReportModel& 
     const int label = canvas.TextWidth("00-00") + 2 * w;
     for (std::size_t i = 0; i < count; i += last.labelEvery) {
         const int x = XOf(last.plot, i, count);
-        canvas.DrawText({x - label, last.plot.bottom + w / 2, x + label, last.plot.bottom + 2 * canvas.CharHeight()},
-                        model.AxisLabel(i), TextAlign::kCentre, false);
+        canvas.DrawText(
+            {x - label, last.plot.bottom + w / 2, x + label, last.plot.bottom + 2 * canvas.CharHeight()},
+            model.AxisLabel(i), TextAlign::kCentre, false);
     }
 }
 
@@ -114,7 +115,8 @@ void DrawDays(IReportCanvas& canvas, const Panel& last, const CDaysReportModel& 
 
 std::uint32_t DaysChartSeriesColour(int nutrient) {
     // Grey, red, blue, orange, purple.
-    static constexpr std::uint32_t kColours[NUTRIENT_COUNT] = {0x707070, 0x2828C8, 0xC05A1E, 0x0A8CE6, 0x993C8C};
+    static constexpr std::uint32_t kColours[NUTRIENT_COUNT] = {0x707070, 0x2828C8, 0xC05A1E, 0x0A8CE6,
+                                                               0x993C8C};
     return kColours[std::clamp(nutrient, 0, NUTRIENT_COUNT - 1)];
 }
 

@@ -10,8 +10,8 @@ namespace zel {
 class CDaysReportModel;
 
 // The colours, as red-green-blue with red in the low byte.
-inline constexpr std::uint32_t kDaysChartBand = 0xCCEBCC;  // the preferred range
-inline constexpr std::uint32_t kDaysChartGoal = 0x1F7A1F;  // the goal itself
+inline constexpr std::uint32_t kDaysChartBand = 0xCCEBCC; // the preferred range
+inline constexpr std::uint32_t kDaysChartGoal = 0x1F7A1F; // the goal itself
 inline constexpr std::uint32_t kDaysChartGrid = 0xDDDDDD;
 inline constexpr std::uint32_t kDaysChartAxis = 0x404040;
 std::uint32_t DaysChartSeriesColour(int nutrient);

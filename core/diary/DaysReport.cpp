@@ -147,17 +147,16 @@ void CDaysReport::AddServingsTable() {
     const int dayWidth = 16 * m_m.w;
     const int columnWidth = (m_m.right - m_m.left - dayWidth) / PYRAMID_GROUP_COUNT;
     auto columnRight = [this, dayWidth, columnWidth](int k) { return m_m.left + dayWidth + k * columnWidth; };
-    const int header = Add({h + h / 2, [this, h, columnRight](IReportCanvas& c, int top) {
-                                c.SelectFont(Styled(kWeightBold, false));
-                                c.DrawText({m_m.left, top, columnRight(0), top + h}, "Day", TextAlign::kLeft,
-                                           false);
-                                for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
-                                    c.DrawText({columnRight(g), top, columnRight(g + 1), top + h},
-                                               CDaysReportModel::ColumnTitle(kDaysColumnServings + g),
-                                               TextAlign::kRight, false);
-                                c.SelectFont(m_font);
-                                c.Rule(m_m.left, m_m.right, top + h + h / 4);
-                            }});
+    const int header = Add(
+        {h + h / 2, [this, h, columnRight](IReportCanvas& c, int top) {
+             c.SelectFont(Styled(kWeightBold, false));
+             c.DrawText({m_m.left, top, columnRight(0), top + h}, "Day", TextAlign::kLeft, false);
+             for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
+                 c.DrawText({columnRight(g), top, columnRight(g + 1), top + h},
+                            CDaysReportModel::ColumnTitle(kDaysColumnServings + g), TextAlign::kRight, false);
+             c.SelectFont(m_font);
+             c.Rule(m_m.left, m_m.right, top + h + h / 4);
+         }});
     m_items[static_cast<std::size_t>(header)].keepWithNext = true;
     for (int row = 0; row < m_model.RowCount(); ++row) {
         const bool average = m_model.IsAverageRow(row);
@@ -168,8 +167,8 @@ void CDaysReport::AddServingsTable() {
                      top += h / 2;
                  }
                  c.SelectFont(Styled(average ? kWeightBold : m_font.weight, m_model.Cell(row, 0).dim));
-                 c.DrawText({m_m.left, top, columnRight(0), top + h}, m_model.Cell(row, 0).text, TextAlign::kLeft,
-                            false);
+                 c.DrawText({m_m.left, top, columnRight(0), top + h}, m_model.Cell(row, 0).text,
+                            TextAlign::kLeft, false);
                  for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
                      c.DrawText({columnRight(g), top, columnRight(g + 1), top + h},
                                 m_model.Cell(row, kDaysColumnServings + g).text, TextAlign::kRight, false);
@@ -184,7 +183,9 @@ void CDaysReport::AddExtremes() {
     AddHeading("Highest, lowest, best and worst days");
     const int first = 14 * m_m.w;
     const int width = (m_m.right - m_m.left - first) / (CDaysReportModel::kExtremeColumns - 1);
-    auto leftOf = [this, first, width](int col) { return col == 0 ? m_m.left : m_m.left + first + (col - 1) * width; };
+    auto leftOf = [this, first, width](int col) {
+        return col == 0 ? m_m.left : m_m.left + first + (col - 1) * width;
+    };
     const int header = Add({h + h / 2, [this, h, leftOf](IReportCanvas& c, int top) {
                                 c.SelectFont(Styled(kWeightBold, false));
                                 for (int col = 0; col < CDaysReportModel::kExtremeColumns; ++col)
@@ -195,7 +196,8 @@ void CDaysReport::AddExtremes() {
                             }});
     m_items[static_cast<std::size_t>(header)].keepWithNext = true;
     for (int n = 0; n < NUTRIENT_COUNT; ++n)
-        Add({h, [this, h, n, leftOf](IReportCanvas& c, int top) {
+        Add({h,
+             [this, h, n, leftOf](IReportCanvas& c, int top) {
                  for (int col = 0; col < CDaysReportModel::kExtremeColumns; ++col)
                      c.DrawText({leftOf(col), top, leftOf(col + 1), top + h}, m_model.ExtremeCell(n, col),
                                 TextAlign::kLeft, false);
@@ -216,8 +218,8 @@ void CDaysReport::AddMoreNutrients() {
                  for (std::size_t k = i; k < lines.size(); k += half) {
                      const int left = m_m.left + (k < half ? 0 : columnWidth);
                      const CMoreNutrientLine& line = lines[k];
-                     c.DrawText({left, top, left + columnWidth * 9 / 20, top + h}, line.label, TextAlign::kLeft,
-                                false);
+                     c.DrawText({left, top, left + columnWidth * 9 / 20, top + h}, line.label,
+                                TextAlign::kLeft, false);
                      c.DrawText({left, top, left + columnWidth * 13 / 20, top + h}, line.amount,
                                 TextAlign::kRight, false);
                      c.SelectFont(Styled(m_font.weight, true));
@@ -242,7 +244,8 @@ void CDaysReport::AddFoods() {
         Add({h + h / 2,
              [this, h, title](IReportCanvas& c, int top) {
                  c.SelectFont(Styled(kWeightBold, true));
-                 c.DrawText({m_m.left, top + h / 2, m_m.right, top + h + h / 2}, title, TextAlign::kLeft, false);
+                 c.DrawText({m_m.left, top + h / 2, m_m.right, top + h + h / 2}, title, TextAlign::kLeft,
+                            false);
                  c.SelectFont(m_font);
              },
              -1, true});
@@ -254,8 +257,8 @@ void CDaysReport::AddFoods() {
                  [this, h, meal](IReportCanvas& c, int top) {
                      c.SelectFont(Styled(kWeightBold, false));
                      c.DrawText({m_m.left + 2 * m_m.w, top, m_m.right, top + h},
-                                LoadString(IDS_MEAL_NAME_BASE + static_cast<unsigned>(meal)), TextAlign::kLeft,
-                                false);
+                                LoadString(IDS_MEAL_NAME_BASE + static_cast<unsigned>(meal)),
+                                TextAlign::kLeft, false);
                      c.SelectFont(m_font);
                  },
                  -1, true});

@@ -31,7 +31,7 @@ private:
     struct Item {
         int height = 0;
         std::function<void(IReportCanvas&, int top)> draw;
-        int header = -1;         // the item drawn first when this one opens a page
+        int header = -1;           // the item drawn first when this one opens a page
         bool keepWithNext = false; // a heading: never the last thing on a page
     };
     struct Measures {

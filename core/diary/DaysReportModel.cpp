@@ -14,7 +14,8 @@ namespace {
 
 using namespace std::chrono;
 
-const char* const kWeekdays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 
@@ -85,30 +86,35 @@ bool CDaysReportModel::Read(const DaysProgress& progress) {
             return false;
     }
     m_summary = SummariseReadDays(std::move(days), m_goals);
+    m_shownRange = m_range;
     return true;
 }
 
 std::string CDaysReportModel::RangeText() const {
-    if (m_range) {
-        const auto count = static_cast<int>((sys_days{m_range->to} - sys_days{m_range->from}).count()) + 1;
-        return Concat({LongDate(m_range->from), " to ", LongDate(m_range->to), ", ", std::to_string(count),
-                       count == 1 ? " day" : " days"});
-    }
-    return Concat({std::to_string(m_sources.size()), m_sources.size() == 1 ? " diet file" : " diet files"});
+    const std::size_t count = m_summary.days.size();
+    if (m_shownRange)
+        return Concat({LongDate(m_shownRange->from), " to ", LongDate(m_shownRange->to), ", ",
+                       std::to_string(count), count == 1 ? " day" : " days"});
+    return Concat({std::to_string(count), count == 1 ? " diet file" : " diet files"});
 }
 
 std::string CDaysReportModel::DamagedText() const {
     std::string text;
-    for (const CDiaryDay& d : m_summary.days)
-        if (d.state == DiaryDayState::kDamaged)
-            text += Concat({d.source.path.string(), ": ", d.error, "\n"});
+    for (const CDiaryDay& d : m_summary.days) {
+        if (d.state != DiaryDayState::kDamaged)
+            continue;
+        // A file error names its file already.
+        const std::string path = d.source.path.string();
+        text += d.error.find(path) != std::string::npos ? Concat({d.error, "\n"})
+                                                        : Concat({path, ": ", d.error, "\n"});
+    }
     return text;
 }
 
 std::string CDaysReportModel::FoodDaysText() const {
     const std::size_t all = m_summary.days.size();
-    return Concat({std::to_string(m_summary.foodDays), " of ", std::to_string(all), all == 1 ? " day" : " days",
-                   " with food"});
+    return Concat({std::to_string(m_summary.foodDays), " of ", std::to_string(all),
+                   all == 1 ? " day" : " days", " with food"});
 }
 
 std::string CDaysReportModel::DayName(std::size_t day) const {
@@ -131,7 +137,8 @@ std::string CDaysReportModel::ColumnTitle(int column) {
     if (column < kDaysColumnEnergyPercent)
         return LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(column - kDaysColumnWeight));
     if (column < kDaysColumnServings)
-        return LoadString(IDS_NUTRIENT_LABEL + static_cast<unsigned>(column - kDaysColumnEnergyPercent + kEnergy));
+        return LoadString(IDS_NUTRIENT_LABEL +
+                          static_cast<unsigned>(column - kDaysColumnEnergyPercent + kEnergy));
     static const char* const kGroups[PYRAMID_GROUP_COUNT] = {"Fats, sweets", "Milk",  "Meat",
                                                              "Vegetable",    "Fruit", "Bread"};
     return kGroups[column - kDaysColumnServings];
@@ -163,7 +170,9 @@ CDaysCell CDaysReportModel::Cell(int row, int column) const {
     }
     if (!figures) {
         if (column == kDaysColumnWeight)
-            cell.text = average ? "no day with food" : day->state == DiaryDayState::kMissing ? "missing" : "damaged";
+            cell.text = average                                 ? "no day with food"
+                        : day->state == DiaryDayState::kMissing ? "missing"
+                                                                : "damaged";
         return cell;
     }
     const CNutrientVector& total = average ? m_summary.average : day->total;
@@ -189,8 +198,8 @@ CDaysCell CDaysReportModel::Cell(int row, int column) const {
 }
 
 std::string CDaysReportModel::ExtremeTitle(int column) {
-    static const char* const kTitles[kExtremeColumns] = {"Nutrient", "Highest", "Lowest", "Best (nearest goal)",
-                                                         "Worst (farthest)"};
+    static const char* const kTitles[kExtremeColumns] = {"Nutrient", "Highest", "Lowest",
+                                                         "Best (nearest goal)", "Worst (farthest)"};
     return kTitles[column];
 }
 
@@ -219,7 +228,8 @@ std::vector<CMoreNutrientLine> CDaysReportModel::MoreNutrientLines() const {
         } else {
             line.amount = Concat({Amount(a.amount), " ", info.unit});
             if (a.days < m_summary.foodDays)
-                line.note = Concat({std::to_string(a.days), " of ", std::to_string(m_summary.foodDays), " days"});
+                line.note =
+                    Concat({std::to_string(a.days), " of ", std::to_string(m_summary.foodDays), " days"});
             else if (!a.complete)
                 line.note = "some foods unknown";
         }

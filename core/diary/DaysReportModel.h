@@ -49,8 +49,10 @@ public:
     void ChooseDates(CDiaryDate first, CDiaryDate last);
     void ChooseFiles(std::vector<std::filesystem::path> files);
 
+    // The chosen days, read or not yet.
     const std::vector<CDiarySource>& Sources() const { return m_sources; }
-    const std::optional<CDiaryRange>& Range() const { return m_range; }
+    // The range of the days read last; no value for diet files.
+    const std::optional<CDiaryRange>& Range() const { return m_shownRange; }
     const std::filesystem::path& DiaryFolder() const { return m_folder; }
     CDiaryDate Today() const { return m_today; }
 
@@ -59,7 +61,8 @@ public:
     bool Read(const DaysProgress& progress = {});
     const CDiarySummary& Summary() const { return m_summary; }
 
-    // "Monday 4 January 2027 to Sunday 10 January 2027, 7 days", or "3 diet files".
+    // Of the days read last: "Monday 4 January 2027 to Sunday 10 January 2027, 7 days", or
+    // "3 diet files".
     std::string RangeText() const;
     // One line per damaged day: its name and why it could not be read; empty when none.
     std::string DamagedText() const;
@@ -97,6 +100,7 @@ private:
     CDiaryDate m_today;
     std::optional<CDiaryRange> m_range;
     std::vector<CDiarySource> m_sources;
+    std::optional<CDiaryRange> m_shownRange;
     CDiarySummary m_summary;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/app/MainFrame.h"
 
 #include "core/common/AskUser.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
@@ -8,6 +9,7 @@
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/FilePath.h"
 #include "gui/common/Icons.h"
+#include "gui/diary/DaysReportWindow.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
@@ -36,7 +38,7 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 29> kFrameCommands = {
+constexpr std::array<int, 30> kFrameCommands = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_PRINT_SETUP,
@@ -57,6 +59,7 @@ constexpr std::array<int, 29> kFrameCommands = {
     ID_TARGET_HEART_RATE,
     ID_WEIGHT_TRACKER,
     ID_DIET_TRACKER,
+    ID_DAYS_REPORT,
     ID_CALORIC_NEED,
     ID_CALORIC_EXPENDITURE,
     ID_MOUSE_OPTION,
@@ -338,6 +341,7 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_TARGET_HEART_RATE:
     case ID_WEIGHT_TRACKER:
     case ID_DIET_TRACKER:
+    case ID_DAYS_REPORT:
     case ID_REVIEW_GROUPS:
         state.enabled = true;
         break;
@@ -429,6 +433,9 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_DIET_TRACKER:
         RunDietTrackerDialog(this, m_context.WorkingDirectory());
+        break;
+    case ID_DAYS_REPORT:
+        OpenDaysReport(m_context, ResolveDiaryFolder(), this);
         break;
     case ID_REVIEW_GROUPS:
         // The group items take the new names when the commands are next updated.

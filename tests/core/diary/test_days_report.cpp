@@ -90,6 +90,7 @@ TEST_F(DaysReportTest, StoppedReadingKeepsWhatWasShown) {
     }));
     EXPECT_EQ(seen, 3u);
     EXPECT_EQ(model.RowCount(), 5);
+    EXPECT_EQ(model.RangeText(), "Wednesday 30 December 2026 to Saturday 2 January 2027, 4 days");
 }
 
 TEST_F(DaysReportTest, FilesKeepTheirOrderAndNames) {
@@ -120,7 +121,9 @@ public:
         return static_cast<int>(text.size()) * AverageCharWidth();
     }
     int WrappedHeight(std::string_view, int) const override { return CharHeight(); }
-    void DrawText(const CReportRect& box, std::string_view text, TextAlign, bool) override { Put(box.top, text); }
+    void DrawText(const CReportRect& box, std::string_view text, TextAlign, bool) override {
+        Put(box.top, text);
+    }
     void DrawTextAt(int, int y, std::string_view text) override { Put(y, text); }
     void FillBar(const CReportRect&) override {}
     void Rule(int, int, int y) override { lowest = std::max(lowest, y); }
@@ -131,7 +134,9 @@ public:
         texts.emplace_back(text);
         lowest = std::max(lowest, top);
     }
-    int Count(const std::string& text) const { return static_cast<int>(std::count(texts.begin(), texts.end(), text)); }
+    int Count(const std::string& text) const {
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
 
     std::vector<std::string> texts;
     int lowest = 0;
@@ -144,7 +149,8 @@ private:
 TEST(DaysReportPrintout, AMonthRunsOverPagesThatRepeatTheColumnTitlesAndStayInsideThePage) {
     DayFiles files;
     for (int d = 1; d <= 31; d += 2)
-        files.Write(Concat({"2027-03-", d < 10 ? "0" : "", std::to_string(d), ".qd"}), 1800 + d * 10, 45, 280, 60);
+        files.Write(Concat({"2027-03-", d < 10 ? "0" : "", std::to_string(d), ".qd"}), 1800 + d * 10, 45, 280,
+                    60);
     CDaysReportModel model(files.Path(), Goals(), D("2027-03-15"));
     model.ChooseRange(DiaryRangeKind::kThisMonth);
     ASSERT_TRUE(model.Read());
