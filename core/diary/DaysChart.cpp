@@ -139,7 +139,7 @@ void DrawDaysChart(IReportCanvas& canvas, const CReportRect& area, const CDaysRe
     const int left = area.left + canvas.TextWidth("000000") + 2 * w;
     const int right = area.right - w;
     const int bottomRoom = 2 * h;
-    const int gap = h / 2;
+    const int gap = h;
     const int panelHeight = std::max(2 * h, (area.bottom - area.top - bottomRoom - 4 * gap) / NUTRIENT_COUNT);
     const std::size_t count = model.Summary().days.size();
     if (count == 0)

@@ -181,7 +181,7 @@ void CDaysReport::AddServingsTable() {
 void CDaysReport::AddExtremes() {
     const int h = m_m.h;
     AddHeading("Highest, lowest, best and worst days");
-    const int first = 14 * m_m.w;
+    const int first = 13 * m_m.w;
     const int width = (m_m.right - m_m.left - first) / (CDaysReportModel::kExtremeColumns - 1);
     auto leftOf = [this, first, width](int col) {
         return col == 0 ? m_m.left : m_m.left + first + (col - 1) * width;
@@ -199,8 +199,8 @@ void CDaysReport::AddExtremes() {
         Add({h,
              [this, h, n, leftOf](IReportCanvas& c, int top) {
                  for (int col = 0; col < CDaysReportModel::kExtremeColumns; ++col)
-                     c.DrawText({leftOf(col), top, leftOf(col + 1), top + h}, m_model.ExtremeCell(n, col),
-                                TextAlign::kLeft, false);
+                     c.DrawText({leftOf(col), top, leftOf(col + 1), top + h},
+                                m_model.ExtremeCell(n, col, false), TextAlign::kLeft, false);
              },
              header});
 }
@@ -218,17 +218,22 @@ void CDaysReport::AddMoreNutrients() {
                  for (std::size_t k = i; k < lines.size(); k += half) {
                      const int left = m_m.left + (k < half ? 0 : columnWidth);
                      const CMoreNutrientLine& line = lines[k];
-                     c.DrawText({left, top, left + columnWidth * 9 / 20, top + h}, line.label,
+                     c.DrawText({left, top, left + columnWidth * 2 / 5, top + h}, line.label,
                                 TextAlign::kLeft, false);
-                     c.DrawText({left, top, left + columnWidth * 13 / 20, top + h}, line.amount,
+                     c.DrawText({left, top, left + columnWidth * 3 / 5, top + h}, line.amount,
                                 TextAlign::kRight, false);
-                     c.SelectFont(Styled(m_font.weight, true));
-                     c.DrawText({left + columnWidth * 27 / 40, top, left + columnWidth, top + h}, line.note,
-                                TextAlign::kLeft, false);
+                     CReportFont note = Styled(m_font.weight, true);
+                     note.height = m_font.height * 4 / 5;
+                     c.SelectFont(note);
+                     c.DrawText({left + columnWidth * 5 / 8, top, left + columnWidth - m_m.w, top + h},
+                                line.note, TextAlign::kLeft, false);
                      c.SelectFont(m_font);
                  }
              }});
     }
+    AddLines("Some foods unknown: the table knows the nutrient for only some of the foods eaten, so the "
+             "average counts those alone and the real intake is higher.",
+             true);
 }
 
 void CDaysReport::AddFoods() {
@@ -241,10 +246,15 @@ void CDaysReport::AddFoods() {
         if (day.state != DiaryDayState::kFood)
             continue;
         const std::string title = m_model.Cell(static_cast<int>(d), kDaysColumnDay).text;
+        const std::string total =
+            Concat({"Day total ", FormatLong(day.total[kWeight]), " g, ", FormatLong(day.total[kEnergy]), " ",
+                    LoadString(IDS_NUTRIENT_UNIT + kEnergy)});
         Add({h + h / 2,
-             [this, h, title](IReportCanvas& c, int top) {
+             [this, h, title, total](IReportCanvas& c, int top) {
                  c.SelectFont(Styled(kWeightBold, true));
                  c.DrawText({m_m.left, top + h / 2, m_m.right, top + h + h / 2}, title, TextAlign::kLeft,
+                            false);
+                 c.DrawText({m_m.left, top + h / 2, m_m.right, top + h + h / 2}, total, TextAlign::kRight,
                             false);
                  c.SelectFont(m_font);
              },
@@ -266,7 +276,8 @@ void CDaysReport::AddFoods() {
                 const CNutrientVector v = GetFoodNutrients(food);
                 const std::string text = FoodText(food);
                 const std::string weight = Concat({FormatLong(v[kWeight]), " g"});
-                const std::string energy = Concat({FormatLong(v[kEnergy]), " kcal"});
+                const std::string energy =
+                    Concat({FormatLong(v[kEnergy]), " ", LoadString(IDS_NUTRIENT_UNIT + kEnergy)});
                 Add({h, [this, h, text, weight, energy, amountRight](IReportCanvas& c, int top) {
                          c.DrawText({m_m.left + 4 * m_m.w, top, amountRight - 12 * m_m.w, top + h}, text,
                                     TextAlign::kLeft, false);

@@ -203,7 +203,7 @@ std::string CDaysReportModel::ExtremeTitle(int column) {
     return kTitles[column];
 }
 
-std::string CDaysReportModel::ExtremeCell(int nutrient, int column) const {
+std::string CDaysReportModel::ExtremeCell(int nutrient, int column, bool withWeekday) const {
     if (column == 0)
         return LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(nutrient));
     const CDiaryExtremes& e = m_summary.extremes[static_cast<std::size_t>(nutrient)];
@@ -212,7 +212,9 @@ std::string CDaysReportModel::ExtremeCell(int nutrient, int column) const {
     if (!pick)
         return "-";
     const std::int32_t value = m_summary.days[*pick].total[nutrient];
-    return Concat({DayName(*pick), " (", FormatLong(value), " ",
+    const std::optional<CDiaryDate>& date = m_summary.days[*pick].source.date;
+    const std::string name = !withWeekday && date ? FormatDiaryDate(*date) : DayName(*pick);
+    return Concat({name, " (", FormatLong(value), " ",
                    LoadString(IDS_NUTRIENT_UNIT + static_cast<unsigned>(nutrient)), ")"});
 }
 

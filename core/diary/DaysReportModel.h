@@ -82,7 +82,8 @@ public:
     // (2150)"; "-" where there is none.
     static constexpr int kExtremeColumns = 5;
     static std::string ExtremeTitle(int column);
-    std::string ExtremeCell(int nutrient, int column) const;
+    // Without the weekday ("2027-01-04 (2150 Cal)") where the room is narrow.
+    std::string ExtremeCell(int nutrient, int column, bool withWeekday = true) const;
 
     // Every further nutrient, in the table's order.
     std::vector<CMoreNutrientLine> MoreNutrientLines() const;

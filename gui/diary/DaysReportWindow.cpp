@@ -44,8 +44,8 @@ CDiaryDate FromQDate(const QDate& d) {
                       std::chrono::day{static_cast<unsigned>(d.day())}};
 }
 
-constexpr DiaryRangeKind kKinds[] = {DiaryRangeKind::kThisWeek,  DiaryRangeKind::kLastWeek,
-                                     DiaryRangeKind::kThisMonth, DiaryRangeKind::kLast7Days,
+constexpr DiaryRangeKind kKinds[] = {DiaryRangeKind::kThisWeek,   DiaryRangeKind::kLastWeek,
+                                     DiaryRangeKind::kThisMonth,  DiaryRangeKind::kLast7Days,
                                      DiaryRangeKind::kLast14Days, DiaryRangeKind::kLast30Days};
 
 QTableWidgetItem* Item(const std::string& text) {
@@ -105,7 +105,8 @@ QVariant CDaysTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     const std::string unit = CDaysReportModel::ColumnUnit(section);
-    return Qs(CDaysReportModel::ColumnTitle(section)) + (unit.empty() ? QString() : QStringLiteral("\n") + Qs(unit));
+    return Qs(CDaysReportModel::ColumnTitle(section)) +
+           (unit.empty() ? QString() : QStringLiteral("\n") + Qs(unit));
 }
 
 void CDaysTableModel::Reset() {
@@ -130,8 +131,8 @@ void CDaysChartWidget::paintEvent(QPaintEvent*) {
     font.height = -std::max(8, QFontMetrics(this->font()).ascent());
     canvas.SelectFont(font);
     if (m_model.Summary().foodDays == 0) {
-        canvas.DrawText({0, height() / 2, width(), height()}, "No day with food in this range.", TextAlign::kCentre,
-                        false);
+        canvas.DrawText({0, height() / 2, width(), height()}, "No day with food in this range.",
+                        TextAlign::kCentre, false);
         return;
     }
     const int h = canvas.CharHeight();
@@ -142,7 +143,8 @@ void CDaysChartWidget::paintEvent(QPaintEvent*) {
 
 CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path diaryFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_model(std::make_unique<CDaysReportModel>(std::move(diaryFolder), ReadGoals(context.Settings()), LocalToday())) {
+      m_model(std::make_unique<CDaysReportModel>(std::move(diaryFolder), ReadGoals(context.Settings()),
+                                                 LocalToday())) {
     setObjectName(QStringLiteral("daysReportWindow"));
     setWindowTitle(QStringLiteral("Days Report"));
     resize(1100, 760);
@@ -151,8 +153,9 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     m_range = new QComboBox(this);
     m_range->setObjectName(QStringLiteral("daysRange"));
     m_range->addItems({QStringLiteral("This week"), QStringLiteral("Last week"), QStringLiteral("This month"),
-                       QStringLiteral("Last 7 days"), QStringLiteral("Last 14 days"), QStringLiteral("Last 30 days"),
-                       QStringLiteral("From a date to a date"), QStringLiteral("Chosen diet files")});
+                       QStringLiteral("Last 7 days"), QStringLiteral("Last 14 days"),
+                       QStringLiteral("Last 30 days"), QStringLiteral("From a date to a date"),
+                       QStringLiteral("Chosen diet files")});
     rangeLabel->setBuddy(m_range);
     auto* fromLabel = new QLabel(QStringLiteral("Fro&m:"), this);
     m_from = new QDateEdit(this);
@@ -261,7 +264,8 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     connect(files, &QPushButton::clicked, this, [this] { Choose(kFiles); });
     connect(print, &QPushButton::clicked, this, &CDaysReportWindow::Print);
     connect(pdf, &QPushButton::clicked, this, &CDaysReportWindow::ExportPdf);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage(QString::fromLatin1(HELP_DAYS_REPORT_PAGE)); });
+    connect(help, &QPushButton::clicked, this,
+            [] { OpenHelpPage(QString::fromLatin1(HELP_DAYS_REPORT_PAGE)); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     ShowDays();
 }
@@ -383,14 +387,16 @@ void CDaysReportWindow::Print() {
 
 void CDaysReportWindow::ExportPdf() {
     const std::optional<CDiaryRange>& range = m_model->Range();
-    const std::string name = range ? Concat({"days-", FormatDiaryDate(range->from), "-to-",
-                                             FormatDiaryDate(range->to), ".pdf"})
-                                   : std::string("days-report.pdf");
+    const std::string name =
+        range ? Concat({"days-", FormatDiaryDate(range->from), "-to-", FormatDiaryDate(range->to), ".pdf"})
+              : std::string("days-report.pdf");
     const QString suggested = QDir(PathFromBytes(m_context.WorkingDirectory().string())).filePath(Qs(name));
     const bool withFoods = m_withFoods->isChecked();
-    RunPdfExport(this, suggested, QStringLiteral("Days Report"), [this, withFoods](QPagedPaintDevice& device) {
-        return PaintDaysReport(device, m_context.Printing(), m_context.Settings(), *m_model, withFoods) > 0;
-    });
+    RunPdfExport(this, suggested, QStringLiteral("Days Report"),
+                 [this, withFoods](QPagedPaintDevice& device) {
+                     return PaintDaysReport(device, m_context.Printing(), m_context.Settings(), *m_model,
+                                            withFoods) > 0;
+                 });
 }
 
 void CDaysReportWindow::keyPressEvent(QKeyEvent* event) {
@@ -405,7 +411,8 @@ void CDaysReportWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-CDaysReportWindow* OpenDaysReport(CAppContext& context, const std::filesystem::path& diaryFolder, QWidget* parent) {
+CDaysReportWindow* OpenDaysReport(CAppContext& context, const std::filesystem::path& diaryFolder,
+                                  QWidget* parent) {
     if (parent)
         if (auto* open = parent->findChild<CDaysReportWindow*>(QStringLiteral("daysReportWindow"),
                                                                Qt::FindDirectChildrenOnly)) {

@@ -94,6 +94,7 @@ private:
 };
 
 // Tools "Days &Report ...": opens the window over the diary folder (or brings it forward).
-CDaysReportWindow* OpenDaysReport(CAppContext& context, const std::filesystem::path& diaryFolder, QWidget* parent);
+CDaysReportWindow* OpenDaysReport(CAppContext& context, const std::filesystem::path& diaryFolder,
+                                  QWidget* parent);
 
 } // namespace zel

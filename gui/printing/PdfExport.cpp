@@ -25,12 +25,13 @@ constexpr int kPdfDpi = 1200;
 
 QPageSize LocalPaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                       : QPageSize(QPageSize::A4);
+                                                                      : QPageSize(QPageSize::A4);
 }
 
 } // namespace
 
-QString ExportPdf(const QString& path, const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint) {
+QString ExportPdf(const QString& path, const QString& title,
+                  const std::function<bool(QPagedPaintDevice&)>& paint) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -44,7 +45,8 @@ QString ExportPdf(const QString& path, const QString& title, const std::function
     }
     try {
         const QByteArray& bytes = buffer.data();
-        WriteFileAtomic(PathToBytes(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        WriteFileAtomic(PathToBytes(path),
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const FileError& error) {
         return QString::fromStdString(error.what());
     }
@@ -53,7 +55,8 @@ QString ExportPdf(const QString& path, const QString& title, const std::function
 
 QString RunPdfExport(QWidget* parent, const QString& suggestedName, const QString& title,
                      const std::function<bool(QPagedPaintDevice&)>& paint) {
-    QFileDialog dialog(parent, QStringLiteral("Export as PDF"), suggestedName, QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(parent, QStringLiteral("Export as PDF"), suggestedName,
+                       QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("pdfExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

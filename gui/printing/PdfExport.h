@@ -13,7 +13,8 @@ namespace zel {
 
 // Paints the pages with `paint` (false when it could not) and writes them to path; the reason
 // for a failure, empty on success.
-QString ExportPdf(const QString& path, const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint);
+QString ExportPdf(const QString& path, const QString& title,
+                  const std::function<bool(QPagedPaintDevice&)>& paint);
 
 // File "Export as PDF...": the save dialog for a PDF named after suggestedName, then the export;
 // a failure is shown to the user. The path written, empty when cancelled or failed.

@@ -36,8 +36,8 @@ int PdfPages(const QString& path) {
     const QByteArray pdf = file.readAll();
     if (!pdf.startsWith("%PDF-"))
         return -1;
-    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>") +
-                            pdf.count("/Type /Page "));
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page>") + pdf.count("/Type /Page "));
 }
 
 // Saves into the export dialog's folder under the given name.
@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(table->model()->index(6, kDaysColumnWeight).data().toString(), QStringLiteral("damaged"));
         auto* message = window->findChild<QLabel*>(QStringLiteral("daysDamaged"));
         QVERIFY(!message->isHidden());
-        QVERIFY2(message->text().contains(Q(DiaryFilePath(diary, week.to).filename())), qPrintable(message->text()));
+        QVERIFY2(message->text().contains(Q(DiaryFilePath(diary, week.to).filename())),
+                 qPrintable(message->text()));
 
         // A second use of the command brings the same window forward.
         f.frame->RunCommand(ID_DAYS_REPORT);
@@ -121,7 +122,8 @@ private slots:
         // A folder that is not there: the reason, and no file.
         const QString nowhere = f.FilePath("no/such/folder/x.pdf");
         QVERIFY(!ExportPdf(nowhere, QString(), [&](QPagedPaintDevice& device) {
-                     return PaintDaysReport(device, f.context->Printing(), f.Settings(), window.Model(), false) > 0;
+                     return PaintDaysReport(device, f.context->Printing(), f.Settings(), window.Model(),
+                                            false) > 0;
                  }).isEmpty());
         QVERIFY(!QFile::exists(nowhere));
 
