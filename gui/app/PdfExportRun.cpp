@@ -66,12 +66,15 @@ int RunPdfExport(const CProgramOptions& options) {
         const QString path = AbsoluteFilePath(PathFromBytes(options.rest.front()));
         const CReportJob job{day, path, goals.FatWarningPercent};
         return Written(ExportPdf(output, QStringLiteral("Nutrient analysis of diet"),
-                                 [&](QPagedPaintDevice& device) { return PaintReport(device, setup, settings, job) > 0; }),
+                                 [&](QPagedPaintDevice& device) {
+                                     return PaintReport(device, setup, settings, job) > 0;
+                                 }),
                        options.output);
     }
 
-    const std::filesystem::path folder =
-        options.diary.empty() || options.diary == "-" ? ResolveDiaryFolder() : std::filesystem::path(options.diary);
+    const std::filesystem::path folder = options.diary.empty() || options.diary == "-"
+                                             ? ResolveDiaryFolder()
+                                             : std::filesystem::path(options.diary);
     CDaysReportModel model(folder, goals, LocalToday());
     if (!options.diary.empty()) {
         const auto from = ParseDiaryDate(options.from);
@@ -84,12 +87,12 @@ int RunPdfExport(const CProgramOptions& options) {
         model.ChooseFiles(std::move(files));
     }
     model.Read();
-    const int status = Written(ExportPdf(output, QStringLiteral("Days Report"),
-                                         [&](QPagedPaintDevice& device) {
-                                             return PaintDaysReport(device, setup, settings, model,
-                                                                    options.withFoods) > 0;
-                                         }),
-                               options.output);
+    const int status =
+        Written(ExportPdf(output, QStringLiteral("Days Report"),
+                          [&](QPagedPaintDevice& device) {
+                              return PaintDaysReport(device, setup, settings, model, options.withFoods) > 0;
+                          }),
+                options.output);
     if (status != 0)
         return status;
     // The PDF shows every other day; the damaged ones are named as zel-cli names them.
