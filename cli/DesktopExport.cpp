@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -50,8 +50,9 @@ std::optional<std::filesystem::path> FindDesktopProgram() {
 int RunDesktopExport(const std::vector<std::string>& arguments, const std::string& output) {
     const std::optional<std::filesystem::path> zel = FindDesktopProgram();
     if (!zel)
-        return FileFailure(Concat({output, ": the PDF is drawn by the desktop program zel, which is neither beside "
-                                           "zel-cli, in its build tree nor on the PATH"}));
+        return FileFailure(
+            Concat({output, ": the PDF is drawn by the desktop program zel, which is neither beside "
+                            "zel-cli, in its build tree nor on the PATH"}));
     std::vector<std::string> words = {zel->string(), "--export-pdf"};
     if (!DataFolder().empty())
         words.push_back(Concat({"--data-dir=", DataFolder().string()}));
@@ -80,8 +81,9 @@ int RunDesktopExport(const std::vector<std::string>& arguments, const std::strin
             return FileFailure(Concat({zel->string(), ": lost (", std::strerror(errno), ")"}));
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return kExitOk;
-    const std::string how = WIFEXITED(status) ? Concat({"ended with status ", std::to_string(WEXITSTATUS(status))})
-                                              : std::string("was stopped by a signal");
+    const std::string how = WIFEXITED(status)
+                                ? Concat({"ended with status ", std::to_string(WEXITSTATUS(status))})
+                                : std::string("was stopped by a signal");
     return FileFailure(Concat({output, ": zel ", how}));
 }
 

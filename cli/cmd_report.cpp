@@ -28,8 +28,9 @@ const CCliRegistration kReport{
          auto o = std::make_shared<ReportOptions>();
          app.add_option("FILE", o->file, "the diet file")->required();
          app.add_option("-o", o->output, "the PDF to write")->required()->type_name("OUT.pdf");
-         app.add_option("--settings", o->settings,
-                        "the settings to read the printer font and columns from (default: the user's ZEL.INI)")
+         app.add_option(
+                "--settings", o->settings,
+                "the settings to read the printer font and columns from (default: the user's ZEL.INI)")
              ->type_name("FILE");
          return [o] {
              std::vector<std::string> args = {"-o", o->output};

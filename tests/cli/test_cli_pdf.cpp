@@ -23,7 +23,7 @@ struct Outcome {
 };
 
 Outcome RunIn(const std::filesystem::path& dir, const std::string& env, const std::filesystem::path& cli,
-          const std::vector<std::string>& args) {
+              const std::vector<std::string>& args) {
     std::string command = "cd " + ShellQuote(dir.string()) + " && " + env + " " + ShellQuote(cli.string());
     for (const auto& a : args)
         command += " " + ShellQuote(a);
@@ -55,7 +55,8 @@ int Pages(const std::filesystem::path& pdf) {
     }
     const std::string bytes = Read(pdf);
     int pages = 0;
-    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+         at = bytes.find("/Type /Page", at + 1))
         if (bytes.compare(at, 12, "/Type /Pages") != 0)
             ++pages;
     return pages;
@@ -110,8 +111,9 @@ TEST(CliPdfAlone, WithoutTheDesktopProgramTheMessageSaysSoWithStatusTwo) {
           std::vector<std::string>{"summary", "example.qd", "-o", "out.pdf"}}) {
         Outcome run = RunIn(dir.Path(), "PATH=/nonexistent", dir / "zel-cli", args);
         EXPECT_EQ(run.status, 2) << run.out;
-        EXPECT_EQ(run.out, "zel-cli: out.pdf: the PDF is drawn by the desktop program zel, which is neither beside "
-                           "zel-cli, in its build tree nor on the PATH\n");
+        EXPECT_EQ(run.out,
+                  "zel-cli: out.pdf: the PDF is drawn by the desktop program zel, which is neither beside "
+                  "zel-cli, in its build tree nor on the PATH\n");
         EXPECT_FALSE(std::filesystem::exists(dir / "out.pdf"));
     }
 }
