@@ -68,12 +68,17 @@ void CDaysReport::AddHeading(const std::string& text) {
 
 void CDaysReport::AddLines(const std::string& text, bool italic) {
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        Add({m_m.h, [this, line, italic](IReportCanvas& c, int top) {
+    for (std::string line; std::getline(lines, line);) {
+        // Measured as it is drawn: a long line wraps within the margins.
+        m_measure->SelectFont(Styled(m_font.weight, italic));
+        const int height = std::max(m_m.h, m_measure->WrappedHeight(line, m_m.right - m_m.left));
+        m_measure->SelectFont(m_font);
+        Add({height, [this, line, italic, height](IReportCanvas& c, int top) {
                  c.SelectFont(Styled(m_font.weight, italic));
-                 c.DrawText({m_m.left, top, m_m.right, top + m_m.h}, line, TextAlign::kLeft, false);
+                 c.DrawText({m_m.left, top, m_m.right, top + height}, line, TextAlign::kLeft, true);
                  c.SelectFont(m_font);
              }});
+    }
 }
 
 void CDaysReport::AddDayTable() {
@@ -181,7 +186,7 @@ void CDaysReport::AddServingsTable() {
 void CDaysReport::AddExtremes() {
     const int h = m_m.h;
     AddHeading("Highest, lowest, best and worst days");
-    const int first = 13 * m_m.w;
+    const int first = 16 * m_m.w;
     const int width = (m_m.right - m_m.left - first) / (CDaysReportModel::kExtremeColumns - 1);
     auto leftOf = [this, first, width](int col) {
         return col == 0 ? m_m.left : m_m.left + first + (col - 1) * width;
@@ -200,7 +205,7 @@ void CDaysReport::AddExtremes() {
              [this, h, n, leftOf](IReportCanvas& c, int top) {
                  for (int col = 0; col < CDaysReportModel::kExtremeColumns; ++col)
                      c.DrawText({leftOf(col), top, leftOf(col + 1), top + h},
-                                m_model.ExtremeCell(n, col, false), TextAlign::kLeft, false);
+                                m_model.ExtremeCell(n, col, true), TextAlign::kLeft, false);
              },
              header});
 }
@@ -290,8 +295,9 @@ void CDaysReport::AddFoods() {
     }
 }
 
-void CDaysReport::Build() {
+void CDaysReport::Build(IReportCanvas& canvas) {
     m_built = true;
+    m_measure = &canvas;
     const int h = m_m.h;
     AddDayTable();
     // The chart takes most of a page; drawn on a page of its own when the table left too little.
@@ -315,6 +321,7 @@ void CDaysReport::Build() {
                         TextAlign::kLeft, false);
              c.SelectFont(m_font);
          }});
+    m_measure = nullptr;
 }
 
 int CDaysReport::Heading(IReportCanvas& canvas) const {
@@ -354,7 +361,7 @@ void CDaysReport::PrintPage(IReportCanvas& canvas) {
     ++m_pages;
     const int bodyTop = Heading(canvas);
     if (!m_built)
-        Build();
+        Build(canvas);
 
     int top = bodyTop;
     bool drawn = false;
@@ -366,9 +373,9 @@ void CDaysReport::PrintPage(IReportCanvas& canvas) {
     while (m_next < m_items.size()) {
         const Item& item = m_items[m_next];
         int need = item.height;
-        // A heading goes to the next page with what it heads.
-        if (item.keepWithNext && m_next + 1 < m_items.size())
-            need += m_items[m_next + 1].height;
+        // A heading goes on with what it heads, through a table's column titles to its first row.
+        for (std::size_t k = m_next; m_items[k].keepWithNext && k + 1 < m_items.size(); ++k)
+            need += m_items[k + 1].height;
         if (drawn && top + need > m_m.bottom)
             break;
         item.draw(canvas, top);

@@ -42,7 +42,7 @@ private:
         int top = 0;
         int bottom = 0;
     };
-    void Build();
+    void Build(IReportCanvas& canvas);
     void AddDayTable();
     void AddServingsTable();
     void AddExtremes();
@@ -59,6 +59,7 @@ private:
     bool m_withFoods;
     bool m_built = false;
     Measures m_m;
+    IReportCanvas* m_measure = nullptr; // while the parts are laid out
     std::vector<Item> m_items;
     std::size_t m_next = 0;
     int m_pages = 0;

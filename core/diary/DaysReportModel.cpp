@@ -203,9 +203,12 @@ std::string CDaysReportModel::ExtremeTitle(int column) {
     return kTitles[column];
 }
 
-std::string CDaysReportModel::ExtremeCell(int nutrient, int column, bool withWeekday) const {
-    if (column == 0)
-        return LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(nutrient));
+std::string CDaysReportModel::ExtremeCell(int nutrient, int column, bool compact) const {
+    const std::string unit = LoadString(IDS_NUTRIENT_UNIT + static_cast<unsigned>(nutrient));
+    if (column == 0) {
+        const std::string name = LoadString(IDS_NUTRIENT_NAME + static_cast<unsigned>(nutrient));
+        return compact ? Concat({name, " (", unit, ")"}) : name;
+    }
     const CDiaryExtremes& e = m_summary.extremes[static_cast<std::size_t>(nutrient)];
     const std::optional<std::size_t> picks[4] = {e.highest, e.lowest, e.best, e.worst};
     const std::optional<std::size_t>& pick = picks[column - 1];
@@ -213,9 +216,9 @@ std::string CDaysReportModel::ExtremeCell(int nutrient, int column, bool withWee
         return "-";
     const std::int32_t value = m_summary.days[*pick].total[nutrient];
     const std::optional<CDiaryDate>& date = m_summary.days[*pick].source.date;
-    const std::string name = !withWeekday && date ? FormatDiaryDate(*date) : DayName(*pick);
-    return Concat({name, " (", FormatLong(value), " ",
-                   LoadString(IDS_NUTRIENT_UNIT + static_cast<unsigned>(nutrient)), ")"});
+    if (compact)
+        return Concat({date ? FormatDiaryDate(*date) : DayName(*pick), " (", FormatLong(value), ")"});
+    return Concat({DayName(*pick), " (", FormatLong(value), " ", unit, ")"});
 }
 
 std::vector<CMoreNutrientLine> CDaysReportModel::MoreNutrientLines() const {

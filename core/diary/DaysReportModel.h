@@ -82,8 +82,9 @@ public:
     // (2150)"; "-" where there is none.
     static constexpr int kExtremeColumns = 5;
     static std::string ExtremeTitle(int column);
-    // Without the weekday ("2027-01-04 (2150 Cal)") where the room is narrow.
-    std::string ExtremeCell(int nutrient, int column, bool withWeekday = true) const;
+    // Compact where the room is narrow: the unit with the nutrient ("Energy (Cal)"), the days
+    // without weekday or unit ("2027-01-04 (2150)").
+    std::string ExtremeCell(int nutrient, int column, bool compact = false) const;
 
     // Every further nutrient, in the table's order.
     std::vector<CMoreNutrientLine> MoreNutrientLines() const;

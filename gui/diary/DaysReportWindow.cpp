@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zel {
@@ -147,7 +148,7 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
                                                  LocalToday())) {
     setObjectName(QStringLiteral("daysReportWindow"));
     setWindowTitle(QStringLiteral("Days Report"));
-    resize(1100, 760);
+    resize(1180, 900);
 
     auto* rangeLabel = new QLabel(QStringLiteral("&Range:"), this);
     m_range = new QComboBox(this);
@@ -223,8 +224,9 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_days);
     splitter->addWidget(tabs);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 4);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({330, 420});
 
     m_withFoods = new QCheckBox(QStringLiteral("Print each day's &foods"), this);
     m_withFoods->setObjectName(QStringLiteral("daysWithFoods"));
@@ -255,9 +257,14 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     setTabOrder(files, m_days);
 
     connect(m_range, &QComboBox::activated, this, [this](int index) { Choose(index); });
-    auto datesChanged = [this] {
+    // Typing a date changes it digit by digit: the days are read once the typing rests.
+    auto* dateRest = new QTimer(this);
+    dateRest->setSingleShot(true);
+    dateRest->setInterval(400);
+    connect(dateRest, &QTimer::timeout, this, [this] { ChooseDates(m_from->date(), m_to->date()); });
+    auto datesChanged = [this, dateRest] {
         if (!m_updating)
-            ChooseDates(m_from->date(), m_to->date());
+            dateRest->start();
     };
     connect(m_from, &QDateEdit::dateChanged, this, datesChanged);
     connect(m_to, &QDateEdit::dateChanged, this, datesChanged);
