@@ -73,7 +73,7 @@ int RunPdfExport(const CProgramOptions& options) {
     }
 
     const std::filesystem::path folder = options.diary.empty() || options.diary == "-"
-                                             ? ResolveDiaryFolder()
+                                             ? ResolveDiaryFolder(settings)
                                              : std::filesystem::path(options.diary);
     CDaysReportModel model(folder, goals, LocalToday());
     if (!options.diary.empty()) {

@@ -9,6 +9,7 @@ inline constexpr const char* HELP_INDEX_PAGE = "index.html";
 inline constexpr const char* HELP_USING_PAGE = "using-help.html";
 inline constexpr const char* HELP_DIET_WINDOW_PAGE = "diet-window.html";
 inline constexpr const char* HELP_DAYS_REPORT_PAGE = "days-report.html";
+inline constexpr const char* HELP_DIARY_PAGE = "diary.html";
 
 // The folder of the installed pages (share/velmora/help beside the program), else the pages of
 // the source tree the program was built from; empty when neither exists.

@@ -1,4 +1,4 @@
-// The Days Report window over a diary folder: the command opens it on this week, a damaged day
+// The Days Report window over the diary folder: the command opens it on this week, a damaged day
 // is named and the others shown, dates and diet files choose the days; its pages and the day's
 // analysis go to PDF files through the export dialog.
 #include "FrameTestSupport.h"
@@ -57,10 +57,9 @@ class TestDaysReport : public QObject {
 private slots:
     void commandOpensThisWeekWithDamagedDaysNamed() {
         test::FrameFixture f;
-        const std::filesystem::path data = f.dir / "data";
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
-        const std::filesystem::path diary = data / "velmora" / "diary";
+        const std::filesystem::path diary = f.dir / "diary";
         std::filesystem::create_directories(diary);
+        f.context->SetDiaryFolder(diary);
         const CDiaryRange week = DiaryRangeOf(DiaryRangeKind::kThisWeek, LocalToday());
         CDay day;
         day.Meal(kBreakfast).push_back({kSkimMilk, 245});
@@ -93,7 +92,6 @@ private slots:
         QCOMPARE(window->Model().RowCount(), 2);
         QCOMPARE(window->Model().RangeText(), std::string("1 diet file"));
         window->close();
-        qunsetenv("XDG_DATA_HOME");
     }
 
     void daysReportAndDayAnalysisExportAsPdf() {
