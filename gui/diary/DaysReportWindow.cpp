@@ -4,6 +4,7 @@
 #include "core/common/Text.h"
 #include "core/diary/DaysChart.h"
 #include "gui/common/FilePath.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/QtText.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/printing/PainterCanvas.h"
@@ -148,6 +149,7 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
                                                  LocalToday())) {
     setObjectName(QStringLiteral("daysReportWindow"));
     setWindowTitle(QStringLiteral("Days Report"));
+    SetHelpPage(*this, HELP_DAYS_REPORT_PAGE);
     resize(1180, 900);
 
     auto* rangeLabel = new QLabel(QStringLiteral("&Range:"), this);
@@ -272,7 +274,7 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     connect(print, &QPushButton::clicked, this, &CDaysReportWindow::Print);
     connect(pdf, &QPushButton::clicked, this, &CDaysReportWindow::ExportPdf);
     connect(help, &QPushButton::clicked, this,
-            [] { OpenHelpPage(QString::fromLatin1(HELP_DAYS_REPORT_PAGE)); });
+            [this] { RequestHelp(QString::fromLatin1(HELP_DAYS_REPORT_PAGE), this); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     ShowDays();
 }
@@ -408,7 +410,7 @@ void CDaysReportWindow::ExportPdf() {
 
 void CDaysReportWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        OpenHelpPage(QString::fromLatin1(HELP_DAYS_REPORT_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_DAYS_REPORT_PAGE), this);
         return;
     }
     if (event->key() == Qt::Key_Escape) {
