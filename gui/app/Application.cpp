@@ -9,6 +9,7 @@
 #include "gui/app/CommandLine.h"
 #include "gui/app/FirstPaint.h"
 #include "gui/app/MainFrame.h"
+#include "gui/app/PdfExportRun.h"
 #include "gui/app/ProgramOptions.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/app/Screenshots.h"
@@ -81,6 +82,9 @@ int RunApplication(int argc, char** argv) {
         return *status;
     if (!early.screenshotDir.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An export shows nothing, so it needs no display whatever the session has.
+    if (early.exportPdf)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // Qt takes its own options out of argv; what remains is ours, as bytes.
     QApplication app(argc, argv);
@@ -93,6 +97,8 @@ int RunApplication(int argc, char** argv) {
         return *status;
     if (!options.screenshotDir.empty())
         return RunScreenshots(QString::fromLocal8Bit(options.screenshotDir));
+    if (options.exportPdf)
+        return RunPdfExport(options);
 
     std::filesystem::path dataFolder;
     try {

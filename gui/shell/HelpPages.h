@@ -16,6 +16,7 @@ inline constexpr const char* HELP_INDEX_PAGE = "index.html";
 inline constexpr const char* HELP_USING_PAGE = "using-help.html";
 inline constexpr const char* HELP_SEARCH_PAGE = "search.html";
 inline constexpr const char* HELP_DIET_WINDOW_PAGE = "diet-window.html";
+inline constexpr const char* HELP_DAYS_REPORT_PAGE = "days-report.html";
 inline constexpr const char* HELP_MOUSE_OPTION_PAGE = "diet-window.html#mouse-option";
 inline constexpr const char* HELP_SCREEN_COLOUR_PAGE = "diet-window.html#colour";
 inline constexpr const char* HELP_OPEN_SAVE_PAGE = "getting-started.html#days";

@@ -128,6 +128,8 @@ private:
     void UpdateFatPictures();
     void SetFocusTo(ViewFocus focus);
     void ChooseScreenColour();
+    // File "Export as PDF...": the printed analysis of the day as a PDF beside the day's file.
+    void ExportReportPdf();
     void ShowFoodGraphs();
     void ShowFoodGroups();
     void GenerateMenu();

@@ -20,7 +20,7 @@ constexpr std::uint16_t kPersonal = 700;
 constexpr CReportPage kLetter = {850, 1100, 100, 100};
 
 struct Op {
-    char kind; // 't' text, 'a' text at, 'b' bar, 'r' rule
+    char kind; // 't' text, 'a' text at, 'b' bar, 'r' rule, 'f' coloured rectangle, 'l' line
     std::string text;
     CReportRect box;
     CReportFont font;
@@ -52,6 +52,10 @@ public:
     }
     void FillBar(const CReportRect& bar) override { ops.push_back({'b', "", bar, m_font}); }
     void Rule(int left, int right, int y) override { ops.push_back({'r', "", {left, y, right, y}, m_font}); }
+    void FillRect(const CReportRect& rect, std::uint32_t) override { ops.push_back({'f', "", rect, m_font}); }
+    void Line(int x1, int y1, int x2, int y2, std::uint32_t, int) override {
+        ops.push_back({'l', "", {x1, y1, x2, y2}, m_font});
+    }
 
     std::vector<Op> ops;
 
