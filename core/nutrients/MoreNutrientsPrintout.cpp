@@ -129,6 +129,13 @@ void CMoreNutrientsPrintout::PrintPage(IReportCanvas& canvas) {
                 height = std::max(height, canvas.WrappedHeight(cells[c], columns.right[c] - columns.left[c]));
         if (drawn && top + height > bottom)
             return;
+        // The percent stands over a bar of its class's colour, as long as the percent (full at 100).
+        if (row.percent && row.intakeClass) {
+            const int width = columns.right[kPercent] - columns.left[kPercent];
+            const int length = static_cast<int>(width * std::clamp(*row.percent / 100, 0.0, 1.0));
+            canvas.FillRect({columns.left[kPercent], top, columns.left[kPercent] + length, top + h},
+                            IntakeClassRgb(*row.intakeClass));
+        }
         for (std::size_t c = 0; c < cells.size(); ++c)
             canvas.DrawText({columns.left[c], top, columns.right[c], bottom}, cells[c], AlignOf(c), Wraps(c));
         top += height + h / 10;

@@ -24,6 +24,7 @@ struct Op {
     std::string text;
     CReportRect box;
     CReportFont font;
+    std::uint32_t rgb = 0;
     bool operator==(const Op&) const = default;
 };
 
@@ -52,7 +53,9 @@ public:
     }
     void FillBar(const CReportRect& bar) override { ops.push_back({'b', "", bar, m_font}); }
     void Rule(int left, int right, int y) override { ops.push_back({'r', "", {left, y, right, y}, m_font}); }
-    void FillRect(const CReportRect& rect, std::uint32_t) override { ops.push_back({'f', "", rect, m_font}); }
+    void FillRect(const CReportRect& rect, std::uint32_t rgb) override {
+        ops.push_back({'f', "", rect, m_font, rgb});
+    }
     void Line(int x1, int y1, int x2, int y2, std::uint32_t, int) override {
         ops.push_back({'l', "", {x1, y1, x2, y2}, m_font});
     }
@@ -130,6 +133,12 @@ TEST(MoreNutrientsPrintout, ThePageFollowsTheReportWithTheDaysTotals) {
     ASSERT_NE(iron, page.end());
     const std::vector<std::string> row = {"Iron",  "2.69",          "mg", "18 RDA, max 45 UL", "15 %",
                                           "below", "2 of 3 entries"};
+    // Below the reference: a yellow bar 15 % of the percent column long, on the row's line.
+    const Op& bar = iron[-1];
+    EXPECT_EQ(bar.kind, 'f');
+    EXPECT_EQ(bar.rgb, IntakeClassRgb(IntakeClass::kBelow));
+    EXPECT_EQ(bar.box.top, iron->box.top);
+    EXPECT_GT(bar.box.right, bar.box.left);
     for (std::size_t i = 0; i < row.size(); ++i) {
         EXPECT_EQ(iron[static_cast<std::ptrdiff_t>(i)].text, row[i]);
         EXPECT_EQ(iron[static_cast<std::ptrdiff_t>(i)].box.top, iron->box.top) << row[i];
