@@ -10,8 +10,8 @@ namespace {
 
 // What a user types, one keystroke at a time, looking for two foods.
 constexpr std::array<const char*, 16> kKeystrokes = {
-    "c", "ch", "chi", "chic", "chick", "chicke", "chicken", "chicken ", "chicken r", "chicken ro", "chicken roa",
-    "s", "sa", "sal", "salm", "salmon",
+    "c",         "ch",         "chi",         "chic", "chick", "chicke", "chicken", "chicken ",
+    "chicken r", "chicken ro", "chicken roa", "s",    "sa",    "sal",    "salm",    "salmon",
 };
 
 void BM_CatalogueKeystroke(benchmark::State& state) {

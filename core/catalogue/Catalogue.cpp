@@ -13,17 +13,50 @@ namespace zel {
 namespace {
 
 constexpr std::array<std::string_view, CATALOGUE_VALUE_COUNT> kKeys = {
-    "energy_kcal",   "protein_g",           "carbohydrate_g",   "fat_g",
-    "fiber_g",       "sugars_g",            "starch_g",         "saturated_g",
-    "monounsaturated_g", "polyunsaturated_g", "trans_g",        "omega3_g",
-    "omega6_g",      "cholesterol_mg",      "sodium_mg",        "potassium_mg",
-    "calcium_mg",    "iron_mg",             "magnesium_mg",     "phosphorus_mg",
-    "zinc_mg",       "copper_mg",           "manganese_mg",     "selenium_ug",
-    "vitamin_a_iu",  "retinol_ug",          "beta_carotene_ug", "alpha_carotene_ug",
-    "beta_cryptoxanthin_ug", "vitamin_c_mg", "vitamin_d_iu",    "vitamin_e_mg",
-    "vitamin_k_ug",  "thiamin_mg",          "riboflavin_mg",    "niacin_mg",
-    "pantothenic_acid_mg", "vitamin_b6_mg", "folate_ug",        "vitamin_b12_ug",
-    "choline_mg",    "caffeine_mg",         "alcohol_g",        "water_g",
+    "energy_kcal",
+    "protein_g",
+    "carbohydrate_g",
+    "fat_g",
+    "fiber_g",
+    "sugars_g",
+    "starch_g",
+    "saturated_g",
+    "monounsaturated_g",
+    "polyunsaturated_g",
+    "trans_g",
+    "omega3_g",
+    "omega6_g",
+    "cholesterol_mg",
+    "sodium_mg",
+    "potassium_mg",
+    "calcium_mg",
+    "iron_mg",
+    "magnesium_mg",
+    "phosphorus_mg",
+    "zinc_mg",
+    "copper_mg",
+    "manganese_mg",
+    "selenium_ug",
+    "vitamin_a_iu",
+    "retinol_ug",
+    "beta_carotene_ug",
+    "alpha_carotene_ug",
+    "beta_cryptoxanthin_ug",
+    "vitamin_c_mg",
+    "vitamin_d_iu",
+    "vitamin_e_mg",
+    "vitamin_k_ug",
+    "thiamin_mg",
+    "riboflavin_mg",
+    "niacin_mg",
+    "pantothenic_acid_mg",
+    "vitamin_b6_mg",
+    "folate_ug",
+    "vitamin_b12_ug",
+    "choline_mg",
+    "caffeine_mg",
+    "alcohol_g",
+    "water_g",
 };
 
 // A value SR24 prints is a plain decimal; nothing in it reaches a million per 100 g.
@@ -34,7 +67,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         std::size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        cells.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos)
             return cells;
         start = tab + 1;
@@ -113,7 +147,8 @@ bool ParseRow(std::string_view line, CCatalogueFood& food) {
     if (cells.size() < kFixed || cells.size() > kFixed + CATALOGUE_MAX_MEASURES)
         return false;
     std::uint32_t group = 0;
-    if (!ParseNdb(cells[0], food.ndb) || cells[1].size() != 2 || !IsDigit(cells[1][0]) || !IsDigit(cells[1][1]))
+    if (!ParseNdb(cells[0], food.ndb) || cells[1].size() != 2 || !IsDigit(cells[1][0]) ||
+        !IsDigit(cells[1][1]))
         return false;
     group = static_cast<std::uint32_t>((cells[1][0] - '0') * 10 + (cells[1][1] - '0'));
     food.srGroup = static_cast<int>(group);
@@ -180,7 +215,8 @@ CCatalogue CCatalogue::Parse(std::string_view text) {
     bool header = true;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         start = end == std::string_view::npos ? text.size() : end + 1;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
@@ -195,7 +231,8 @@ CCatalogue CCatalogue::Parse(std::string_view text) {
         if (line.empty())
             continue;
         CCatalogueFood food;
-        if (!ParseRow(line, food) || (!catalogue.m_foods.empty() && food.ndb <= catalogue.m_foods.back().ndb)) {
+        if (!ParseRow(line, food) ||
+            (!catalogue.m_foods.empty() && food.ndb <= catalogue.m_foods.back().ndb)) {
             ++catalogue.m_skipped;
             continue;
         }
@@ -216,8 +253,7 @@ CCatalogue CCatalogue::Load(const std::filesystem::path& path) {
         empty.m_problem = error.what();
         return empty;
     }
-    CCatalogue catalogue =
-        Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    CCatalogue catalogue = Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!catalogue.m_problem.empty())
         catalogue.m_problem = path.string() + ": " + catalogue.m_problem;
     return catalogue;

@@ -27,10 +27,10 @@ struct CCatalogueMeasure {
 };
 
 struct CCatalogueFood {
-    std::uint32_t ndb = 0;   // 0..99999, shown as five digits
-    int srGroup = 0;         // the SR food group code, the ndb's first two digits as SR24 files it
-    std::string name;        // the SR24 description
-    std::string lowerName;   // what a search looks at
+    std::uint32_t ndb = 0; // 0..99999, shown as five digits
+    int srGroup = 0;       // the SR food group code, the ndb's first two digits as SR24 files it
+    std::string name;      // the SR24 description
+    std::string lowerName; // what a search looks at
     // Per 100 g; unknown where SR24 has no value.
     std::array<std::optional<double>, CATALOGUE_VALUE_COUNT> values{};
     // The four main values in millionths, exactly as printed (for the stored line's arithmetic).

@@ -27,7 +27,8 @@ std::string PersonalFoodLimitMessage(const CPersonalFoodFile& file) {
                                          "can keep; no food was added"});
 }
 
-CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFood& food, const CCatalogueLine& line) {
+CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFood& food,
+                                     const CCatalogueLine& line) {
     CCatalogueAddResult result;
     if (result.message = PersonalFoodLimitMessage(file); !result.message.empty())
         return result;
@@ -38,7 +39,8 @@ CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFo
     const std::string name = StoredFoodText(line.name, CATALOGUE_NAME_MAX);
     const std::string unit = StoredFoodText(line.unit, CATALOGUE_UNIT_MAX);
     if (name == DELETED_PERSONAL_NAME && unit.empty()) {
-        result.message = "\"(deleted)\" with no unit marks a deleted food; please choose another name or enter a unit";
+        result.message =
+            "\"(deleted)\" with no unit marks a deleted food; please choose another name or enter a unit";
         return result;
     }
     try {
@@ -59,7 +61,8 @@ CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFo
     try {
         AppendFoodSource(file.Path(), source);
     } catch (const FileError& error) {
-        result.warning = Concat({"The food was added, but where it came from could not be recorded: ", error.what()});
+        result.warning =
+            Concat({"The food was added, but where it came from could not be recorded: ", error.what()});
     }
     return result;
 }

@@ -25,9 +25,9 @@ struct CCatalogueLine {
 std::optional<CCatalogueLine> MakeCatalogueLine(const CCatalogueFood& food, const CCatalogueAmount& amount);
 
 struct CCatalogueAddResult {
-    std::string message;                // why nothing was added; empty when a food was added
+    std::string message;                 // why nothing was added; empty when a food was added
     std::optional<std::uint16_t> foodId; // the new food
-    std::string warning;                // the food was added but its source could not be recorded
+    std::string warning;                 // the food was added but its source could not be recorded
 };
 
 // The message that refuses an add to a file at the attribute limit, or empty.
@@ -36,7 +36,8 @@ std::string PersonalFoodLimitMessage(const CPersonalFoodFile& file);
 // Appends line's food (name, unit and group as given: they are stored through StoredFoodText and
 // the limits) and records its source. Refuses, with nothing written: a file at
 // MAX_PERSONAL_FOODS_WITH_ATTRIBUTES foods, a group outside 0..6, the "(deleted)" mark.
-CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFood& food, const CCatalogueLine& line);
+CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFood& food,
+                                     const CCatalogueLine& line);
 
 // A live personal food taken from this catalogue food at this serving weight, if there is one.
 std::optional<std::uint16_t> FindTakenCatalogueFood(const CPersonalFoodFile& file, std::uint32_t ndb,

@@ -36,7 +36,8 @@ std::string PlainMeasureLabel(std::string_view label) {
         ++end;
     std::string_view amount = label.substr(0, end);
     const std::size_t point = amount.find('.');
-    if (end == 0 || point == std::string_view::npos || point == 0 || amount.find('.', point + 1) != std::string_view::npos)
+    if (end == 0 || point == std::string_view::npos || point == 0 ||
+        amount.find('.', point + 1) != std::string_view::npos)
         return std::string(label);
     while (amount.back() == '0')
         amount.remove_suffix(1);
@@ -45,7 +46,8 @@ std::string PlainMeasureLabel(std::string_view label) {
     return std::string(amount) + std::string(label.substr(end));
 }
 
-std::optional<CCatalogueServing> MakeCatalogueServing(const CCatalogueFood& food, const CCatalogueAmount& amount) {
+std::optional<CCatalogueServing> MakeCatalogueServing(const CCatalogueFood& food,
+                                                      const CCatalogueAmount& amount) {
     CCatalogueServing serving;
     if (amount.measure) {
         if (*amount.measure >= food.measures.size())

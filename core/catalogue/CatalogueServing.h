@@ -23,10 +23,10 @@ struct CCatalogueAmount {
 };
 
 struct CCatalogueServing {
-    std::int32_t grams = 0;                  // the stored serving weight
-    std::array<std::int32_t, 5> values{};    // weight, energy, protein, carbohydrate, fat
-    std::vector<std::string_view> unknown;   // "energy", "protein", ... stored as 0
-    std::string unit;                        // "1 cup", "150 g"
+    std::int32_t grams = 0;                // the stored serving weight
+    std::array<std::int32_t, 5> values{};  // weight, energy, protein, carbohydrate, fat
+    std::vector<std::string_view> unknown; // "energy", "protein", ... stored as 0
+    std::string unit;                      // "1 cup", "150 g"
 };
 
 // Grams rounded to the nearest whole gram, halves away from zero, at least 1.
@@ -39,7 +39,8 @@ std::string PlainMeasureLabel(std::string_view label);
 
 // The serving of that amount, or nullopt when the measure does not exist or the weight is not a
 // positive number of grams up to CATALOGUE_SERVING_MAX_G.
-std::optional<CCatalogueServing> MakeCatalogueServing(const CCatalogueFood& food, const CCatalogueAmount& amount);
+std::optional<CCatalogueServing> MakeCatalogueServing(const CCatalogueFood& food,
+                                                      const CCatalogueAmount& amount);
 
 // A text as the personal food line stores it: quotes and square brackets become blanks, and a text
 // longer than limit bytes is cut at the last blank before the limit (at the limit where there is

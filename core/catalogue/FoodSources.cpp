@@ -21,7 +21,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(separator, start);
-        cells.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        cells.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos)
             return cells;
         start = at + 1;
@@ -30,7 +31,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 // Plain decimal digits, 1 to 9 of them, within [low, high].
 std::optional<std::int64_t> Number(std::string_view s, std::int64_t low, std::int64_t high) {
-    if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (s.empty() || s.size() > 9 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::int64_t v = 0;
     for (char c : s)
@@ -78,7 +80,8 @@ std::optional<CFoodSource> ParseRecord(std::string_view line) {
             std::optional<std::int64_t> grams = Number(pair[1], 1, 65535);
             if (!food || !grams)
                 return std::nullopt;
-            source.ingredients.push_back({static_cast<std::uint16_t>(*food), static_cast<std::int32_t>(*grams)});
+            source.ingredients.push_back(
+                {static_cast<std::uint16_t>(*food), static_cast<std::int32_t>(*grams)});
         }
         return source;
     }

@@ -31,9 +31,9 @@ enum class FoodSourceKind { kNone, kCatalogue, kRecipe };
 struct CFoodSource {
     std::uint16_t foodId = 0;
     FoodSourceKind kind = FoodSourceKind::kNone;
-    std::uint32_t ndb = 0;    // kCatalogue: the SR24 food
-    std::int32_t grams = 0;   // kCatalogue: the serving weight the line was made for
-    std::int32_t portions = 0; // kRecipe: the ingredients make this many servings
+    std::uint32_t ndb = 0;                    // kCatalogue: the SR24 food
+    std::int32_t grams = 0;                   // kCatalogue: the serving weight the line was made for
+    std::int32_t portions = 0;                // kRecipe: the ingredients make this many servings
     std::vector<CFoodIngredient> ingredients; // kRecipe
     // The food's "Name [unit]" when the record was written: a line that no longer reads so is not
     // the food the record speaks of (the file was replaced or the food edited), and the link is void.

@@ -18,7 +18,8 @@ std::string Header() {
 }
 
 // A row with the four main values given and the rest unknown.
-std::string Row(const std::string& ndb, const std::string& name, const std::string& main4, const std::string& measures) {
+std::string Row(const std::string& ndb, const std::string& name, const std::string& main4,
+                const std::string& measures) {
     std::string row = ndb + "\t01\t" + name + "\t" + main4;
     for (int k = CATALOGUE_MAIN_COUNT; k < CATALOGUE_VALUE_COUNT; ++k)
         row += "\t";
@@ -64,11 +65,21 @@ TEST(Catalogue, StoredLinesOfRealFoods) {
         // no measures in SR24: 100 g
         {1171, {std::nullopt, 100}, {100, 148, 12, 1, 10}, "Egg, whole, raw, frozen", "100 g", 3, 0},
         // every value unknown: stored 0 and named
-        {23999, {std::nullopt, 100}, {100, 0, 0, 0, 0},
-         "Beef, ground beef calculator - user selects lean/fat percentage", "100 g", 0, 4},
+        {23999,
+         {std::nullopt, 100},
+         {100, 0, 0, 0, 0},
+         "Beef, ground beef calculator - user selects lean/fat percentage",
+         "100 g",
+         0,
+         4},
         // a 123-character name cut at the last blank before 80
-        {3830, {0, 0}, {31, 41, 1, 4, 2},
-         "Infant formula, MEAD JOHNSON, ENFAMIL, LACTOFREE, LIPIL, with iron, liquid", "1 fl oz", 0, 0},
+        {3830,
+         {0, 0},
+         {31, 41, 1, 4, 2},
+         "Infant formula, MEAD JOHNSON, ENFAMIL, LACTOFREE, LIPIL, with iron, liquid",
+         "1 fl oz",
+         0,
+         0},
         // quotes become blanks; a long unit is cut at a blank
         {1001, {2, 0}, {5, 36, 0, 0, 4}, "Butter, salted", "1 pat (1  sq, 1/3", 1, 0},
     };
@@ -87,7 +98,7 @@ TEST(Catalogue, StoredLinesOfRealFoods) {
 
 TEST(Catalogue, AmountsThatMakeNoServing) {
     const CCatalogueFood& butter = *GetCatalogue().Find(1001);
-    EXPECT_FALSE(MakeCatalogueServing(butter, {4, 0}));           // measure out of range
+    EXPECT_FALSE(MakeCatalogueServing(butter, {4, 0}));            // measure out of range
     EXPECT_FALSE(MakeCatalogueServing(butter, {std::nullopt, 0})); // not positive
     EXPECT_FALSE(MakeCatalogueServing(butter, {std::nullopt, -5}));
     EXPECT_FALSE(MakeCatalogueServing(butter, {std::nullopt, 10000}));
@@ -124,7 +135,8 @@ TEST(Catalogue, SearchRanksWordStartsThenShorterNames) {
             out.push_back(food->name);
         return out;
     };
-    EXPECT_EQ(names("milk"), (std::vector<std::string>{"Milk", "Milk, whole", "Cheese, whole milk", "Buttermilk"}));
+    EXPECT_EQ(names("milk"),
+              (std::vector<std::string>{"Milk", "Milk, whole", "Cheese, whole milk", "Buttermilk"}));
     EXPECT_EQ(names("WHOLE mil"), (std::vector<std::string>{"Milk, whole", "Cheese, whole milk"}));
     EXPECT_TRUE(names("  ").empty());
 }

@@ -26,13 +26,13 @@ TEST(FoodSources, RecordsRoundTripAndDamagedLinesOnlyLoseTheirLink) {
     EXPECT_EQ(FormatFoodSourceLine(usda), "650\tusda\t01001\t14\tButter, salted [1 tbsp]\n");
     EXPECT_EQ(FormatFoodSourceLine(recipe), "651\trecipe\t4\t0:244,650:14\tStew [1 serving]\n");
     const std::string text = "# header\n" + FormatFoodSourceLine(usda) + FormatFoodSourceLine(recipe) +
-                             "652\tusda\t1001\t14\tx\n"        // four-digit ndb
-                             "653\tusda\t01001\t0\tx\n"        // no grams
-                             "12\tusda\t01001\t14\tx\n"        // a built-in id
-                             "654\trecipe\t2\t0:10,1\tx\n"     // an ingredient without grams
-                             "655\tteleport\t1\t1\tx\n"        // a kind we do not know
+                             "652\tusda\t1001\t14\tx\n"    // four-digit ndb
+                             "653\tusda\t01001\t0\tx\n"    // no grams
+                             "12\tusda\t01001\t14\tx\n"    // a built-in id
+                             "654\trecipe\t2\t0:10,1\tx\n" // an ingredient without grams
+                             "655\tteleport\t1\t1\tx\n"    // a kind we do not know
                              "\x01\xff\t\t\n"
-                             "656\tusda\t01001\t14\n";         // cut short
+                             "656\tusda\t01001\t14\n"; // cut short
     CFoodSources sources = CFoodSources::Parse(text);
     ASSERT_EQ(sources.Records().size(), 2u);
     EXPECT_EQ(sources.Find(650)->ndb, 1001u);
