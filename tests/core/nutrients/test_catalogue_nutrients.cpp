@@ -13,7 +13,8 @@ namespace {
 
 TEST(CatalogueNutrients, TheCatalogueColumnsAreTheFurtherNutrientsInOrder) {
     for (int n = 0; n < SR_NUTRIENT_COUNT; ++n)
-        EXPECT_EQ(CatalogueValueKeys()[static_cast<std::size_t>(CATALOGUE_MAIN_COUNT + n)], SrNutrientKeyTable[n]);
+        EXPECT_EQ(CatalogueValueKeys()[static_cast<std::size_t>(CATALOGUE_MAIN_COUNT + n)],
+                  SrNutrientKeyTable[n]);
 }
 
 TEST(CatalogueNutrients, AFoodTakenFromTheCatalogueCarriesItsNutrientsScaledToTheEntry) {
