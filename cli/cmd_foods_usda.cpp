@@ -77,7 +77,8 @@ int Search(const SearchOptions& o) {
     std::string text;
     for (const std::string& w : o.words)
         text += Concat({text.empty() ? "" : " ", w});
-    const std::vector<const CCatalogueFood*> found = catalogue->Search(text, static_cast<std::size_t>(o.limit));
+    const std::vector<const CCatalogueFood*> found =
+        catalogue->Search(text, static_cast<std::size_t>(o.limit));
     if (o.json) {
         Json list = Json::array();
         for (const CCatalogueFood* food : found) {
@@ -95,9 +96,9 @@ int Search(const SearchOptions& o) {
     if (found.empty())
         std::cout << "No catalogue food matches \"" << text << "\".\n";
     for (const CCatalogueFood* food : found)
-        std::cout << NdbText(food->ndb) << "  " << food->name << "  (SR group " << GroupText(food->srGroup) << ", "
-                  << (food->values[0] ? FormatAmount(*food->values[0]) : std::string("?")) << " kcal per 100 g; "
-                  << MeasuresText(*food) << ")\n";
+        std::cout << NdbText(food->ndb) << "  " << food->name << "  (SR group " << GroupText(food->srGroup)
+                  << ", " << (food->values[0] ? FormatAmount(*food->values[0]) : std::string("?"))
+                  << " kcal per 100 g; " << MeasuresText(*food) << ")\n";
     return kExitOk;
 }
 
@@ -133,7 +134,8 @@ int Show(const ShowOptions& o) {
         Json values = Json::object();
         for (int k = 0; k < CATALOGUE_VALUE_COUNT; ++k) {
             const auto& v = food->values[static_cast<std::size_t>(k)];
-            values[std::string(CatalogueValueKeys()[static_cast<std::size_t>(k)])] = v ? RatioNumber(*v) : Json(nullptr);
+            values[std::string(CatalogueValueKeys()[static_cast<std::size_t>(k)])] =
+                v ? RatioNumber(*v) : Json(nullptr);
         }
         j["per_100g"] = std::move(values);
         j["measures"] = MeasuresJson(*food);
@@ -145,14 +147,15 @@ int Show(const ShowOptions& o) {
     for (int k = 0; k < CATALOGUE_VALUE_COUNT; ++k) {
         auto [label, unit] = ValueLabel(k);
         const auto& v = food->values[static_cast<std::size_t>(k)];
-        std::cout << "  " << label << ": " << (v ? FormatAmount(*v) + " " + unit : std::string("unknown")) << "\n";
+        std::cout << "  " << label << ": " << (v ? FormatAmount(*v) + " " + unit : std::string("unknown"))
+                  << "\n";
     }
     std::cout << "Measures:\n";
     if (food->measures.empty())
         std::cout << "  none in SR24 (add uses 100 g)\n";
     for (std::size_t i = 0; i < food->measures.size(); ++i)
-        std::cout << "  " << i + 1 << ". " << food->measures[i].label << " = " << FormatAmount(food->measures[i].grams)
-                  << " g\n";
+        std::cout << "  " << i + 1 << ". " << food->measures[i].label << " = "
+                  << FormatAmount(food->measures[i].grams) << " g\n";
     return kExitOk;
 }
 
@@ -165,7 +168,8 @@ struct AddOptions {
 // A positive decimal number of grams ("150", "12.5"), or nullopt.
 std::optional<double> Grams(const std::string& text) {
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0))
         return std::nullopt;
     return value;
@@ -191,10 +195,11 @@ int Add(const AddOptions& o) {
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 ||
             number > food->measures.size())
-            return FileFailure(Concat({"measure '", text, "' is out of range: ", NdbText(food->ndb),
-                                       food->measures.empty()
-                                           ? std::string(" has no measures (use --grams)")
-                                           : Concat({" has measures 1 to ", std::to_string(food->measures.size())})}));
+            return FileFailure(
+                Concat({"measure '", text, "' is out of range: ", NdbText(food->ndb),
+                        food->measures.empty()
+                            ? std::string(" has no measures (use --grams)")
+                            : Concat({" has measures 1 to ", std::to_string(food->measures.size())})}));
         amount.measure = number - 1;
     } else {
         amount.grams = 100; // SR24 gives the food no measure
@@ -275,8 +280,8 @@ const CCliRegistration kAdd{
      [](CLI::App& app) -> CliAction {
          auto o = std::make_shared<AddOptions>();
          app.add_option("NDB", o->ndb, "the SR24 food number")->required();
-         auto* measure = app.add_option("--measure", o->measure, "the household measure N (default 1)")
-                             ->type_name("N");
+         auto* measure =
+             app.add_option("--measure", o->measure, "the household measure N (default 1)")->type_name("N");
          app.add_option("--grams", o->grams, "a serving of G grams instead of a measure")
              ->type_name("G")
              ->excludes(measure);

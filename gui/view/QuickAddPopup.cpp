@@ -10,9 +10,10 @@
 namespace zel {
 
 CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::filesystem::path recentPath,
-                               EatFood eat, QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_catalogue(attributes), m_recentPath(std::move(recentPath)),
-      m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)) {
+                               EatFood eat, QWidget* parent, TakeFood take)
+    : QFrame(parent, Qt::Popup), m_catalogue(attributes, static_cast<bool>(take)),
+      m_recentPath(std::move(recentPath)), m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)),
+      m_take(std::move(take)) {
     setObjectName(QStringLiteral("quickAddPopup"));
     setFrameShape(QFrame::Box);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -63,11 +64,18 @@ void CQuickAddPopup::EatHighlighted() {
     const CQuickAddRow& row = m_rows[static_cast<std::size_t>(highlighted)];
     if (!row.grams)
         return;
-    const std::uint16_t eaten = m_eat(row.foodId, *row.grams);
+    std::uint16_t foodId = row.foodId;
+    if (row.ndb) {
+        std::optional<std::uint16_t> taken = m_take ? m_take(row) : std::nullopt;
+        if (!taken)
+            return;
+        foodId = *taken;
+    }
+    const std::uint16_t eaten = m_eat(foodId, *row.grams);
     if (eaten == 0)
         return;
     m_recent = CRecentFoods::Load(m_recentPath);
-    m_recent.Add(row.foodId, eaten);
+    m_recent.Add(foodId, eaten);
     try {
         m_recent.Save(m_recentPath);
     } catch (const FileError& e) {

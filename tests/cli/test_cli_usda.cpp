@@ -25,11 +25,12 @@ TEST_F(CliUsdaAdd, AppendsTheStoredLineAndItsSource) {
     r = Run({"9003", "--grams", "150", "--name", "Apple [big]", "--unit", "one \"apple\"", "--group", "6"});
     EXPECT_EQ(r.out, "645;Apple  big  [one  apple ]\n");
     EXPECT_EQ(Run({"1001", "--measure", "4"}).out, "646;Butter, salted [1 stick]\n");
-    EXPECT_EQ(TempDir::Read(foods), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
-                                    "\"Fish, salmon, Atlantic, wild, raw [0.5 fillet]\", 198, 281, 39, 0, 13, 3\n"
-                                    "\"Apple  big  [one  apple ]\", 150, 78, 0, 21, 0, 6\n"
-                                    // 717 x 1.13 = 810.21; 0.85 -> 0.9605; 0.06 -> 0.0678; 81.11 -> 91.6543
-                                    "\"Butter, salted [1 stick]\", 113, 810, 1, 0, 92, 1\n");
+    EXPECT_EQ(TempDir::Read(foods),
+              "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n"
+              "\"Fish, salmon, Atlantic, wild, raw [0.5 fillet]\", 198, 281, 39, 0, 13, 3\n"
+              "\"Apple  big  [one  apple ]\", 150, 78, 0, 21, 0, 6\n"
+              // 717 x 1.13 = 810.21; 0.85 -> 0.9605; 0.06 -> 0.0678; 81.11 -> 91.6543
+              "\"Butter, salted [1 stick]\", 113, 810, 1, 0, 92, 1\n");
     EXPECT_EQ(TempDir::Read(dir / "userfood-sources.tsv"),
               "# food\tkind\tndb or portions\tgrams or ingredients\tname [unit]\n"
               "644\tusda\t15076\t198\tFish, salmon, Atlantic, wild, raw [0.5 fillet]\n"
