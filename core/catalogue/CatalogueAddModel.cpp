@@ -19,7 +19,8 @@ std::string Grams(double grams) {
 std::optional<double> ParseGrams(std::string_view text) {
     text = TrimBlanks(text);
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
@@ -40,8 +41,9 @@ std::string CCatalogueAddModel::FoundText(const CCatalogueFood& food) {
 }
 
 void CCatalogueAddModel::Choose(int index) {
-    m_chosen = index >= 0 && static_cast<std::size_t>(index) < m_found.size() ? m_found[static_cast<std::size_t>(index)]
-                                                                                : nullptr;
+    m_chosen = index >= 0 && static_cast<std::size_t>(index) < m_found.size()
+                   ? m_found[static_cast<std::size_t>(index)]
+                   : nullptr;
     m_measure = 0;
     m_typedGrams.clear();
     m_name = m_chosen ? StoredFoodText(m_chosen->name, CATALOGUE_NAME_MAX) : std::string();
@@ -61,7 +63,8 @@ std::vector<std::string> CCatalogueAddModel::MeasureItems() const {
 }
 
 void CCatalogueAddModel::ChooseMeasure(int index) {
-    if (!m_chosen || index < 0 || static_cast<std::size_t>(index) >= std::max<std::size_t>(m_chosen->measures.size(), 1))
+    if (!m_chosen || index < 0 ||
+        static_cast<std::size_t>(index) >= std::max<std::size_t>(m_chosen->measures.size(), 1))
         return;
     m_measure = index;
     m_typedGrams.clear();
@@ -97,10 +100,12 @@ std::string CCatalogueAddModel::ServingText() const {
     if (!m_chosen)
         return "Choose a food.";
     if (!m_serving)
-        return Concat({"Please enter a weight from 1 to ", std::to_string(CATALOGUE_SERVING_MAX_G), " grams."});
+        return Concat(
+            {"Please enter a weight from 1 to ", std::to_string(CATALOGUE_SERVING_MAX_G), " grams."});
     const auto& v = m_serving->values;
-    return Concat({std::to_string(v[0]), " g: ", std::to_string(v[1]), " kcal, protein ", std::to_string(v[2]),
-                   " g, carbohydrate ", std::to_string(v[3]), " g, fat ", std::to_string(v[4]), " g"});
+    return Concat({std::to_string(v[0]), " g: ", std::to_string(v[1]), " kcal, protein ",
+                   std::to_string(v[2]), " g, carbohydrate ", std::to_string(v[3]), " g, fat ",
+                   std::to_string(v[4]), " g"});
 }
 
 std::string CCatalogueAddModel::UnknownText() const {
@@ -113,7 +118,8 @@ std::string CCatalogueAddModel::UnknownText() const {
 }
 
 std::string CCatalogueAddModel::StoredText() const {
-    return Concat({StoredFoodText(m_name, CATALOGUE_NAME_MAX), " [", StoredFoodText(m_unit, CATALOGUE_UNIT_MAX), "]"});
+    return Concat(
+        {StoredFoodText(m_name, CATALOGUE_NAME_MAX), " [", StoredFoodText(m_unit, CATALOGUE_UNIT_MAX), "]"});
 }
 
 CCatalogueAddResult CCatalogueAddModel::Add(CPersonalFoodFile& file) const {

@@ -59,16 +59,20 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
     Separator(),
     Button(ID_QUICK_ADD, 34),
+    Button(ID_ADD_FROM_CATALOGUE, 37),
 };
 
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
     // The classic short list, then what both lists end with.
-    for (int i = 0; i < TOOLBAR_SHORT_COUNT - 2; ++i)
+    constexpr int kClassic = TOOLBAR_SHORT_COUNT - 1 - TOOLBAR_TRAILING_COUNT;
+    for (int i = 0; i < kClassic; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
-    list[TOOLBAR_SHORT_COUNT - 2] = Separator();
-    list[TOOLBAR_SHORT_COUNT - 1] = kLongList[TOOLBAR_LONG_COUNT - 1];
+    list[kClassic] = Separator();
+    for (int i = 0; i < TOOLBAR_TRAILING_COUNT; ++i)
+        list[static_cast<std::size_t>(kClassic + 1 + i)] =
+            kLongList[static_cast<std::size_t>(TOOLBAR_LONG_COUNT - TOOLBAR_TRAILING_COUNT + i)];
     return list;
 }
 

@@ -130,6 +130,7 @@ private:
     bool OnFoodListCommand(int id);
     CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
+    void AddFromCatalogue();
 
     CAppContext& m_context;
     CZelDoc& m_doc;

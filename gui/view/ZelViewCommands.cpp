@@ -5,6 +5,7 @@
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
+#include "core/history/DayEditor.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "core/pyramid/PyramidAnalysis.h"
 #include "gui/analysis/AnalysisDialogs.h"
@@ -40,39 +41,18 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 32> kViewCommands = {
-    ID_FILE_PRINT,
-    ID_EDIT_UNDO,
-    ID_EDIT_REDO,
-    ID_EDIT_CUT,
-    ID_EDIT_COPY,
-    ID_EDIT_PASTE,
-    ID_EDIT_CLEAR,
-    ID_CALORIC_ANALYSIS,
-    ID_NUTRIENT_ANALYSIS,
-    ID_CALORIC_NEED,
-    ID_PRINTER_FONT,
-    ID_SCREEN_COLOR,
-    ID_FAT_WARNING,
-    ID_INTAKE_PREFERENCE,
-    ID_SHOW_PERSONAL_PERCENT,
-    ID_REVERSE_GROUPS,
-    ID_ADD_PERSONAL_FOOD,
-    ID_SHOW_FOOD_GROUPS,
-    ID_SHOW_PERSONAL_FOODS,
-    ID_SEARCH_BY_NAME,
-    ID_QUICK_ADD,
-    ID_HIDE_SELECTED,
-    ID_HIDE_MEAL_FOODS,
-    ID_HIDE_LISTED_FOODS,
-    ID_SHOW_HIDDEN,
-    ID_UNHIDE_SELECTED,
-    ID_CALORIE_OPTIONS,
-    ID_GENERATE_MENU,
-    ID_PYRAMID_ANALYSIS,
-    ID_APP_ABOUT,
-    ID_FIND_LOWEST,
-    ID_FIND_HIGHEST,
+constexpr std::array<int, 33> kViewCommands = {
+    ID_FILE_PRINT,        ID_EDIT_UNDO,           ID_EDIT_REDO,
+    ID_EDIT_CUT,          ID_EDIT_COPY,           ID_EDIT_PASTE,
+    ID_EDIT_CLEAR,        ID_CALORIC_ANALYSIS,    ID_NUTRIENT_ANALYSIS,
+    ID_CALORIC_NEED,      ID_PRINTER_FONT,        ID_SCREEN_COLOR,
+    ID_FAT_WARNING,       ID_INTAKE_PREFERENCE,   ID_SHOW_PERSONAL_PERCENT,
+    ID_REVERSE_GROUPS,    ID_ADD_PERSONAL_FOOD,   ID_ADD_FROM_CATALOGUE,
+    ID_SHOW_FOOD_GROUPS,  ID_SHOW_PERSONAL_FOODS, ID_SEARCH_BY_NAME,
+    ID_QUICK_ADD,         ID_HIDE_SELECTED,       ID_HIDE_MEAL_FOODS,
+    ID_HIDE_LISTED_FOODS, ID_SHOW_HIDDEN,         ID_UNHIDE_SELECTED,
+    ID_CALORIE_OPTIONS,   ID_GENERATE_MENU,       ID_PYRAMID_ANALYSIS,
+    ID_APP_ABOUT,         ID_FIND_LOWEST,         ID_FIND_HIGHEST,
 };
 
 bool IsPersonalGroupCommand(int id) {
@@ -174,6 +154,7 @@ CCommandState CZelView::QueryCommand(int id) const {
     case ID_CALORIE_OPTIONS:
     case ID_APP_ABOUT:
     case ID_ADD_PERSONAL_FOOD:
+    case ID_ADD_FROM_CATALOGUE:
     case ID_SEARCH_BY_NAME:
     case ID_QUICK_ADD:
         state.enabled = true;
@@ -247,6 +228,17 @@ void CZelView::AddPersonalFood() {
     RunAddFoodDialog(this, m_logic->CurrentMealTotal(), m_context.PersonalFoods());
 }
 
+void CZelView::AddFromCatalogue() {
+    auto eat = [this](std::uint16_t foodId, std::uint16_t grams) {
+        CViewChanges c = m_editor->Eat(foodId, grams);
+        if (c.modified)
+            c |= m_logic->ShowMealEntry();
+        ApplyChanges(c);
+        emit commandStateChanged();
+    };
+    RunCatalogueDialog(this, m_context.PersonalFoods(), eat);
+}
+
 void CZelView::OnCommand(int id) {
     if (!QueryCommand(id).enabled)
         return;
@@ -269,6 +261,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();
+        break;
+    case ID_ADD_FROM_CATALOGUE:
+        AddFromCatalogue();
         break;
     case ID_EDIT_CUT:
         ApplyChanges(m_editor->CutMeal());

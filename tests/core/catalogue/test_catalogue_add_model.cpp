@@ -15,8 +15,9 @@ TEST(CatalogueAddModel, SearchChooseMeasureWeightAndAdd) {
     ASSERT_FALSE(model.Found().empty());
     EXPECT_EQ(model.Chosen()->ndb, 1001u);
     EXPECT_EQ(CCatalogueAddModel::FoundText(*model.Chosen()), "Butter, salted \u2014 717 kcal per 100 g");
-    EXPECT_EQ(model.MeasureItems(), (std::vector<std::string>{"1 cup (227 g)", "1 tbsp (14.2 g)",
-                                                              "1 pat (1\" sq, 1/3\" high) (5 g)", "1 stick (113 g)"}));
+    EXPECT_EQ(model.MeasureItems(),
+              (std::vector<std::string>{"1 cup (227 g)", "1 tbsp (14.2 g)",
+                                        "1 pat (1\" sq, 1/3\" high) (5 g)", "1 stick (113 g)"}));
     EXPECT_EQ(model.StoredText(), "Butter, salted [1 cup]");
     EXPECT_EQ(model.Group(), 1);
     model.ChooseMeasure(1);
