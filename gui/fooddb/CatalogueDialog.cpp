@@ -205,11 +205,12 @@ private:
         for (const CCatalogueFood* food : m_model.Found())
             m_list->addItem(Qs(CCatalogueAddModel::FoundText(*food)));
         const std::size_t count = m_model.Found().size();
-        m_found->setText(m_search->text().trimmed().isEmpty() ? QStringLiteral("Type to search 7,879 foods.")
-                         : count == 0                         ? QStringLiteral("No food found.")
-                         : count >= CCatalogueAddModel::kMaxFound
-                             ? QStringLiteral("The first %1 foods found; type more words to narrow.").arg(count)
-                             : QStringLiteral("%1 foods found.").arg(count));
+        m_found->setText(
+            m_search->text().trimmed().isEmpty() ? QStringLiteral("Type to search 7,879 foods.")
+            : count == 0                         ? QStringLiteral("No food found.")
+            : count >= CCatalogueAddModel::kMaxFound
+                ? QStringLiteral("The first %1 foods found; type more words to narrow.").arg(count)
+                : QStringLiteral("%1 foods found.").arg(count));
         if (count > 0)
             m_list->setCurrentRow(0);
         m_filling = false;
@@ -257,7 +258,8 @@ private:
             ShowMessageBox(this, Qs(added.warning));
         if (eat && m_eat)
             m_eat(*added.foodId, static_cast<std::uint16_t>(m_model.Serving()->grams));
-        m_found->setText(QStringLiteral("Added as food %1: %2").arg(*added.foodId).arg(Qs(m_model.StoredText())));
+        m_found->setText(
+            QStringLiteral("Added as food %1: %2").arg(*added.foodId).arg(Qs(m_model.StoredText())));
     }
 
     CCatalogueAddModel& m_model;
@@ -285,9 +287,9 @@ private:
 int RunCatalogueDialog(QWidget* parent, CPersonalFoodFile& file, CatalogueEat eat) {
     const CCatalogue& catalogue = GetCatalogue();
     if (catalogue.Size() == 0) {
-        ShowMessageBox(parent, Qs(catalogue.Problem().empty() ? std::string("The USDA catalogue holds no food.")
-                                                              : "The USDA catalogue could not be read:\n" +
-                                                                    catalogue.Problem()));
+        ShowMessageBox(parent, Qs(catalogue.Problem().empty()
+                                      ? std::string("The USDA catalogue holds no food.")
+                                      : "The USDA catalogue could not be read:\n" + catalogue.Problem()));
         return 0;
     }
     CCatalogueAddModel model(catalogue);

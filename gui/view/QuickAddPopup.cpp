@@ -11,9 +11,9 @@ namespace zel {
 
 CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::filesystem::path recentPath,
                                EatFood eat, QWidget* parent, TakeFood take)
-    : QFrame(parent, Qt::Popup), m_catalogue(attributes, static_cast<bool>(take)),
-      m_recentPath(std::move(recentPath)), m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)),
-      m_take(std::move(take)) {
+    : QFrame(parent, Qt::Popup), m_attributes(attributes),
+      m_catalogue(std::in_place, attributes, static_cast<bool>(take)), m_recentPath(std::move(recentPath)),
+      m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)), m_take(std::move(take)) {
     setObjectName(QStringLiteral("quickAddPopup"));
     setFrameShape(QFrame::Box);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,7 +38,7 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
 }
 
 void CQuickAddPopup::Refresh() {
-    m_rows = m_catalogue.Rows(m_field->text().toStdString(), m_recent);
+    m_rows = m_catalogue->Rows(m_field->text().toStdString(), m_recent);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_rows.size()));
     for (std::size_t i = 0; i < m_rows.size(); ++i)
@@ -70,6 +70,7 @@ void CQuickAddPopup::EatHighlighted() {
         if (!taken)
             return;
         foodId = *taken;
+        m_catalogue.emplace(m_attributes, true);
     }
     const std::uint16_t eaten = m_eat(foodId, *row.grams);
     if (eaten == 0)

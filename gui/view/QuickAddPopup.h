@@ -51,7 +51,9 @@ private:
     void Highlight(int row);
     void EatHighlighted();
 
-    CQuickAddCatalogue m_catalogue;
+    const CFoodAttributeDatabase& m_attributes;
+    // Taken again after a catalogue food became a personal food, so it lists as that food.
+    std::optional<CQuickAddCatalogue> m_catalogue;
     std::filesystem::path m_recentPath;
     CRecentFoods m_recent;
     EatFood m_eat;

@@ -83,9 +83,10 @@ private slots:
         });
         f.frame->RunCommand(ID_ADD_FROM_CATALOGUE);
         QCOMPARE(drivers.pending(), 0);
-        QCOMPARE(ReadFile(f.dir / "userfood.txt"),
-                 std::string("\"Butter, salted [1 tbsp]\", 14, 100, 0, 0, 11, 1\n"
-                             "\"Fish, salmon, Atlantic, wild, raw  fresh  [150 g]\", 150, 213, 30, 0, 10, 3\n"));
+        QCOMPARE(
+            ReadFile(f.dir / "userfood.txt"),
+            std::string("\"Butter, salted [1 tbsp]\", 14, 100, 0, 0, 11, 1\n"
+                        "\"Fish, salmon, Atlantic, wild, raw  fresh  [150 g]\", 150, 213, 30, 0, 10, 3\n"));
         QCOMPARE(view.Logic().Day().Meal(2), (CMeal{{644, 150}}));
         QCOMPARE(view.Editor().History().UndoName(),
                  std::string("Eat Fish, salmon, Atlantic, wild, raw  fresh  [150 g]"));

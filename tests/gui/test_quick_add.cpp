@@ -122,8 +122,11 @@ private slots:
         const auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT);
         QCOMPARE(GetFoodName(id), std::string("643;Fish, salmon, Atlantic, wild, raw [0.5 fillet]"));
         QCOMPARE(view.Logic().Day().Meal(0), (CMeal{{id, 100}}));
-        // The same row again eats the same personal food: nothing is added twice.
+        // The same food again is the personal food now, and eats it: nothing is added twice.
         QTest::keyClicks(popup->Field(), QStringLiteral("salmon atlantic wild raw"));
+        QCOMPARE(popup->Rows()[0].foodId, id);
+        for (const CQuickAddRow& row : popup->Rows())
+            QVERIFY(row.ndb != std::optional<std::uint32_t>(15076));
         QTest::keyClick(popup->Field(), Qt::Key_Return);
         QCOMPARE(view.Logic().Day().Meal(0), (CMeal{{id, 100}, {id, 198}}));
         QCOMPARE(f.context->PersonalFoods().GetPersonalFoodCount(), 1);
