@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t last = 0;
     for (std::size_t i = 0; i < catalogue.Size(); ++i) {
         const zel::CCatalogueFood& food = catalogue.Foods()[i];
-        if (food.ndb > 99999 || (i > 0 && food.ndb <= last) || food.measures.size() > zel::CATALOGUE_MAX_MEASURES)
+        if (food.ndb > 99999 || (i > 0 && food.ndb <= last) ||
+            food.measures.size() > zel::CATALOGUE_MAX_MEASURES)
             std::abort();
         last = food.ndb;
         for (const auto& value : food.values)

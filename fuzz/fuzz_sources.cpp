@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zel::CFoodSources sources = zel::CFoodSources::Parse(bytes);
     std::string written;
     for (const zel::CFoodSource& record : sources.Records()) {
-        if (record.foodId < zel::BUILTIN_FOOD_COUNT || record.ingredients.size() > zel::FOOD_SOURCE_MAX_INGREDIENTS)
+        if (record.foodId < zel::BUILTIN_FOOD_COUNT ||
+            record.ingredients.size() > zel::FOOD_SOURCE_MAX_INGREDIENTS)
             std::abort();
         written += zel::FormatFoodSourceLine(record);
     }
