@@ -5,6 +5,7 @@
 #include "core/fooddb/FoodLookup.h"
 #include "core/nutrients/Nutrients.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/view/FoodListBox.h"
 
 #include <QComboBox>
@@ -107,6 +108,8 @@ private slots:
         QVERIFY(f.frame->ToolBar()->actions().contains(action));
         QVERIFY(!action->icon().isNull());
         QVERIFY(action->isEnabled());
+        // F1 and Help open the window's own page.
+        QVERIFY(HelpPageUrl(QString::fromLatin1(HELP_USDA_CATALOGUE_PAGE)).isValid());
     }
 };
 
