@@ -17,8 +17,8 @@
 namespace {
 
 constexpr std::array<const char*, 16> kKeystrokes = {
-    "c", "ch", "chi", "chic", "chick", "chicke", "chicken", "chicken ", "chicken r", "chicken ro", "chicken roa",
-    "s", "sa", "sal", "salm", "salmon",
+    "c",         "ch",         "chi",         "chic", "chick", "chicke", "chicken", "chicken ",
+    "chicken r", "chicken ro", "chicken roa", "s",    "sa",    "sal",    "salm",    "salmon",
 };
 
 void BM_CatalogueDialogKeystrokeRepaint(benchmark::State& state) {

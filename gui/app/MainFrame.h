@@ -7,6 +7,8 @@
 #include "gui/app/KeyIndicators.h"
 #include "gui/shell/CommandTarget.h"
 
+#include "core/diary/DiaryDates.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -43,6 +45,13 @@ public:
     // Opens a diet file as a new diet window, or activates the window that already shows it.
     // nullptr when it could not be read (the user was told why).
     CDietWindow* OpenDocumentFile(const QString& path);
+
+    // File > Today and the day arrows: the diary's day of `date` in its own window (the one that
+    // shows it already, when there is one), or, moving, in the active window.
+    CDietWindow* OpenDiaryDay(CDiaryDate date);
+    void StepDiaryDay(bool forward);
+    // Options > Diary Folder: the folder dialog; the choice goes into the settings.
+    void ChooseDiaryFolder();
 
     // Files dropped on the frame open as diet windows.
     void OpenDroppedFiles(const QMimeData& dropped);
@@ -87,6 +96,8 @@ private:
     void BuildStatusBar();
     void ShowMenuFor(bool documentOpen);
     CDietWindow* AddDietWindow(std::unique_ptr<class CZelDoc> doc);
+    // The window whose document is the file at `path`; nullptr when none is.
+    CDietWindow* WindowShowing(const QString& path) const;
     void OnSubWindowActivated();
     QString FrameTitle() const;
     void UpdateTitle();

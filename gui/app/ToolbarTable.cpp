@@ -59,20 +59,24 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
     Separator(),
     Button(ID_QUICK_ADD, 34),
+    Button(ID_FILE_TODAY, 36),
     Button(ID_ADD_FROM_CATALOGUE, 37),
 };
 
+// The short list's own buttons before the trailing group.
+constexpr int kClassicShortCount = 35;
+
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
-    // The classic short list, then what both lists end with.
-    constexpr int kClassic = TOOLBAR_SHORT_COUNT - 1 - TOOLBAR_TRAILING_COUNT;
-    for (int i = 0; i < kClassic; ++i)
+    // The classic short list, then the group both lists end with: a separator and the buttons
+    // after it (Quick Add first).
+    constexpr int kTail = TOOLBAR_LONG_COUNT - TOOLBAR_SHORT_COUNT + kClassicShortCount;
+    for (int i = 0; i < kClassicShortCount; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
-    list[kClassic] = Separator();
-    for (int i = 0; i < TOOLBAR_TRAILING_COUNT; ++i)
-        list[static_cast<std::size_t>(kClassic + 1 + i)] =
-            kLongList[static_cast<std::size_t>(TOOLBAR_LONG_COUNT - TOOLBAR_TRAILING_COUNT + i)];
+    for (int i = kClassicShortCount; i < TOOLBAR_SHORT_COUNT; ++i)
+        list[static_cast<std::size_t>(i)] =
+            kLongList[static_cast<std::size_t>(i - kClassicShortCount + kTail)];
     return list;
 }
 

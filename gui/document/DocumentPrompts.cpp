@@ -72,6 +72,12 @@ QString CQtDocumentPrompts::ChooseOpenFile(QWidget* parent, const QString& direc
         parent, QStringLiteral("Open"), QUrl::fromLocalFile(directory), DietFileFilter())));
 }
 
+QString CQtDocumentPrompts::ChooseDiaryFolder(QWidget* parent, const QString& current) {
+    const QUrl chosen = QFileDialog::getExistingDirectoryUrl(parent, QStringLiteral("Diary Folder"),
+                                                             QUrl::fromLocalFile(current));
+    return chosen.isEmpty() ? QString() : RepairListedPath(PathFromUrl(chosen));
+}
+
 QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Save As"), suggested, DietFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -8,6 +8,7 @@ namespace zel {
 inline constexpr const char* HELP_INDEX_PAGE = "index.html";
 inline constexpr const char* HELP_USING_PAGE = "using-help.html";
 inline constexpr const char* HELP_DIET_WINDOW_PAGE = "diet-window.html";
+inline constexpr const char* HELP_DIARY_PAGE = "diary.html";
 inline constexpr const char* HELP_USDA_CATALOGUE_PAGE = "usda-catalogue.html";
 
 // The folder of the installed pages (share/velmora/help beside the program), else the pages of

@@ -41,18 +41,41 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 33> kViewCommands = {
-    ID_FILE_PRINT,        ID_EDIT_UNDO,           ID_EDIT_REDO,
-    ID_EDIT_CUT,          ID_EDIT_COPY,           ID_EDIT_PASTE,
-    ID_EDIT_CLEAR,        ID_CALORIC_ANALYSIS,    ID_NUTRIENT_ANALYSIS,
-    ID_CALORIC_NEED,      ID_PRINTER_FONT,        ID_SCREEN_COLOR,
-    ID_FAT_WARNING,       ID_INTAKE_PREFERENCE,   ID_SHOW_PERSONAL_PERCENT,
-    ID_REVERSE_GROUPS,    ID_ADD_PERSONAL_FOOD,   ID_ADD_FROM_CATALOGUE,
-    ID_SHOW_FOOD_GROUPS,  ID_SHOW_PERSONAL_FOODS, ID_SEARCH_BY_NAME,
-    ID_QUICK_ADD,         ID_HIDE_SELECTED,       ID_HIDE_MEAL_FOODS,
-    ID_HIDE_LISTED_FOODS, ID_SHOW_HIDDEN,         ID_UNHIDE_SELECTED,
-    ID_CALORIE_OPTIONS,   ID_GENERATE_MENU,       ID_PYRAMID_ANALYSIS,
-    ID_APP_ABOUT,         ID_FIND_LOWEST,         ID_FIND_HIGHEST,
+constexpr std::array<int, 34> kViewCommands = {
+    ID_FILE_PRINT,
+    ID_REPEAT_PREVIOUS_DAY,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
+    ID_EDIT_CUT,
+    ID_EDIT_COPY,
+    ID_EDIT_PASTE,
+    ID_EDIT_CLEAR,
+    ID_CALORIC_ANALYSIS,
+    ID_NUTRIENT_ANALYSIS,
+    ID_CALORIC_NEED,
+    ID_PRINTER_FONT,
+    ID_SCREEN_COLOR,
+    ID_FAT_WARNING,
+    ID_INTAKE_PREFERENCE,
+    ID_SHOW_PERSONAL_PERCENT,
+    ID_REVERSE_GROUPS,
+    ID_ADD_PERSONAL_FOOD,
+    ID_ADD_FROM_CATALOGUE,
+    ID_SHOW_FOOD_GROUPS,
+    ID_SHOW_PERSONAL_FOODS,
+    ID_SEARCH_BY_NAME,
+    ID_QUICK_ADD,
+    ID_HIDE_SELECTED,
+    ID_HIDE_MEAL_FOODS,
+    ID_HIDE_LISTED_FOODS,
+    ID_SHOW_HIDDEN,
+    ID_UNHIDE_SELECTED,
+    ID_CALORIE_OPTIONS,
+    ID_GENERATE_MENU,
+    ID_PYRAMID_ANALYSIS,
+    ID_APP_ABOUT,
+    ID_FIND_LOWEST,
+    ID_FIND_HIGHEST,
 };
 
 bool IsPersonalGroupCommand(int id) {
@@ -140,6 +163,9 @@ CCommandState CZelView::QueryCommand(int id) const {
         break;
     case ID_PYRAMID_ANALYSIS:
         state.enabled = logic.DayTotal()[kWeight] != 0;
+        break;
+    case ID_REPEAT_PREVIOUS_DAY:
+        state.enabled = ShowsDatedDay();
         break;
     case ID_FILE_PRINT:
     case ID_PRINTER_FONT:
@@ -258,6 +284,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_QUICK_ADD:
         ShowQuickAdd();
+        break;
+    case ID_REPEAT_PREVIOUS_DAY:
+        RepeatFromPreviousDay();
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();
