@@ -82,7 +82,11 @@ std::string StoredFoodText(std::string_view text, std::size_t limit) {
         return out;
     // The last blank at or before the limit ends the kept text.
     const std::size_t blank = out.rfind(' ', limit);
-    out.resize(blank == std::string::npos || blank == 0 ? limit : blank);
+    std::size_t keep = blank == std::string::npos || blank == 0 ? limit : blank;
+    // Without a blank, never end inside a character that takes several bytes.
+    while (keep > 0 && (static_cast<unsigned char>(out[keep]) & 0xC0) == 0x80)
+        --keep;
+    out.resize(keep);
     return TrimTrailingBlanks(out);
 }
 

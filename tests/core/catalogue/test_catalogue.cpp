@@ -116,9 +116,10 @@ TEST(Catalogue, TextRules) {
     EXPECT_EQ(PlainMeasureLabel("serving"), "serving");
     EXPECT_EQ(StoredFoodText("a \"b\" [c]", 20), "a  b   c ");
     EXPECT_EQ(StoredFoodText("abcdefghij klm", 12), "abcdefghij");
-    EXPECT_EQ(StoredFoodText("abcdefghijklmn", 12), "abcdefghijkl"); // no blank: cut at the limit
-    EXPECT_EQ(StoredFoodText("abcdefghijk lmn", 11), "abcdefghijk"); // the blank right at the limit
-    EXPECT_EQ(ServingValue(-1'500'000, 100), -2);                    // halves away from zero
+    EXPECT_EQ(StoredFoodText("abcdefghijklmn", 12), "abcdefghijkl");       // no blank: cut at the limit
+    EXPECT_EQ(StoredFoodText("abcdefghijk lmn", 11), "abcdefghijk");       // the blank right at the limit
+    EXPECT_EQ(StoredFoodText("abcdefghij\u00e9\u00e9", 11), "abcdefghij"); // not inside a character
+    EXPECT_EQ(ServingValue(-1'500'000, 100), -2);                          // halves away from zero
     EXPECT_EQ(ServingValue(2'500'000, 100), 3);
     EXPECT_EQ(ServingValue(2'499'999, 100), 2);
 }
