@@ -202,15 +202,18 @@ private:
     void ShowFound() {
         m_filling = true;
         m_list->clear();
-        for (const CCatalogueFood* food : m_model.Found())
-            m_list->addItem(Qs(CCatalogueAddModel::FoundText(*food)));
+        for (const CCatalogueFood* food : m_model.Found()) {
+            auto* item = new QListWidgetItem(Qs(CCatalogueAddModel::FoundText(*food)), m_list);
+            item->setToolTip(item->text());
+        }
         const std::size_t count = m_model.Found().size();
         m_found->setText(
             m_search->text().trimmed().isEmpty() ? QStringLiteral("Type to search 7,879 foods.")
             : count == 0                         ? QStringLiteral("No food found.")
             : count >= CCatalogueAddModel::kMaxFound
                 ? QStringLiteral("The first %1 foods found; type more words to narrow.").arg(count)
-                : QStringLiteral("%1 foods found.").arg(count));
+            : count == 1 ? QStringLiteral("1 food found.")
+                         : QStringLiteral("%1 foods found.").arg(count));
         if (count > 0)
             m_list->setCurrentRow(0);
         m_filling = false;
