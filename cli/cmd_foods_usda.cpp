@@ -2,12 +2,12 @@
 // personal food (one userfood.txt line and its source record beside it).
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
-#include "cli/MoreNutrients.h"
 
 #include "core/catalogue/Catalogue.h"
 #include "core/catalogue/CatalogueAdd.h"
 #include "core/catalogue/CatalogueServing.h"
 #include "core/common/Text.h"
+#include "core/exports/MoreNutrients.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/nutrients/Nutrients.h"
 

@@ -3,6 +3,7 @@
 #include "core/catalogue/CatalogueAddModel.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/AddFoodModel.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
 #include "gui/fooddb/FoodDbDialogs.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zel {
@@ -30,6 +30,7 @@ public:
         : QDialog(parent), m_model(model), m_file(file), m_eat(std::move(eat)) {
         setObjectName(QStringLiteral("catalogueDialog"));
         setWindowTitle(QStringLiteral("Add from USDA Catalogue"));
+        SetHelpPage(*this, HELP_USDA_CATALOGUE_PAGE);
 
         m_search = new QLineEdit(this);
         m_search->setObjectName(QStringLiteral("searchField"));
@@ -166,9 +167,7 @@ public:
         connect(add, &QPushButton::clicked, this, [this] { AddFood(false); });
         connect(m_addEat, &QPushButton::clicked, this, [this] { AddFood(true); });
         connect(close, &QPushButton::clicked, this, &QDialog::reject);
-        connect(help, &QPushButton::clicked, this, &CCatalogueDialog::ShowHelp);
-        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-        connect(f1, &QShortcut::activated, this, &CCatalogueDialog::ShowHelp);
+        connect(help, &QPushButton::clicked, this, [this] { RequestHelp(HelpPageOf(this), this); });
 
         ShowFound();
         m_search->setFocus();
@@ -197,8 +196,6 @@ protected:
     }
 
 private:
-    void ShowHelp() { OpenHelpPage(QString::fromLatin1(HELP_USDA_CATALOGUE_PAGE)); }
-
     void ShowFound() {
         m_filling = true;
         m_list->clear();
