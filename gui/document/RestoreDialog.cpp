@@ -65,10 +65,10 @@ bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& 
     buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Help"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    // F1 comes from RunModal, which asks for the page the dialog names.
+    // F1 comes with the page set on the dialog; the Help button asks for the same page.
     SetHelpPage(dialog, HELP_BACKUP_PAGE);
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
-                     [&dialog] { RequestHelp(HelpPageOf(&dialog), &dialog); });
+                     [&dialog] { RequestHelp(QString::fromLatin1(HELP_BACKUP_PAGE), &dialog); });
     layout->addWidget(buttons);
     // Cancel first: nothing changes unless the user says so.
     buttons->button(QDialogButtonBox::Cancel)->setDefault(true);
