@@ -40,7 +40,7 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 36> kFrameCommands = {
+constexpr int kFrameCommands[] = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_TODAY,

@@ -87,6 +87,8 @@ const CCommandInfo kCommands[] = {
     {ID_SHOW_HIDDEN, "Show All Hid&den Foods", "List the foods you have hidden", nullptr},
     {ID_UNHIDE_SELECTED, "&Unhide Selected Food", "Show the selected hidden food again", nullptr},
     {ID_QUICK_ADD, "&Quick Add...\tCtrl+K", "Find a food by typing a few letters and eat it", "Quick add"},
+    {ID_ADD_FROM_CATALOGUE, "Add from USDA &Catalogue...",
+     "Find any of the 7,879 USDA SR24 foods and add it to your personal database", "Add from USDA catalogue"},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
     {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 
