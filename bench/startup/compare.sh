@@ -5,7 +5,7 @@
 #
 # BEFORE and AFTER are program files (copy build/gui/zel aside before the change). Prints the
 # medians of each column of zel_startup_watch and the median of the per-round ratios after / before.
-# Like run.sh it runs a returning user in a fresh configuration folder, on Xvfb.
+# Like run.sh it runs a returning user in a fresh configuration folder, on Xvfb (session.sh).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,24 +28,7 @@ for f in "$before" "$after" "$watch"; do
     [ -x "$f" ] || { echo "$0: $f is not built" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/config/velmora" "$work/runtime" "$work/cwd"
-chmod 700 "$work/runtime"
-# The returning user's answers, as run.sh writes them.
-sed -n '/^\[Caloric Need\]$/,/^Favorite Activity=0$/p' "$here/run.sh" >"$work/config/velmora/ZEL.INI"
-export DISPLAY=$display HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM
-if ! xdpyinfo >/dev/null 2>&1; then
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+. "$here/session.sh"
 
 measure() { (cd "$work/cwd" && "$watch" -- "$1") | sed 's/[a-z_]*=//g'; }
 echo "machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
