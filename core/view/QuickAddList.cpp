@@ -17,10 +17,6 @@ namespace zel {
 
 namespace {
 
-bool IsHidden(const CFoodAttributeDatabase& attributes, std::uint16_t id) {
-    return (attributes.Word(id) & ATTR_HIDDEN) != 0;
-}
-
 std::string WithoutId(const std::string& row) {
     const std::size_t semicolon = row.find(';');
     return semicolon == std::string::npos ? row : row.substr(semicolon + 1);
@@ -38,7 +34,7 @@ CCatalogueAmount FirstMeasure(const CCatalogueFood& food) {
 CQuickAddCatalogue::CQuickAddCatalogue(const CFoodAttributeDatabase& attributes, bool withUsda)
     : m_attributes(attributes), m_withUsda(withUsda) {
     for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id) {
-        if (IsHidden(attributes, id))
+        if (attributes.IsHidden(id))
             continue;
         std::string name = WithoutId(GetFoodName(id));
         m_ids.push_back(id);
@@ -120,7 +116,7 @@ std::vector<CQuickAddRow> CQuickAddCatalogue::Rows(std::string_view text, const 
     std::vector<CQuickAddRow> rows;
     if (MakeNameQuery(name).words.empty()) {
         for (const CRecentFood& food : recent.Foods()) {
-            if (IsDeletedFood(food.foodId) || IsHidden(m_attributes, food.foodId))
+            if (IsDeletedFood(food.foodId) || m_attributes.IsHidden(food.foodId))
                 continue;
             rows.push_back(MakeRow(food.foodId, WithoutId(GetFoodName(food.foodId)), food.grams, amount));
         }
