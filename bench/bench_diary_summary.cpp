@@ -1,14 +1,12 @@
 // A year of diary days summarised: every day read, totalled, checked against the goals and the
 // pyramid. The days are generated menus, so their size is that of a real day.
-#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/diary/DaysReportModel.h"
 #include "core/diary/DiarySummary.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/pyramid/MenuGenerator.h"
-#include "core/view/MealClipboard.h"
+#include "core/view/DetachedDietView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,17 +23,12 @@ public:
         m_folder = std::filesystem::temp_directory_path() / ("zel-bench-diary-" + std::to_string(rd()));
         std::filesystem::create_directories(m_folder);
         zel::CSettingsStore settings{std::filesystem::path{}};
-        zel::CFoodAttributeDatabase attributes;
-        zel::CMealClipboard clipboard;
-        zel::CMouseOptions mouseOptions;
-        zel::CAnalysisGoals goals;
-        zel::CDay day;
-        zel::CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions, goals}};
+        zel::CDetachedDietView detached{settings};
         zel::CRandom rng(7);
         m_range = {*zel::ParseDiaryDate("2024-01-01"), *zel::ParseDiaryDate("2024-12-30")};
         for (zel::CDiaryDate date : zel::DiaryRangeDates(m_range)) {
-            zel::GenerateMenu(view, rng, 0);
-            zel::SaveDietFile(zel::DiaryFilePath(m_folder, date), view.Day());
+            zel::GenerateMenu(detached.view, rng, 0);
+            zel::SaveDietFile(zel::DiaryFilePath(m_folder, date), detached.day);
         }
     }
     ~YearOfDays() {

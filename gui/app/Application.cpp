@@ -15,6 +15,7 @@
 #include "gui/app/Screenshots.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
+#include "gui/common/Icons.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
@@ -141,6 +142,13 @@ int RunApplication(int argc, char** argv) {
             [&frame](const CInstanceRequest& handed) { ApplyInstanceRequest(frame, handed); });
 
     frame.showMaximized();
+    // The window system takes the program's picture in every size there is (up to 256 pixels,
+    // decoded and sent whole), which would delay the first paint; a minimized window is shown
+    // by its picture alone, so it gets it at once.
+    if (frame.isMinimized())
+        frame.setWindowIcon(ProgramIcon());
+    else
+        CallAfterFirstPaint(frame, [&frame] { frame.setWindowIcon(ProgramIcon()); });
     // The banner stands in front of the window, so it waits for the window's first picture.
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)
         CallAfterFirstPaint(frame, [&frame] { (new CStartupBanner(&frame))->start(); });

@@ -89,7 +89,6 @@ bool IsRecentFileCommand(int id) {
 
 CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     m_docManager = std::make_unique<CDocManager>(context);
     m_mdiArea = new QMdiArea(this);

@@ -89,6 +89,8 @@ const CCommandInfo kCommands[] = {
     {ID_QUICK_ADD, "&Quick Add...\tCtrl+K", "Find a food by typing a few letters and eat it", "Quick add"},
     {ID_MORE_NUTRIENTS, "More &Nutrients...\tCtrl+Shift+N",
      "Show fibre, fats, vitamins and minerals of the day against your reference intakes", "More nutrients"},
+    {ID_ADD_FROM_CATALOGUE, "Add from USDA &Catalogue...",
+     "Find any of the 7,879 USDA SR24 foods and add it to your personal database", "Add from USDA catalogue"},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
     {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 

@@ -5,6 +5,7 @@
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
+#include "core/history/DayEditor.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "core/pyramid/PyramidAnalysis.h"
 #include "gui/analysis/AnalysisDialogs.h"
@@ -45,7 +46,7 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 34> kViewCommands = {
+constexpr int kViewCommands[] = {
     ID_FILE_PRINT,
     ID_FILE_EXPORT_PDF,
     ID_REPEAT_PREVIOUS_DAY,
@@ -65,6 +66,7 @@ constexpr std::array<int, 34> kViewCommands = {
     ID_SHOW_PERSONAL_PERCENT,
     ID_REVERSE_GROUPS,
     ID_ADD_PERSONAL_FOOD,
+    ID_ADD_FROM_CATALOGUE,
     ID_SHOW_FOOD_GROUPS,
     ID_SHOW_PERSONAL_FOODS,
     ID_SEARCH_BY_NAME,
@@ -129,7 +131,7 @@ void CZelView::RedrawGoalColumn() {
 }
 
 bool CZelView::HandlesCommand(int id) const {
-    return std::find(kViewCommands.begin(), kViewCommands.end(), id) != kViewCommands.end() ||
+    return std::find(std::begin(kViewCommands), std::end(kViewCommands), id) != std::end(kViewCommands) ||
            IsPersonalGroupCommand(id);
 }
 
@@ -185,6 +187,7 @@ CCommandState CZelView::QueryCommand(int id) const {
     case ID_CALORIE_OPTIONS:
     case ID_APP_ABOUT:
     case ID_ADD_PERSONAL_FOOD:
+    case ID_ADD_FROM_CATALOGUE:
     case ID_SEARCH_BY_NAME:
     case ID_QUICK_ADD:
         state.enabled = true;
@@ -258,6 +261,17 @@ void CZelView::AddPersonalFood() {
     RunAddFoodDialog(this, m_logic->CurrentMealTotal(), m_context.PersonalFoods());
 }
 
+void CZelView::AddFromCatalogue() {
+    auto eat = [this](std::uint16_t foodId, std::uint16_t grams) {
+        CViewChanges c = m_editor->Eat(foodId, grams);
+        if (c.modified)
+            c |= m_logic->ShowMealEntry();
+        ApplyChanges(c);
+        emit commandStateChanged();
+    };
+    RunCatalogueDialog(this, m_context.PersonalFoods(), eat);
+}
+
 void CZelView::OnCommand(int id) {
     if (!QueryCommand(id).enabled)
         return;
@@ -283,6 +297,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();
+        break;
+    case ID_ADD_FROM_CATALOGUE:
+        AddFromCatalogue();
         break;
     case ID_EDIT_CUT:
         ApplyChanges(m_editor->CutMeal());
