@@ -153,6 +153,7 @@ void CMainFrame::BuildMenus() {
                                                 {ID_SHOW_PERSONAL_FOODS},
                                                 {ID_SEARCH_BY_NAME},
                                                 {ID_QUICK_ADD},
+                                                {ID_MORE_NUTRIENTS},
                                                 {},
                                                 {ID_HIDE_SELECTED},
                                                 {ID_HIDE_MEAL_FOODS},

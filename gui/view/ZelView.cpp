@@ -511,6 +511,8 @@ void CZelView::ApplyChanges(const CViewChanges& c) {
     if (!c.message.empty())
         m_context.Ask().ShowMessage(c.message);
     SetFocusTo(c.focus);
+    if (c.mealBox || c.mealListRows || c.mealListSelection || c.foodColumn || c.mealColumn || c.dayColumn)
+        emit analysisChanged();
     emit commandStateChanged();
 }
 

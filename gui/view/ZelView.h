@@ -100,6 +100,8 @@ public:
 signals:
     // The calorie amount of the caloric-equivalence line changed (CAppContext holds it).
     void equivalenceChanged();
+    // The day, its current meal or the selected entry changed: what the analyses show is stale.
+    void analysisChanged();
     // Something the menu and toolbar states depend on changed.
     void commandStateChanged();
     // The program-wide options that every view shows changed (goals, fat level, colour).
