@@ -3,6 +3,7 @@
 #include "core/analysis/Analysis.h"
 #include "core/common/StringTable.h"
 #include "core/pyramid/PyramidAnalysis.h"
+#include "gui/analysis/AnalysisPanelAccessibility.h"
 #include "gui/controls/ColorValue.h"
 
 #include <QFontMetrics>
@@ -94,6 +95,7 @@ QRect CAnalysisPanelGeometry::headerRect(int column) const {
 }
 
 CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent) {
+    InstallAnalysisPanelAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -147,6 +149,50 @@ void CAnalysisPanel::redrawGoalColumn() {
 void CAnalysisPanel::updateColumn(int column) {
     const CAnalysisPanelGeometry g = geometryFor(rect());
     update(g.bodyRect(column).adjusted(0, 0, 1, 1));
+    NotifyAccessibleColumn(this, column);
+}
+
+QString CAnalysisPanel::columnTitle(int column) {
+    return Text(kHeaderStrings + static_cast<unsigned>(column));
+}
+
+QString CAnalysisPanel::cellText(int row, int column) const {
+    if (row < 0 || row >= kRows)
+        return {};
+    const auto i = static_cast<unsigned>(row);
+    const auto values = [&](const CNutrientVector& v) {
+        QString text = NumberOrNa(v[row]).trimmed();
+        if (row >= kProtein && row <= kFat) {
+            const std::uint16_t share = row == kProtein        ? ProteinCaloriePercent(v)
+                                        : row == kCarbohydrate ? CarbohydrateCaloriePercent(v)
+                                                               : FatCaloriePercent(v);
+            text += QStringLiteral(", %1% of energy").arg(share);
+        }
+        return text;
+    };
+    switch (column) {
+    case 0:
+        return Text(IDS_NUTRIENT_NAME + i) + QStringLiteral(", ") + Text(IDS_NUTRIENT_UNIT_WORD + i);
+    case 1:
+        if (!m_food)
+            return m_pyramid && row == 0 ? QStringLiteral("food pyramid figure") : QString();
+        return row == 0 ? QString::fromStdString(m_foodServingText) : values(*m_food);
+    case 2:
+        return values(m_meal);
+    case 3:
+        return values(m_day);
+    case 4: {
+        if (row == 0)
+            return m_goals && m_goals->UsePersonalPreference ? QStringLiteral("Personal")
+                                                             : QStringLiteral("RDA");
+        if (!m_goals)
+            return {};
+        const std::optional<std::int32_t> percent = PercentOfGoal(*m_goals, m_day[row], row);
+        return percent ? QString::number(*percent) + QLatin1Char('%') : QString();
+    }
+    default:
+        return {};
+    }
 }
 
 int CAnalysisPanel::panelHeight(const QFontMetrics& metrics) {

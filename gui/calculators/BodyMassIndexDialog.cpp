@@ -27,6 +27,9 @@ public:
 
         auto* weight = spin(M::kWeightSpin);
         auto* height = spin(M::kHeightSpin);
+        SpinValueFrom(weight, this,
+                      {{M::kPoundsText, QStringLiteral("lbs")}, {M::kKilogramsText, QStringLiteral("kg")}});
+        SpinValueFrom(height, this, {{M::kHeightText, QString()}, {M::kCentimetresText, QString()}});
         auto* weightLabel = new QLabel(QStringLiteral("Your &weight:"), this);
         weightLabel->setBuddy(weight);
         auto* heightLabel = new QLabel(QStringLiteral("Your &height:"), this);

@@ -4,6 +4,7 @@
 #include "gui/common/DialogCaption.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -30,8 +31,22 @@ DriverState& State() {
 
 } // namespace
 
+void NameControlsByTheirLabels(QWidget& root) {
+    for (QLabel* label : root.findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        if (!buddy || !buddy->accessibleName().isEmpty())
+            continue;
+        // "Daily &consumption:" reads "Daily consumption:"; "&&" is one "&".
+        QString text = label->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        buddy->setAccessibleName(text.trimmed());
+    }
+}
+
 int RunModal(QDialog& dialog) {
     WidenForCaption(dialog);
+    NameControlsByTheirLabels(dialog);
     DriverState& state = State();
     if (!state.installed)
         return dialog.exec();

@@ -1,6 +1,7 @@
 #include "gui/controls/SpinButton.h"
 
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/ControlAccessibility.h"
 #include "gui/controls/Edge.h"
 
 #include <QKeyEvent>
@@ -27,6 +28,7 @@ void DrawBevel(QPainter& p, const QRect& r, int width, bool sunken) {
 } // namespace
 
 CSpinButton::CSpinButton(QWidget* parent) : QWidget(parent) {
+    InstallControlAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeat.setSingleShot(false);
@@ -141,6 +143,18 @@ void CSpinButton::step(Arrow arrow) {
         emit spinUp();
     else if (arrow == Arrow::kDown)
         emit spinDown();
+    else
+        return;
+    // The dialog has rewritten the value by now.
+    NotifyAccessibleValue(this);
+}
+
+void CSpinButton::stepUp() {
+    step(Arrow::kUp);
+}
+
+void CSpinButton::stepDown() {
+    step(Arrow::kDown);
 }
 
 void CSpinButton::repeatStep() {
