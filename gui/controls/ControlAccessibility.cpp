@@ -87,7 +87,8 @@ public:
 
 class CThreeDPanelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit CThreeDPanelAccessible(CThreeDPanel* panel) : QAccessibleWidget(panel, QAccessible::ProgressBar) {}
+    explicit CThreeDPanelAccessible(CThreeDPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)

@@ -88,7 +88,11 @@ QString CGraph::summary() const {
                 label = textAt(m_legendTexts, point - 1);
             if (label.isEmpty())
                 label = QString::number(point);
-            points << QStringLiteral("%1 %2").arg(label, QString::number(value(set, point), 'g', 6));
+            // Tenths at most: "36.3", "170".
+            QString number = QString::number(static_cast<double>(value(set, point)), 'f', 1);
+            if (number.endsWith(QStringLiteral(".0")))
+                number.chop(2);
+            points << QStringLiteral("%1 %2").arg(label, number);
         }
         QString series = m_numSets > 1 ? textAt(m_legendTexts, set - 1) : QString();
         if (m_numSets > 1 && series.isEmpty())

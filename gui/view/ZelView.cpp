@@ -140,6 +140,7 @@ void CZelView::CreateControls() {
     m_panel->setGoals(&m_context.Goals());
 
     // What screen readers call the controls that show no label of their own.
+    setAccessibleName(QStringLiteral("Diet day"));
     m_mealBox->setAccessibleName(QStringLiteral("Meal"));
     m_groupBox->setAccessibleName(QStringLiteral("Food group"));
     m_mealList->setAccessibleName(QStringLiteral("Foods in the meal"));

@@ -12,6 +12,7 @@
 #include "gui/view/FoodListBox.h"
 #include "gui/view/QuickAddPopup.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
@@ -24,7 +25,8 @@ using namespace zel::test;
 namespace {
 
 QString Describe(QWidget* w) {
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
 }
 
 // The controls of `root` a person reaches (Tab, a click, or our painted controls, which a screen
@@ -40,7 +42,9 @@ QStringList UnnamedControls(QWidget* root) {
         if (!iface)
             continue;
         const QAccessible::Role role = iface->role();
-        const bool focusable = w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+        // Buttons count even where they take no focus: the toolbar's are clicked and reviewed.
+        const bool focusable = w->isEnabled() && !w->focusProxy() &&
+                               (w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(w));
         const bool painted = role == QAccessible::SpinBox || role == QAccessible::ProgressBar ||
                              role == QAccessible::Graphic || role == QAccessible::Table;
         if (!focusable && !painted)
@@ -89,12 +93,12 @@ private slots:
         view.EnterSearchMode();
         QCOMPARE(UnnamedControls(f.frame.get()), QStringList());
 
-        const std::vector<int> dialogs = {
-            ID_WEIGHT_PLANNER,   ID_DESIRABLE_WEIGHT,  ID_BODY_MASS_INDEX,   ID_TARGET_HEART_RATE,
-            ID_WEIGHT_TRACKER,   ID_DIET_TRACKER,      ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE,
-            ID_INTAKE_PREFERENCE, ID_FAT_WARNING,      ID_CALORIE_OPTIONS,   ID_ADD_PERSONAL_FOOD,
-            ID_MOUSE_OPTION,     ID_APP_ABOUT,         ID_REVIEW_GROUPS,     ID_PYRAMID_ANALYSIS,
-            ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS};
+        const std::vector<int> dialogs = {ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT,    ID_BODY_MASS_INDEX,
+                                          ID_TARGET_HEART_RATE, ID_WEIGHT_TRACKER,      ID_DIET_TRACKER,
+                                          ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE, ID_INTAKE_PREFERENCE,
+                                          ID_FAT_WARNING,       ID_CALORIE_OPTIONS,     ID_ADD_PERSONAL_FOOD,
+                                          ID_MOUSE_OPTION,      ID_APP_ABOUT,           ID_REVIEW_GROUPS,
+                                          ID_PYRAMID_ANALYSIS,  ID_CALORIC_ANALYSIS,    ID_NUTRIENT_ANALYSIS};
         const QStringList unnamed = UnnamedInDialogs(f, dialogs);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 
@@ -133,12 +137,14 @@ private slots:
         QCOMPARE(cells->cellAt(1, 3)->text(QAccessible::Name), QString::number(day[kEnergy]));
         QVERIFY(cells->cellAt(4, 2)->text(QAccessible::Name).endsWith(QStringLiteral("% of energy")));
         QVERIFY(cells->cellAt(1, 4)->text(QAccessible::Name).endsWith(QLatin1Char('%')));
-        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QString::fromStdString(view.Logic().FoodServingText()));
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name),
+                 QString::fromStdString(view.Logic().FoodServingText()));
         QCOMPARE(table->child(0)->role(), QAccessible::ColumnHeader);
         QCOMPARE(table->indexOfChild(cells->cellAt(2, 3)), 5 + 2 * 5 + 3);
         QAccessibleTableCellInterface* cell = cells->cellAt(2, 3)->tableCellInterface();
         QVERIFY(cell);
-        QCOMPARE(cell->rowHeaderCells().constFirst()->text(QAccessible::Name), QStringLiteral("Protein, gram"));
+        QCOMPARE(cell->rowHeaderCells().constFirst()->text(QAccessible::Name),
+                 QStringLiteral("Protein, gram"));
         QCOMPARE(cell->columnHeaderCells().constFirst()->text(QAccessible::Name), QStringLiteral("Day"));
 
         // The spin buttons of a calculator: spin boxes whose value is the text beside them, with
@@ -207,8 +213,9 @@ private slots:
 
         view.ApplyChanges(view.Logic().AddFoodToMeal(CDietViewLogic::kFromFoodList, 0));
         QCOMPARE(meal->selectedRow(), 0);
-        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
-                                             std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+              std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
             QTest::keyClick(meal, key, modifiers);
             auto* menu = view.findChild<QMenu*>(QStringLiteral("amountMenu"));
             QVERIFY(menu);
