@@ -18,6 +18,7 @@ const QColor CAnalysisPanel::kBackground(192, 192, 192);
 const QColor CAnalysisPanel::kShadow(128, 128, 128);
 const QColor CAnalysisPanel::kHeaderText(216, 35, 112);
 const QColor CAnalysisPanel::kShareBar(128, 128, 128);
+const QColor CAnalysisPanel::kHeaderPlate(255, 255, 255);
 
 namespace {
 
@@ -53,6 +54,18 @@ void Outline(QPainter& p, const QRect& r, const QColor& c) {
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
+// Header-coloured text reads at 2.6:1 on the panel's grey; it sits on a white plate of its own
+// (4.8:1), a pixel wider than the text, inside `within`.
+void HeaderText(QPainter& p, const QRect& rect, int flags, const QString& text, const QRect& within) {
+    const QString trimmed = text.trimmed();
+    QRect bound = p.boundingRect(rect, flags, text);
+    const int lead = p.fontMetrics().horizontalAdvance(text.left(text.indexOf(trimmed)));
+    bound.setLeft(bound.left() + lead);
+    p.fillRect(bound.adjusted(-1, 0, 1, 0).intersected(within), CAnalysisPanel::kHeaderPlate);
+    p.setPen(CAnalysisPanel::kHeaderText);
+    p.drawText(rect, flags, text);
 }
 
 } // namespace
@@ -252,9 +265,9 @@ void CAnalysisPanel::paintFrames(QPainter& p, const CAnalysisPanelGeometry& g) c
         p.fillRect(QRect(head.left(), head.top(), 1, head.height()), kWhite);
         p.fillRect(QRect(head.left(), head.bottom(), head.width(), 1), kShadow);
         p.fillRect(QRect(head.right(), head.top(), 1, head.height()), kShadow);
-        p.setPen(kHeaderText);
-        p.drawText(head.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QStringLiteral("  ") + Text(kHeaderStrings + static_cast<unsigned>(c)));
+        HeaderText(p, head.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QStringLiteral("  ") + Text(kHeaderStrings + static_cast<unsigned>(c)),
+                   head.adjusted(1, 1, -1, -1));
     }
 }
 
@@ -323,9 +336,8 @@ void CAnalysisPanel::paintGoalColumn(QPainter& p, const CAnalysisPanelGeometry& 
     const QRect label = g.cellRect(4, 0);
     p.fillRect(label, kBackground);
     const bool personal = m_goals && m_goals->UsePersonalPreference;
-    p.setPen(kHeaderText);
-    p.drawText(label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-               personal ? QStringLiteral("Personal") : QStringLiteral("RDA"));
+    HeaderText(p, label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+               personal ? QStringLiteral("Personal") : QStringLiteral("RDA"), label);
     for (int row = kEnergy; row <= kFat; ++row) {
         const QRect cell = g.cellRect(4, row);
         p.fillRect(cell, kBackground);

@@ -87,10 +87,11 @@ public:
     void paintPanel(QPainter& painter, const QRect& client) const;
 
     // The colours the panel paints with.
-    static const QColor kBackground; // light grey 192
-    static const QColor kShadow;     // dark grey 128
-    static const QColor kHeaderText; // RGB(216, 35, 112)
-    static const QColor kShareBar;   // the mid grey of the energy-share bars
+    static const QColor kBackground;  // light grey 192
+    static const QColor kShadow;      // dark grey 128
+    static const QColor kHeaderText;  // RGB(216, 35, 112)
+    static const QColor kShareBar;    // the mid grey of the energy-share bars
+    static const QColor kHeaderPlate; // white, behind the header-coloured texts
 
 protected:
     void paintEvent(QPaintEvent* event) override;
