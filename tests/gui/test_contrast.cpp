@@ -110,7 +110,8 @@ QPalette DarkPalette() {
 
 QPalette HighContrastPalette() {
     QPalette p;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
         p.setColor(role, Qt::black);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, Qt::white);
@@ -140,15 +141,17 @@ Regions MainWindowRegions(CZelView& view) {
         auto* list = view.findChild<CFoodListBox*>(QString::fromLatin1(name));
         for (int row = 0; row < std::min(list->count(), 6); ++row) {
             const QRect r = list->visualItemRect(list->item(row));
-            regions.push_back({QStringLiteral("%1 row %2").arg(QLatin1String(name)).arg(row),
-                               QRect(list->viewport()->mapTo(&view, r.topLeft()), r.size()).adjusted(2, 2, -2, -2)});
+            regions.push_back(
+                {QStringLiteral("%1 row %2").arg(QLatin1String(name)).arg(row),
+                 QRect(list->viewport()->mapTo(&view, r.topLeft()), r.size()).adjusted(2, 2, -2, -2)});
         }
     }
     auto* panel = view.findChild<CAnalysisPanel*>();
     const CAnalysisPanelGeometry g = panel->geometryFor(panel->rect());
     const QPoint at = panel->mapTo(&view, QPoint(0, 0));
     for (int column = 0; column < 6; ++column) {
-        regions.push_back({QStringLiteral("panel header %1").arg(column), g.headerRect(column).adjusted(2, 2, -2, -2).translated(at)});
+        regions.push_back({QStringLiteral("panel header %1").arg(column),
+                           g.headerRect(column).adjusted(2, 2, -2, -2).translated(at)});
         for (int row = 0; row < NUTRIENT_COUNT; ++row) {
             QRect cell = g.cellRect(column, row);
             // The numbers stand right of the bars, which end before two thirds of the cell.
@@ -216,11 +219,12 @@ private slots:
         QStringList bad = Unreadable(view, MainWindowRegions(view));
 
         ScopedDialogDrivers drivers;
-        const std::vector<int> dialogs = {
-            ID_WEIGHT_PLANNER,   ID_DESIRABLE_WEIGHT,  ID_BODY_MASS_INDEX, ID_TARGET_HEART_RATE, ID_WEIGHT_TRACKER,
-            ID_DIET_TRACKER,     ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE, ID_INTAKE_PREFERENCE, ID_FAT_WARNING,
-            ID_CALORIE_OPTIONS,  ID_ADD_PERSONAL_FOOD, ID_MOUSE_OPTION,    ID_APP_ABOUT,         ID_REVIEW_GROUPS,
-            ID_PYRAMID_ANALYSIS, ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS};
+        const std::vector<int> dialogs = {ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT,    ID_BODY_MASS_INDEX,
+                                          ID_TARGET_HEART_RATE, ID_WEIGHT_TRACKER,      ID_DIET_TRACKER,
+                                          ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE, ID_INTAKE_PREFERENCE,
+                                          ID_FAT_WARNING,       ID_CALORIE_OPTIONS,     ID_ADD_PERSONAL_FOOD,
+                                          ID_MOUSE_OPTION,      ID_APP_ABOUT,           ID_REVIEW_GROUPS,
+                                          ID_PYRAMID_ANALYSIS,  ID_CALORIC_ANALYSIS,    ID_NUTRIENT_ANALYSIS};
         for (int id : dialogs) {
             drivers.push([&bad](QDialog& d) {
                 for (const QString& fault : Unreadable(d, DialogRegions(d)))
