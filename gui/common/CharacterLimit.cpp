@@ -4,7 +4,8 @@
 
 namespace zel {
 
-CCharacterLimitValidator::CCharacterLimitValidator(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+CCharacterLimitValidator::CCharacterLimitValidator(int limit, QObject* parent)
+    : QValidator(parent), m_limit(limit) {}
 
 int CCharacterLimitValidator::CharacterCount(const QString& text) {
     int n = 0;
