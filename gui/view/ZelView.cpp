@@ -328,7 +328,13 @@ QMenu* CZelView::ShowAmountMenu(int button, const QPoint& globalPos) {
 }
 
 QMenu* CZelView::ShowServingMenu() {
-    const int row = m_mealList->selectedRow();
+    int row = m_mealList->selectedRow();
+    if (row < 0 && m_mealList->currentRow() >= 0) {
+        // The keyboard's current row, not yet selected: the menu is for it, so it becomes the entry.
+        row = m_mealList->currentRow();
+        m_mealList->setSelectedRow(row);
+        ApplyChanges(m_logic->SelectMealEntry(row));
+    }
     if (row < 0)
         return nullptr;
     QMenu* menu = AmountMenu(AmountMenuItems(kMouseServing));

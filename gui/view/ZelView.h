@@ -65,7 +65,8 @@ public:
     // Off. The menu deletes itself when closed.
     QMenu* ShowAmountMenu(int button, const QPoint& globalPos);
     // The serving menu of the selected meal entry, below it (the Menu key or Shift+F10 on the meal
-    // list), whatever the mouse buttons offer; nullptr without a selected entry.
+    // list), whatever the mouse buttons offer; without a selection the list's current row is
+    // selected first. nullptr on an empty meal.
     QMenu* ShowServingMenu();
 
     // The view's own popups, anchored at the left edge of a list at its middle: sorting (at the

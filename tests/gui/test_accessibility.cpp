@@ -233,6 +233,14 @@ private slots:
             QCOMPARE(view.Logic().Day().Meal(kBreakfast).at(0).amount, 122);
             view.ApplyChanges(view.Editor().ApplyAmount("244"));
         }
+        // With no row selected the keyboard's current row gets the menu, and is selected.
+        meal->setSelectedRow(-1);
+        view.ApplyChanges(view.Logic().SelectMealEntry(-1));
+        meal->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(meal, Qt::Key_Menu);
+        QVERIFY(view.findChild<QMenu*>(QStringLiteral("amountMenu")));
+        QCOMPARE(meal->selectedRow(), 0);
+        QCOMPARE(view.Logic().SelectedMealRow(), 0);
     }
 };
 
