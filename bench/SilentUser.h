@@ -32,6 +32,7 @@ public:
     zel::RecoveryChoice AskRecoverDay(QWidget*, const QString&) override {
         return zel::RecoveryChoice::kLater;
     }
+    QString ChooseDiaryFolder(QWidget*, const QString&) override { return {}; }
 };
 
 // The settings of a user who has answered every first-run question.

@@ -223,7 +223,7 @@ std::vector<CDiarySource> DiaryRangeSources(const SummaryOptions& o) {
         range = {*from, *to};
     }
     const std::filesystem::path folder =
-        o.diary.empty() ? ResolveDiaryFolder() : std::filesystem::path(o.diary);
+        o.diary.empty() ? ResolveDiaryFolder(CSettingsStore{o.settings}) : std::filesystem::path(o.diary);
     std::error_code ec;
     std::filesystem::directory_iterator probe(folder, ec);
     if (ec)
@@ -266,7 +266,9 @@ const CCliRegistration kSummary{
      "Summarises the diet files FILE... or the diary's dated days YYYY-MM-DD.qd from --from to\n"
      "--to (both included) or over a --range: this-week and last-week (Monday to Sunday),\n"
      "this-month, last-7-days, last-14-days, last-30-days (ending today). The diary folder is\n"
-     "DIR, by default $XDG_DATA_HOME/velmora/diary (~/.local/share/velmora/diary).\n"
+     "DIR, by default the one chosen in the desktop program (Options > Diary Folder, stored in\n"
+     "the settings as [Diary] DiaryFolder=), else $XDG_DATA_HOME/velmora/diary\n"
+     "(~/.local/share/velmora/diary).\n"
      "Each day shows its energy, protein, carbohydrate, fat and weight, the percent of goals\n"
      "from the settings as zel-cli analyze does, and its food pyramid servings. A date without\n"
      "a file is missing, never zero. The averages count only the days that have food; highest\n"

@@ -1,6 +1,7 @@
 #include "core/common/DataFolder.h"
 
 #include "core/common/FileError.h"
+#include "core/common/Settings.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -20,8 +21,19 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, bo
     return {};
 }
 
-std::filesystem::path ResolveDiaryFolder() {
+std::filesystem::path DefaultDiaryFolder() {
     return ResolveDataFolder({}, true) / "diary";
+}
+
+std::filesystem::path ResolveDiaryFolder(const CSettingsStore& settings) {
+    const std::string chosen = settings.GetSettingText(DIARY_FOLDER_SECTION, DIARY_FOLDER_KEY, "");
+    if (!chosen.empty() && chosen.front() == '/')
+        return std::filesystem::path(chosen);
+    return DefaultDiaryFolder();
+}
+
+std::filesystem::path ResolveDiaryFolder() {
+    return ResolveDiaryFolder(CSettingsStore(DefaultSettingsPath()));
 }
 
 std::filesystem::path ResolveStateFolder() {

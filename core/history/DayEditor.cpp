@@ -59,6 +59,11 @@ CViewChanges CDayEditor::ClearDay() {
     return Record("Clear Day", [this] { return m_view.ClearDay(); });
 }
 
+CViewChanges CDayEditor::RepeatMeal(const CMeal& source) {
+    return Record("Repeat from Previous Day",
+                  [this, &source] { return m_view.InsertIntoCurrentMeal(source); });
+}
+
 CMenuResult CDayEditor::GenerateMenu(CRandom& rng, std::uint16_t configuredTarget) {
     return Record("Generate Menu", [&] { return zel::GenerateMenu(m_view, rng, configuredTarget); });
 }

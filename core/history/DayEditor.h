@@ -23,7 +23,8 @@ public:
     CDayEditor& operator=(const CDayEditor&) = delete;
 
     // The view logic's operations of the same names, kept as "Eat <food>", "Delete <food>",
-    // "Amount of <food>", "Cut Meal", "Paste Meal", "Clear Meal", "Clear Day", "Generate Menu".
+    // "Amount of <food>", "Cut Meal", "Paste Meal", "Clear Meal", "Clear Day", "Generate Menu" (and
+    // RepeatMeal below).
     CViewChanges Eat(std::int32_t foodId, std::uint16_t amount);
     CViewChanges DeleteMealEntry();
     CViewChanges ApplyAmount(std::string_view amountFieldText);
@@ -32,6 +33,8 @@ public:
     CViewChanges PasteMeal();
     CViewChanges ClearMeal();
     CViewChanges ClearDay();
+    // The entries of another day's meal into the current meal, kept as "Repeat from Previous Day".
+    CViewChanges RepeatMeal(const CMeal& source);
     CMenuResult GenerateMenu(CRandom& rng, std::uint16_t configuredTarget);
 
     // Any other change of the day, run by op (which returns what it changed) and kept under name.

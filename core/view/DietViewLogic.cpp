@@ -461,7 +461,11 @@ CViewChanges CDietViewLogic::PasteMeal() {
         c.focus = ViewFocus::kEatButton;
         return c;
     }
-    const CMeal& source = m_services.clipboard.Meal();
+    return InsertIntoCurrentMeal(m_services.clipboard.Meal());
+}
+
+CViewChanges CDietViewLogic::InsertIntoCurrentMeal(const CMeal& source) {
+    CViewChanges c;
     if (std::string full = NoRoomMessage(m_day, source.size()); !full.empty()) {
         c.message = std::move(full);
         return c;

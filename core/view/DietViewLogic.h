@@ -161,6 +161,9 @@ public:
     CViewChanges CutMeal();
     CViewChanges PasteMeal();
     CViewChanges ClearMeal();
+    // Copies of the entries go into the current meal after the selected entry (first without
+    // one), as Paste Meal puts the clipboard's; refused with a message when the day has no room.
+    CViewChanges InsertIntoCurrentMeal(const CMeal& source);
 
 private:
     void SumTotals();

@@ -7,8 +7,10 @@
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/FilePath.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
+#include "gui/document/DocumentPrompts.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/printing/ReportPrinting.h"
@@ -36,10 +38,16 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 29> kFrameCommands = {
+constexpr int kFrameCommands[] = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
+    ID_FILE_TODAY,
+    ID_PREVIOUS_DAY,
+    ID_NEXT_DAY,
+    ID_DIARY_FOLDER,
     ID_FILE_PRINT_SETUP,
+    ID_EXPORT_ALL_DATA,
+    ID_RESTORE_BACKUP,
     ID_FILE_MRU_FILE1,
     ID_FILE_MRU_FILE1 + 1,
     ID_FILE_MRU_FILE1 + 2,
@@ -91,9 +99,11 @@ CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(pare
     ShowMenuFor(false);
     UpdateTitle();
     UpdateActions();
+    SetHelpHandler([this](const QString& page, QWidget* from) { ShowHelp(page, from ? from : this); });
 }
 
 CMainFrame::~CMainFrame() {
+    SetHelpHandler({});
     qApp->removeEventFilter(this);
     SaveAtExit();
     // The diet windows go while the frame is still whole: hiding them reports activations.
@@ -126,19 +136,69 @@ CDietWindow* CMainFrame::NewDocument() {
     return AddDietWindow(m_docManager->NewDocument());
 }
 
-CDietWindow* CMainFrame::OpenDocumentFile(const QString& path) {
+CDietWindow* CMainFrame::WindowShowing(const QString& path) const {
     const QString wanted = ComparablePath(path);
     for (CDietWindow* window : DietWindows()) {
         const QString open = window->Document().PathName();
-        if (!open.isEmpty() && ComparablePath(open) == wanted) {
-            m_mdiArea->setActiveSubWindow(window);
+        if (!open.isEmpty() && ComparablePath(open) == wanted)
             return window;
-        }
+    }
+    return nullptr;
+}
+
+CDietWindow* CMainFrame::OpenDocumentFile(const QString& path) {
+    if (CDietWindow* window = WindowShowing(path)) {
+        m_mdiArea->setActiveSubWindow(window);
+        return window;
     }
     std::unique_ptr<CZelDoc> doc = m_docManager->OpenDocumentFile(path);
     if (!doc)
         return nullptr;
     return AddDietWindow(std::move(doc));
+}
+
+CDietWindow* CMainFrame::OpenDiaryDay(CDiaryDate date) {
+    const QString path = PathFromBytes(DiaryFilePath(m_context.DiaryFolder(), date).string());
+    if (CDietWindow* window = WindowShowing(path)) {
+        m_mdiArea->setActiveSubWindow(window);
+        return window;
+    }
+    std::unique_ptr<CZelDoc> doc = m_docManager->OpenDiaryDay(path);
+    if (!doc)
+        return nullptr;
+    return AddDietWindow(std::move(doc));
+}
+
+void CMainFrame::StepDiaryDay(bool forward) {
+    CDietWindow* window = ActiveDietWindow();
+    if (!window)
+        return;
+    const std::optional<CDiaryDate> date = m_context.DiaryDateOf(PathToBytes(window->Document().PathName()));
+    if (!date)
+        return;
+    const CDiaryDate to = forward ? NextDay(*date) : PreviousDay(*date);
+    const QString path = PathFromBytes(DiaryFilePath(m_context.DiaryFolder(), to).string());
+    // A day open in another window is shown there, never twice.
+    if (CDietWindow* other = WindowShowing(path)) {
+        m_mdiArea->setActiveSubWindow(other);
+        return;
+    }
+    m_docManager->MoveToDiaryDay(window, window->Document(), path);
+    UpdateTitle();
+}
+
+void CMainFrame::ChooseDiaryFolder() {
+    const QString chosen =
+        m_context.Prompts().ChooseDiaryFolder(this, PathFromBytes(m_context.DiaryFolder().string()));
+    if (chosen.isEmpty())
+        return;
+    m_context.SetDiaryFolder(PathToBytes(AbsoluteFilePath(chosen)));
+    // Which windows show dated days may have changed with it.
+    for (CDietWindow* window : DietWindows()) {
+        window->Document().RefreshTitle();
+        window->View().UpdateDayButtons();
+    }
+    UpdateTitle();
 }
 
 CDietWindow* CMainFrame::AddDietWindow(std::unique_ptr<CZelDoc> doc) {
@@ -154,6 +214,7 @@ CDietWindow* CMainFrame::AddDietWindow(std::unique_ptr<CZelDoc> doc) {
     connect(&view, &CZelView::equivalenceChanged, this, &CMainFrame::UpdateEquivalenceLine);
     connect(&view, &CZelView::sharedOptionsChanged, this, &CMainFrame::RefreshAllViews);
     connect(&view, &CZelView::menuGenerationStarting, this, &CMainFrame::ShowMenuStatus);
+    connect(&view, &CZelView::commandRequested, this, &CMainFrame::RunCommand);
     if (maximise)
         window->showMaximized();
     else
@@ -306,7 +367,7 @@ void CMainFrame::UpdateActions() {
 }
 
 bool CMainFrame::HandlesCommand(int id) const {
-    return std::find(kFrameCommands.begin(), kFrameCommands.end(), id) != kFrameCommands.end();
+    return std::find(std::begin(kFrameCommands), std::end(kFrameCommands), id) != std::end(kFrameCommands);
 }
 
 CCommandState CMainFrame::QueryCommand(int id) const {
@@ -319,8 +380,17 @@ CCommandState CMainFrame::QueryCommand(int id) const {
         return state;
     }
     switch (id) {
+    case ID_PREVIOUS_DAY:
+    case ID_NEXT_DAY: {
+        CDietWindow* window = ActiveDietWindow();
+        state.enabled =
+            window && m_context.DiaryDateOf(PathToBytes(window->Document().PathName())).has_value();
+        break;
+    }
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
+    case ID_FILE_TODAY:
+    case ID_DIARY_FOLDER:
     case ID_APP_EXIT:
     case ID_HELP_INDEX:
     case ID_HELP_USING:
@@ -329,6 +399,8 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_DEFAULT_HELP:
     case ID_APP_ABOUT:
     case ID_FILE_PRINT_SETUP:
+    case ID_EXPORT_ALL_DATA:
+    case ID_RESTORE_BACKUP:
     case ID_CALORIC_NEED:
     case ID_CALORIC_EXPENDITURE:
     case ID_MOUSE_OPTION:
@@ -356,6 +428,11 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     return state;
 }
 
+void CMainFrame::ShowHelp(const QString& page, QWidget* from) {
+    // "Own Window" of section "Help" asks for the program's help window even with a browser.
+    ShowHelpPage(page, from, m_context.Settings().GetSettingInt("Help", "Own Window", 0) != 0);
+}
+
 void CMainFrame::OnCommand(int id) {
     if (IsRecentFileCommand(id)) {
         OpenRecentFile(id - ID_FILE_MRU_FILE1);
@@ -365,6 +442,16 @@ void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_FILE_NEW:
         NewDocument();
+        break;
+    case ID_FILE_TODAY:
+        OpenDiaryDay(LocalToday());
+        break;
+    case ID_PREVIOUS_DAY:
+    case ID_NEXT_DAY:
+        StepDiaryDay(id == ID_NEXT_DAY);
+        break;
+    case ID_DIARY_FOLDER:
+        ChooseDiaryFolder();
         break;
     case ID_EDIT_PERSONAL_FOOD:
     case ID_DELETE_PERSONAL_FOOD:
@@ -379,14 +466,20 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_HELP_INDEX:
     case ID_DEFAULT_HELP:
-        OpenHelpPage(QString::fromLatin1(HELP_INDEX_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_INDEX_PAGE), this);
         break;
     case ID_HELP_USING:
-        OpenHelpPage(QString::fromLatin1(HELP_USING_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_USING_PAGE), this);
         break;
-    case ID_HELP:
-        OpenHelpPage(QString::fromLatin1(ActiveDietWindow() ? HELP_DIET_WINDOW_PAGE : HELP_INDEX_PAGE));
+    case ID_HELP: {
+        // A diary day's window opens the diary's page, which leads on to the diet window's.
+        CDietWindow* window = ActiveDietWindow();
+        const char* page = !window                          ? HELP_INDEX_PAGE
+                           : window->View().ShowsDatedDay() ? HELP_DIARY_PAGE
+                                                            : HELP_DIET_WINDOW_PAGE;
+        RequestHelp(QString::fromLatin1(page), this);
         break;
+    }
     case ID_CONTEXT_HELP:
         QWhatsThis::enterWhatsThisMode();
         break;
@@ -395,6 +488,12 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_FILE_PRINT_SETUP:
         RunPrintSetup(this, m_context.Printing());
+        break;
+    case ID_EXPORT_ALL_DATA:
+        ExportAllData();
+        break;
+    case ID_RESTORE_BACKUP:
+        RestoreFromBackup();
         break;
     case ID_CALORIC_NEED:
         if (RunCaloricNeedDialog(this, settings)) {

@@ -7,6 +7,8 @@
 #include "gui/app/KeyIndicators.h"
 #include "gui/shell/CommandTarget.h"
 
+#include "core/diary/DiaryDates.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -44,6 +46,13 @@ public:
     // nullptr when it could not be read (the user was told why).
     CDietWindow* OpenDocumentFile(const QString& path);
 
+    // File > Today and the day arrows: the diary's day of `date` in its own window (the one that
+    // shows it already, when there is one), or, moving, in the active window.
+    CDietWindow* OpenDiaryDay(CDiaryDate date);
+    void StepDiaryDay(bool forward);
+    // Options > Diary Folder: the folder dialog; the choice goes into the settings.
+    void ChooseDiaryFolder();
+
     // Files dropped on the frame open as diet windows.
     void OpenDroppedFiles(const QMimeData& dropped);
 
@@ -55,6 +64,9 @@ public:
 
     // Runs a command the way a menu item, a key or a toolbar button does.
     void RunCommand(int id);
+    // Shows a help page for a window: in the browser, else (or when the settings ask for it) in
+    // the program's help window.
+    void ShowHelp(const QString& page, QWidget* from);
     // Enables, checks and retitles every action for the active diet window.
     void UpdateActions();
 
@@ -87,6 +99,8 @@ private:
     void BuildStatusBar();
     void ShowMenuFor(bool documentOpen);
     CDietWindow* AddDietWindow(std::unique_ptr<class CZelDoc> doc);
+    // The window whose document is the file at `path`; nullptr when none is.
+    CDietWindow* WindowShowing(const QString& path) const;
     void OnSubWindowActivated();
     QString FrameTitle() const;
     void UpdateTitle();
@@ -98,6 +112,9 @@ private:
     std::optional<std::uint16_t> SelectedPersonalFood() const;
     // Edit Personal Food or Delete Personal Food on it; every open day shows the result.
     void ChangePersonalFood(bool remove);
+    // File > Export All Data and File > Restore from Backup (MainFrameBackup.cpp).
+    void ExportAllData();
+    void RestoreFromBackup();
     void FillWindowMenu();
     void FillPersonalGroupMenus();
     void OpenRecentFile(int index);

@@ -59,16 +59,23 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
     Separator(),
     Button(ID_QUICK_ADD, 34),
+    Button(ID_FILE_TODAY, 36),
 };
+
+// The short list's own buttons before the trailing group.
+constexpr int kClassicShortCount = 35;
 
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
-    // The classic short list, then what both lists end with.
-    for (int i = 0; i < TOOLBAR_SHORT_COUNT - 2; ++i)
+    // The classic short list, then the group both lists end with: a separator and the buttons
+    // after it (Quick Add first).
+    constexpr int kTail = TOOLBAR_LONG_COUNT - TOOLBAR_SHORT_COUNT + kClassicShortCount;
+    for (int i = 0; i < kClassicShortCount; ++i)
         list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
     list[17] = Separator();
-    list[TOOLBAR_SHORT_COUNT - 2] = Separator();
-    list[TOOLBAR_SHORT_COUNT - 1] = kLongList[TOOLBAR_LONG_COUNT - 1];
+    for (int i = kClassicShortCount; i < TOOLBAR_SHORT_COUNT; ++i)
+        list[static_cast<std::size_t>(i)] =
+            kLongList[static_cast<std::size_t>(i - kClassicShortCount + kTail)];
     return list;
 }
 

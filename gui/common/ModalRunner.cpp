@@ -2,6 +2,7 @@
 
 #include "core/common/StringTable.h"
 #include "gui/common/DialogCaption.h"
+#include "gui/common/HelpRequest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,6 +48,7 @@ void NameControlsByTheirLabels(QWidget& root) {
 int RunModal(QDialog& dialog) {
     WidenForCaption(dialog);
     NameControlsByTheirLabels(dialog);
+    InstallHelpKey(dialog);
     DriverState& state = State();
     if (!state.installed)
         return dialog.exec();

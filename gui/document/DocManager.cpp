@@ -1,7 +1,9 @@
 #include "gui/document/DocManager.h"
 
 #include "core/common/AskUser.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
+#include "core/diary/DatedDay.h"
 #include "gui/common/FilePath.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/FileMessages.h"
@@ -25,9 +27,45 @@ CDocManager::CDocManager(CAppContext& context) : m_context(context), m_recovery(
     m_storedRecentFiles = m_recentFiles.Files();
 }
 
+std::unique_ptr<CZelDoc> CDocManager::MakeDocument(const QString& title) {
+    auto doc = std::make_unique<CZelDoc>(title);
+    doc->SetTitleRule([this](const QString& path) { return TitleOf(path); });
+    return doc;
+}
+
 std::unique_ptr<CZelDoc> CDocManager::UntitledDocument() {
     ++m_untitledCount;
-    return std::make_unique<CZelDoc>(QString::fromLatin1(kDocumentName) + QString::number(m_untitledCount));
+    return MakeDocument(QString::fromLatin1(kDocumentName) + QString::number(m_untitledCount));
+}
+
+QString CDocManager::TitleOf(const QString& path) const {
+    const QString name = DisplayFileName(path);
+    if (const std::optional<CDiaryDate> date = m_context.DiaryDateOf(PathToBytes(path)))
+        return QStringLiteral("%1 (%2)").arg(QString::fromStdString(DiaryDayTitle(*date)), name);
+    return name;
+}
+
+std::unique_ptr<CZelDoc> CDocManager::OpenDiaryDay(const QString& path) {
+    if (PathExists(path))
+        return OpenDocumentFile(path);
+    auto doc = MakeDocument(QString());
+    doc->SwitchTo(path);
+    KeepRecoveryCopies(*doc);
+    return doc;
+}
+
+bool CDocManager::MoveToDiaryDay(QWidget* parent, CZelDoc& doc, const QString& path) {
+    if (!SaveModified(parent, doc))
+        return false;
+    try {
+        doc.SwitchTo(path);
+    } catch (const FileError& error) {
+        m_context.Ask().ShowMessage(OpenFailureMessage(error, path).toStdString());
+        return false;
+    }
+    if (PathExists(path))
+        m_recentFiles.Add(doc.PathName());
+    return true;
 }
 
 std::unique_ptr<CZelDoc> CDocManager::NewDocument() {
@@ -37,7 +75,7 @@ std::unique_ptr<CZelDoc> CDocManager::NewDocument() {
 }
 
 std::unique_ptr<CZelDoc> CDocManager::OpenDocumentFile(const QString& path) {
-    auto doc = std::make_unique<CZelDoc>(QString());
+    auto doc = MakeDocument(QString());
     try {
         doc->Load(path);
     } catch (const FileError& error) {
@@ -70,8 +108,7 @@ std::vector<std::unique_ptr<CZelDoc>> CDocManager::RecoverDays(QWidget* parent) 
         std::error_code ec;
         switch (m_context.Prompts().AskRecoverDay(parent, text)) {
         case RecoveryChoice::kOpen: {
-            std::unique_ptr<CZelDoc> doc =
-                path.isEmpty() ? UntitledDocument() : std::make_unique<CZelDoc>(QString());
+            std::unique_ptr<CZelDoc> doc = path.isEmpty() ? UntitledDocument() : MakeDocument(QString());
             doc->AdoptRecoveredDay(found.day, path, found.changed);
             // Its own copy first, so that a second crash loses nothing either.
             KeepRecoveryCopies(*doc, found.changed).WriteNow();
@@ -110,6 +147,9 @@ bool CDocManager::DoSave(QWidget* parent, CZelDoc& doc, bool saveAs) {
     if (AbsoluteFilePath(path) == doc.PathName() && doc.ChangedOnDisk() && !AskAboutDiskChange(parent, doc))
         return false;
     try {
+        // The diary's folder is made with its first day.
+        if (m_context.DiaryDateOf(PathToBytes(path)))
+            CreateDataFolder(m_context.DiaryFolder());
         doc.Save(path);
     } catch (const FileError& error) {
         const QString message = SaveFailureMessage(error, path);

@@ -26,6 +26,16 @@ public:
     std::unique_ptr<CZelDoc> NewDocument();
     // Reads a diet file into a fresh document; on failure tells the user and returns nullptr.
     std::unique_ptr<CZelDoc> OpenDocumentFile(const QString& path);
+    // A dated day of the diary: its file read as OpenDocumentFile does when it exists, else an
+    // empty day under that name that is written on the first save (nothing is written before).
+    std::unique_ptr<CZelDoc> OpenDiaryDay(const QString& path);
+    // Moves a window's document to another diary day: asks to save a modified day as closing
+    // does (false on Cancel or a failed save: nothing changed), then reads that day or starts it
+    // empty; false, with the reason shown, when its file cannot be read.
+    bool MoveToDiaryDay(QWidget* parent, CZelDoc& doc, const QString& path);
+    // "Saturday, 2 January 2027 (2027-01-02.qd)" for a dated day, else the file's name.
+    QString TitleOf(const QString& path) const;
+
     // The open dialog; empty when cancelled.
     QString PromptOpenFileName(QWidget* parent);
 
@@ -51,6 +61,8 @@ private:
     // Asks reload-or-keep; true when the window's day was kept (the file may be overwritten).
     bool AskAboutDiskChange(QWidget* parent, CZelDoc& doc);
     std::unique_ptr<CZelDoc> UntitledDocument();
+    // A document whose title follows TitleOf.
+    std::unique_ptr<CZelDoc> MakeDocument(const QString& title);
     // Keeps recovery copies of the day while it is modified.
     CRecoveryKeeper& KeepRecoveryCopies(CZelDoc& doc, std::int64_t changed = 0);
 

@@ -27,6 +27,8 @@ public:
     virtual bool OfferSaveAs(QWidget* parent, const QString& text) = 0;
     virtual ChangedFileChoice AskReloadChangedFile(QWidget* parent, const QString& text) = 0;
     virtual RecoveryChoice AskRecoverDay(QWidget* parent, const QString& text) = 0;
+    // The platform's folder dialog opened at `current`; empty when cancelled.
+    virtual QString ChooseDiaryFolder(QWidget* parent, const QString& current) = 0;
 };
 
 // "Velmora (*.qd)" and "All Files (*.*)".
@@ -40,6 +42,7 @@ public:
     bool OfferSaveAs(QWidget* parent, const QString& text) override;
     ChangedFileChoice AskReloadChangedFile(QWidget* parent, const QString& text) override;
     RecoveryChoice AskRecoverDay(QWidget* parent, const QString& text) override;
+    QString ChooseDiaryFolder(QWidget* parent, const QString& current) override;
 };
 
 } // namespace zel

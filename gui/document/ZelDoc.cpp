@@ -35,8 +35,13 @@ void CZelDoc::SetTitle(const QString& title) {
 
 void CZelDoc::SetPathName(const QString& path) {
     m_pathName = AbsoluteFilePath(path);
-    SetTitle(DisplayFileName(m_pathName));
+    RefreshTitle();
     WatchFile();
+}
+
+void CZelDoc::RefreshTitle() {
+    if (!m_pathName.isEmpty())
+        SetTitle(m_titleRule ? m_titleRule(m_pathName) : DisplayFileName(m_pathName));
 }
 
 void CZelDoc::SetModifiedFlag(bool modified) {
@@ -58,6 +63,15 @@ void CZelDoc::Load(const QString& path) {
 void CZelDoc::Reload() {
     CDay day = LoadDietFile(PathToBytes(m_pathName));
     m_day = std::move(day);
+    m_diskState = ReadDiskState(m_pathName);
+    SetModifiedFlag(false);
+    emit reloaded();
+}
+
+void CZelDoc::SwitchTo(const QString& path) {
+    CDay day = PathExists(path) ? LoadDietFile(PathToBytes(path)) : CDay{};
+    m_day = std::move(day);
+    SetPathName(path);
     m_diskState = ReadDiskState(m_pathName);
     SetModifiedFlag(false);
     emit reloaded();

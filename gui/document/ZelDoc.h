@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 
 class QFileSystemWatcher;
 
@@ -30,8 +31,13 @@ public:
     void SetTitle(const QString& title);
     // Empty until the day is saved or was opened from a file.
     const QString& PathName() const { return m_pathName; }
-    // The absolute path; the title becomes the file's name.
+    // The absolute path; the title becomes the file's name (or what the title rule makes of it).
     void SetPathName(const QString& path);
+    // How the title follows from the path; by default the file's name.
+    using TitleRule = std::function<QString(const QString& path)>;
+    void SetTitleRule(TitleRule rule) { m_titleRule = std::move(rule); }
+    // The rule's title again, after what it depends on changed.
+    void RefreshTitle();
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
@@ -41,6 +47,10 @@ public:
     // Reads the day again from its own file (throws FileError and keeps the day on failure);
     // emits reloaded.
     void Reload();
+    // The window moves to another file: its day when the file exists (throws FileError and keeps
+    // everything as it was on failure), else an empty day that is saved there on the first Save.
+    // Not modified afterwards; emits reloaded.
+    void SwitchTo(const QString& path);
     // Writes the day (throws FileError; the old file is then unchanged).
     void Save(const QString& path);
 
@@ -76,6 +86,7 @@ private:
     CDay m_day;
     QString m_title;
     QString m_pathName;
+    TitleRule m_titleRule;
     bool m_modified = false;
     DiskState m_diskState;
     QFileSystemWatcher* m_watcher = nullptr;

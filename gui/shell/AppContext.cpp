@@ -1,7 +1,9 @@
 #include "gui/shell/AppContext.h"
 
 #include "core/common/AskUser.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
+#include "core/diary/DatedDay.h"
 #include "core/diet/RecoveryFile.h"
 #include "gui/printing/ReportPrinting.h"
 
@@ -25,8 +27,8 @@ CPersonalFoodFile OpenPersonalFoods(const std::filesystem::path& path) {
 
 CAppContext::CAppContext(const CAppPaths& paths, const AskUserFactory& makeAsk, IDocumentPrompts& prompts)
     : m_workingDirectory(paths.workingDirectory), m_recoveryFolder(paths.recoveryFolder),
-      m_settings(paths.settingsFile), m_ask(makeAsk(m_goals)), m_prompts(prompts),
-      m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
+      m_settings(paths.settingsFile), m_diaryFolder(ResolveDiaryFolder(m_settings)), m_ask(makeAsk(m_goals)),
+      m_prompts(prompts), m_personalFoods(OpenPersonalFoods(paths.workingDirectory / "userfood.txt")),
       m_personalFoodScope(&m_personalFoods), m_random(StartupSeed()),
       m_printSetup(std::make_unique<CPrintSetup>()) {
     if (std::string damaged = m_attributes.Load(AttributeFilePath()); !damaged.empty())
@@ -47,6 +49,17 @@ CAppContext::~CAppContext() {
 
 CViewServices CAppContext::ViewServices() {
     return CViewServices{m_clipboard, m_attributes, m_settings, m_mouseOptions, m_goals};
+}
+
+void CAppContext::SetDiaryFolder(const std::filesystem::path& folder) {
+    m_settings.WriteSettingText(DIARY_FOLDER_SECTION, DIARY_FOLDER_KEY, folder.string());
+    m_diaryFolder = ResolveDiaryFolder(m_settings);
+}
+
+std::optional<CDiaryDate> CAppContext::DiaryDateOf(const std::string& path) const {
+    if (path.empty())
+        return std::nullopt;
+    return DiaryDateOfFile(path, m_diaryFolder);
 }
 
 void CAppContext::SaveAttributes() const {

@@ -7,6 +7,7 @@
 #include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
+#include "core/diary/DiaryDates.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/PersonalFoods.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,12 @@ public:
     // The printer and the printer font of the run.
     CPrintSetup& Printing() { return *m_printSetup; }
     std::filesystem::path AttributeFilePath() const { return m_workingDirectory / "fad.dat"; }
+    // The folder of the diary's dated days (ResolveDiaryFolder over the settings), read once and
+    // changed by SetDiaryFolder, which stores the user's choice in the settings.
+    const std::filesystem::path& DiaryFolder() const { return m_diaryFolder; }
+    void SetDiaryFolder(const std::filesystem::path& folder);
+    // The date of a diet file (raw bytes in `path`) when it is one of the diary's dated days.
+    std::optional<CDiaryDate> DiaryDateOf(const std::string& path) const;
 
     // "Mascot calories", read by every new diet view and set by the calorie options.
     std::uint16_t MenuCalorieTarget() const { return m_menuCalorieTarget; }
@@ -80,6 +88,7 @@ private:
     std::filesystem::path m_workingDirectory;
     std::filesystem::path m_recoveryFolder;
     CSettingsStore m_settings;
+    std::filesystem::path m_diaryFolder;
     CAnalysisGoals m_goals;
     std::unique_ptr<IAskUser> m_ask;
     IDocumentPrompts& m_prompts;

@@ -12,7 +12,13 @@ enum CommandId : int {
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
+    ID_FILE_TODAY = 32980,
+    // The diary's dated days
+    ID_PREVIOUS_DAY = 32981,
+    ID_NEXT_DAY = 32982,
     ID_FILE_MRU_FILE1 = 57616, // to ID_FILE_MRU_FILE1 + 3
+    ID_EXPORT_ALL_DATA = 32990,
+    ID_RESTORE_BACKUP = 32991,
     ID_APP_EXIT = 57665,
 
     // Edit (the meal clipboard)
@@ -22,6 +28,7 @@ enum CommandId : int {
     ID_EDIT_PASTE = 57637,
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
+    ID_REPEAT_PREVIOUS_DAY = 32983,
 
     // Window and help
     ID_WINDOW_ARRANGE = 57649,
@@ -56,6 +63,7 @@ enum CommandId : int {
     ID_REVERSE_GROUPS = 32941,
     ID_MOUSE_OPTION = 32947,
     ID_SHOW_PERSONAL_PERCENT = 32965,
+    ID_DIARY_FOLDER = 32986,
 
     // Database
     ID_SEARCH_BY_NAME = 32772,

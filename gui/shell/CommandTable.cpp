@@ -17,11 +17,18 @@ namespace {
 const CCommandInfo kCommands[] = {
     {ID_FILE_NEW, "&New\tCtrl+N", "Create a new diet day", "New"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing diet file", "Open"},
+    {ID_FILE_TODAY, "&Today\tCtrl+T", "Open today's day of the diary", "Today"},
+    {ID_PREVIOUS_DAY, "Pre&vious Day\tAlt+Left", "Go to the diary's day before this one", "Previous day"},
+    {ID_NEXT_DAY, "Next Da&y\tAlt+Right", "Go to the diary's day after this one", "Next day"},
     {ID_FILE_CLOSE, "&Close", "Close the active diet day", nullptr},
     {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active diet day", "Save"},
     {ID_FILE_SAVE_AS, "Save &As...", "Save the active diet day under a new name", nullptr},
     {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the nutritional analysis of the day", "Print"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options", nullptr},
+    {ID_EXPORT_ALL_DATA, "Export A&ll Data...",
+     "Save every day, personal food, tracker and the settings in one zip archive", nullptr},
+    {ID_RESTORE_BACKUP, "Restore from &Backup...",
+     "Put the files of an exported archive back into the data folder", nullptr},
     {ID_FILE_MRU_FILE1, "Recent File", "Open this diet file", nullptr},
     {ID_FILE_MRU_FILE1 + 1, "Recent File", "Open this diet file", nullptr},
     {ID_FILE_MRU_FILE1 + 2, "Recent File", "Open this diet file", nullptr},
@@ -34,6 +41,8 @@ const CCommandInfo kCommands[] = {
     {ID_EDIT_CLEAR, "C&lear Meal", nullptr, "Clear meal"},
     {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last change to the day", nullptr},
     {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo the change last undone", nullptr},
+    {ID_REPEAT_PREVIOUS_DAY, "Rep&eat from Previous Day\tCtrl+Shift+R",
+     "Put the same meal of the day before into this meal", nullptr},
 
     {ID_CALORIC_ANALYSIS, "&Caloric analysis of diet ...", nullptr, "Caloric analysis of diet"},
     {ID_NUTRIENT_ANALYSIS, "&Nutrient analysis of diet ...", nullptr, "Nutrient analysis of diet"},
@@ -56,6 +65,7 @@ const CCommandInfo kCommands[] = {
     {ID_SHOW_PERSONAL_PERCENT, "Show % Personal Intake Preference", nullptr, nullptr},
     {ID_MOUSE_OPTION, "Set &Mouse Button Input ...", nullptr, "Set mouse button input"},
     {ID_REVERSE_GROUPS, "Re&verse Food Group List", "Show the food groups in the other order", nullptr},
+    {ID_DIARY_FOLDER, "&Diary Folder...", "Choose the folder of the diary's dated days", nullptr},
 
     {ID_ADD_PERSONAL_FOOD, "&Add Food or Recipe to Personal Database ...", nullptr, nullptr},
     {ID_EDIT_PERSONAL_FOOD, "&Edit Personal Food ...", "Correct the selected personal food in every day",
@@ -113,7 +123,7 @@ struct Accelerator {
     QKeyCombination key;
 };
 
-const std::array<Accelerator, 20> kAccelerators = {{
+const std::array<Accelerator, 24> kAccelerators = {{
     {ID_FILE_NEW, Qt::CTRL | Qt::Key_N},
     {ID_FILE_OPEN, Qt::CTRL | Qt::Key_O},
     {ID_FILE_SAVE, Qt::CTRL | Qt::Key_S},
@@ -132,6 +142,10 @@ const std::array<Accelerator, 20> kAccelerators = {{
     {ID_EDIT_REDO, Qt::CTRL | Qt::Key_Y},
     {ID_EDIT_REDO, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
     {ID_QUICK_ADD, Qt::CTRL | Qt::Key_K},
+    {ID_FILE_TODAY, Qt::CTRL | Qt::Key_T},
+    {ID_PREVIOUS_DAY, Qt::ALT | Qt::Key_Left},
+    {ID_NEXT_DAY, Qt::ALT | Qt::Key_Right},
+    {ID_REPEAT_PREVIOUS_DAY, Qt::CTRL | Qt::SHIFT | Qt::Key_R},
     {ID_NEXT_PANE, QKeyCombination(Qt::Key_F6)},
     {ID_PREV_PANE, Qt::SHIFT | Qt::Key_F6},
 }};

@@ -39,6 +39,8 @@ CViewLayout CViewLayout::Compute(const CViewMetrics& m, QSize client) {
     v.amountField = QRect(middle, v.amountOkButton.top() - h - eh, bw, eh);
     v.searchButton = QRect(v.groupBox.left() + cb + h, v.groupBox.top(), bw, eh);
     v.eatButton = QRect(v.foodList.left() + cb + h, v.foodList.top(), bw, 2 * H1);
+    v.previousDay = QRect(middle, v.mealBox.top(), bw / 2, eh);
+    v.nextDay = QRect(middle + bw / 2, v.mealBox.top(), bw - bw / 2, eh);
 
     QPoint anchor(v.deleteButton.left(), v.deleteButton.top() + v.deleteButton.height() + h);
     if (anchor.y() + icon.height() >= v.amountField.top())

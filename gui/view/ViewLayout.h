@@ -34,7 +34,8 @@ struct CViewLayout {
     QRect fatPictures, foodGraph;
     QRect normalOrder, reverseOrder, globalSearch, localSearch;
     QRect sortAscending, sortDescending;
-    QRect panel; // the analysis panel widget: full width, panel plus its bottom margin
+    QRect previousDay, nextDay; // the arrows of a dated day, between the two boxes
+    QRect panel;                // the analysis panel widget: full width, panel plus its bottom margin
 
     static CViewLayout Compute(const CViewMetrics& metrics, QSize client);
     // The client size of a diet window that is not maximised: the boxes and lists 40 characters

@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace zel {
 
@@ -59,6 +60,9 @@ CZelView::CZelView(CAppContext& context, CZelDoc& doc, QWidget* parent)
     setMinimumSize(minimumSizeHint());
     ApplyChanges(CDietViewLogic::Everything());
     connect(&m_doc, &CZelDoc::reloaded, this, [this] { ApplyChanges(m_editor->DayReplaced()); });
+    // Whether the day is a dated one changes only with its title (or the diary folder).
+    connect(&m_doc, &CZelDoc::titleChanged, this, &CZelView::UpdateDayButtons);
+    UpdateDayButtons();
     // Every save ends with the flag cleared: the day as it now is equals its file.
     connect(&m_doc, &CZelDoc::modifiedChanged, this, [this](bool modified) {
         if (!modified)
@@ -133,6 +137,8 @@ void CZelView::CreateControls() {
     m_reverseOrder->setObjectName(QStringLiteral("reverseOrderPicture"));
     for (CPictureButton* hidden : {m_fatNormal, m_fatWarning, m_foodGraph, m_globalSearch, m_localSearch})
         hidden->hide();
+
+    CreateDayButtons();
 
     m_panel = new CAnalysisPanel(this);
     m_panel->setObjectName(QStringLiteral("analysisPanel"));
@@ -270,6 +276,8 @@ void CZelView::PlaceControls() {
     place(m_localSearch, v.localSearch);
     place(m_sortAscending, v.sortAscending);
     place(m_sortDescending, v.sortDescending);
+    m_previousDay->setGeometry(v.previousDay);
+    m_nextDay->setGeometry(v.nextDay);
     m_panel->setGeometry(v.panel);
 }
 

@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QToolButton;
 
 namespace zel {
 
@@ -83,6 +84,11 @@ public:
     // "I &Eat" adds it. The popup deletes itself when closed.
     CQuickAddPopup* ShowQuickAdd();
 
+    // True when the window shows one of the diary's dated days (a YYYY-MM-DD.qd in its folder).
+    bool ShowsDatedDay() const;
+    // The diary folder changed or the day's file did: the day arrows show for a dated day only.
+    void UpdateDayButtons();
+
     // The view's colour from section "Color" ("View LW", "View HW"); yellow when never chosen.
     QColor BackgroundColour() const;
 
@@ -104,6 +110,8 @@ signals:
     void sharedOptionsChanged();
     // A menu is about to be generated for this target (0: random); the frame shows its status.
     void menuGenerationStarting(std::uint16_t target);
+    // A button of the view asks for a command the frame answers (the day arrows).
+    void commandRequested(int id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -136,6 +144,9 @@ private:
     bool OnFoodListCommand(int id);
     CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
+    void CreateDayButtons();
+    // Edit > Repeat from Previous Day: the same meal of the day before, as one step of the history.
+    void RepeatFromPreviousDay();
 
     CAppContext& m_context;
     CZelDoc& m_doc;
@@ -163,6 +174,8 @@ private:
     CPictureButton* m_reverseOrder = nullptr;
     CPictureButton* m_globalSearch = nullptr;
     CPictureButton* m_localSearch = nullptr;
+    QToolButton* m_previousDay = nullptr;
+    QToolButton* m_nextDay = nullptr;
     CAnalysisPanel* m_panel = nullptr;
     QTimer* m_valuePopupTimer = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
 #include "gui/calculators/CalculatorDialogs.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
@@ -19,6 +20,7 @@
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
 #include "gui/shell/CommandTable.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -40,38 +42,15 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 32> kViewCommands = {
-    ID_FILE_PRINT,
-    ID_EDIT_UNDO,
-    ID_EDIT_REDO,
-    ID_EDIT_CUT,
-    ID_EDIT_COPY,
-    ID_EDIT_PASTE,
-    ID_EDIT_CLEAR,
-    ID_CALORIC_ANALYSIS,
-    ID_NUTRIENT_ANALYSIS,
-    ID_CALORIC_NEED,
-    ID_PRINTER_FONT,
-    ID_SCREEN_COLOR,
-    ID_FAT_WARNING,
-    ID_INTAKE_PREFERENCE,
-    ID_SHOW_PERSONAL_PERCENT,
-    ID_REVERSE_GROUPS,
-    ID_ADD_PERSONAL_FOOD,
-    ID_SHOW_FOOD_GROUPS,
-    ID_SHOW_PERSONAL_FOODS,
-    ID_SEARCH_BY_NAME,
-    ID_QUICK_ADD,
-    ID_HIDE_SELECTED,
-    ID_HIDE_MEAL_FOODS,
-    ID_HIDE_LISTED_FOODS,
-    ID_SHOW_HIDDEN,
-    ID_UNHIDE_SELECTED,
-    ID_CALORIE_OPTIONS,
-    ID_GENERATE_MENU,
-    ID_PYRAMID_ANALYSIS,
-    ID_APP_ABOUT,
-    ID_FIND_LOWEST,
+constexpr std::array<int, 33> kViewCommands = {
+    ID_FILE_PRINT,        ID_REPEAT_PREVIOUS_DAY, ID_EDIT_UNDO,         ID_EDIT_REDO,
+    ID_EDIT_CUT,          ID_EDIT_COPY,           ID_EDIT_PASTE,        ID_EDIT_CLEAR,
+    ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS,   ID_CALORIC_NEED,      ID_PRINTER_FONT,
+    ID_SCREEN_COLOR,      ID_FAT_WARNING,         ID_INTAKE_PREFERENCE, ID_SHOW_PERSONAL_PERCENT,
+    ID_REVERSE_GROUPS,    ID_ADD_PERSONAL_FOOD,   ID_SHOW_FOOD_GROUPS,  ID_SHOW_PERSONAL_FOODS,
+    ID_SEARCH_BY_NAME,    ID_QUICK_ADD,           ID_HIDE_SELECTED,     ID_HIDE_MEAL_FOODS,
+    ID_HIDE_LISTED_FOODS, ID_SHOW_HIDDEN,         ID_UNHIDE_SELECTED,   ID_CALORIE_OPTIONS,
+    ID_GENERATE_MENU,     ID_PYRAMID_ANALYSIS,    ID_APP_ABOUT,         ID_FIND_LOWEST,
     ID_FIND_HIGHEST,
 };
 
@@ -160,6 +139,9 @@ CCommandState CZelView::QueryCommand(int id) const {
         break;
     case ID_PYRAMID_ANALYSIS:
         state.enabled = logic.DayTotal()[kWeight] != 0;
+        break;
+    case ID_REPEAT_PREVIOUS_DAY:
+        state.enabled = ShowsDatedDay();
         break;
     case ID_FILE_PRINT:
     case ID_PRINTER_FONT:
@@ -266,6 +248,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_QUICK_ADD:
         ShowQuickAdd();
+        break;
+    case ID_REPEAT_PREVIOUS_DAY:
+        RepeatFromPreviousDay();
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();
@@ -384,6 +369,7 @@ void CZelView::TogglePersonalPreference() {
 void CZelView::ChooseScreenColour() {
     QColorDialog dialog(Qt::black, this);
     dialog.setObjectName(QStringLiteral("screenColourDialog"));
+    SetHelpPage(dialog, HELP_SCREEN_COLOUR_PAGE);
     for (int i = 0; i < kCustomColourCount; ++i)
         QColorDialog::setCustomColor(i, Qt::white);
     if (RunModal(dialog) != QDialog::Accepted)

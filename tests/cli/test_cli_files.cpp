@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace zel;
 using zel::test::ShellQuote;
@@ -49,4 +50,33 @@ TEST(CliFiles, APersonalFoodFileOverTheLimitIsOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
         EXPECT_NE(r.out.find("userfood.txt: the file is too large"), std::string::npos) << r.out;
     }
+}
+
+// The diary folder chosen in the desktop (stored in the settings) is where --diary looks.
+TEST(CliFiles, SummaryOfTheDiaryReadsTheFolderTheSettingsChose) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "chosen");
+    std::filesystem::copy_file(std::filesystem::path(ZEL_FIXTURES_DIR) / "cli-diary" / "diary" /
+                                   "2024-02-28.qd",
+                               dir / "chosen" / "2024-02-28.qd");
+    dir.Write("ZEL.INI", "[Diary]\nDiaryFolder=" + (dir / "chosen").string() + "\n");
+    const std::vector<std::string> args = {"summary", "--diary",    "--settings", (dir / "ZEL.INI").string(),
+                                           "--from",  "2024-02-28", "--to",       "2024-02-28",
+                                           "--csv"};
+    const auto chosen = RunCliIn(dir.Path(), args);
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.out;
+    EXPECT_NE(chosen.out.find("2024-02-28,food,514,602"), std::string::npos) << chosen.out;
+    // Without the choice the folder is the data folder's, where this day does not exist.
+    dir.Write("ZEL.INI", "");
+    std::filesystem::create_directories(dir / "data" / "velmora" / "diary");
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    const auto fallback = RunCliIn(dir.Path(), args);
+    if (saved)
+        setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(fallback.exitCode, 0) << fallback.out;
+    EXPECT_NE(fallback.out.find("2024-02-28,missing"), std::string::npos) << fallback.out;
 }

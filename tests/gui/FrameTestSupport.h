@@ -107,8 +107,15 @@ public:
     bool acceptSaveAs = false;
     QStringList changedFileQuestions;
     ChangedFileChoice changedFileChoice = ChangedFileChoice::kKeep;
+    QString ChooseDiaryFolder(QWidget*, const QString& current) override {
+        folderDialogsAt << current;
+        return diaryFolder;
+    }
+
     QStringList recoveryQuestions;
     std::deque<RecoveryChoice> recoveryChoices;
+    QStringList folderDialogsAt;
+    QString diaryFolder; // the folder dialog's answer; empty: cancelled
 };
 
 // Settings a returning user has, so a new diet window asks nothing.

@@ -80,7 +80,7 @@ TEST(DiaryDates, DiaryFolderSitsInTheXdgDataFolder) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     std::string keep = saved ? saved : "";
     setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(ResolveDiaryFolder(), std::filesystem::path("/data/velmora/diary"));
+    EXPECT_EQ(DefaultDiaryFolder(), std::filesystem::path("/data/velmora/diary"));
     if (saved)
         setenv("XDG_DATA_HOME", keep.c_str(), 1);
     else
