@@ -9,12 +9,15 @@
 #include "gui/controls/Graph.h"
 #include "gui/controls/SpinButton.h"
 #include "gui/controls/ThreeDPanel.h"
+#include "gui/shell/HelpPages.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/QuickAddPopup.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -116,6 +119,41 @@ private slots:
         CQuickAddPopup* quick = view.ShowQuickAdd();
         QVERIFY(quick);
         QCOMPARE(UnnamedControls(quick), QStringList());
+    }
+
+    void restoreDialogAndHelpWindowHaveNamesToo() {
+        FrameFixture f;
+        f.NewDay();
+        const QString zip = QString::fromStdString((f.dir / "all.zip").string());
+        QStringList bad;
+        ScopedDialogDrivers drivers;
+        const auto choose = [zip](QDialog& d) {
+            auto* files = qobject_cast<QFileDialog*>(&d);
+            QVERIFY(files);
+            files->selectFile(zip);
+            QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+        };
+        drivers.push(choose);
+        drivers.push([](QDialog& d) { d.accept(); });
+        f.frame->RunCommand(ID_EXPORT_ALL_DATA);
+        drivers.push(choose);
+        drivers.push([&bad](QDialog& d) {
+            bad << UnnamedControls(&d);
+            d.reject();
+        });
+        f.frame->RunCommand(ID_RESTORE_BACKUP);
+        QCOMPARE(drivers.pending(), 0);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+
+        // Without a browser the page shows in the program's own help window.
+        SetBrowserForTesting([](const QUrl&) { return false; });
+        f.frame->RunCommand(ID_HELP);
+        CHelpWindow* help = OpenHelpWindow();
+        QVERIFY(help);
+        const QStringList unnamed = UnnamedControls(help);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        delete help;
+        SetBrowserForTesting({});
     }
 
     void paintedControlsSayWhatTheyAreAndShowTheirValues() {
