@@ -219,12 +219,12 @@ private slots:
         QStringList bad = Unreadable(view, MainWindowRegions(view));
 
         ScopedDialogDrivers drivers;
-        const std::vector<int> dialogs = {ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT,    ID_BODY_MASS_INDEX,
-                                          ID_TARGET_HEART_RATE, ID_WEIGHT_TRACKER,      ID_DIET_TRACKER,
-                                          ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE, ID_INTAKE_PREFERENCE,
-                                          ID_FAT_WARNING,       ID_CALORIE_OPTIONS,     ID_ADD_PERSONAL_FOOD,
-                                          ID_MOUSE_OPTION,      ID_APP_ABOUT,           ID_REVIEW_GROUPS,
-                                          ID_PYRAMID_ANALYSIS,  ID_CALORIC_ANALYSIS,    ID_NUTRIENT_ANALYSIS};
+        const std::vector<int> dialogs = {
+            ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT,  ID_BODY_MASS_INDEX,   ID_TARGET_HEART_RATE,
+            ID_WEIGHT_TRACKER,    ID_DIET_TRACKER,      ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE,
+            ID_INTAKE_PREFERENCE, ID_FAT_WARNING,       ID_CALORIE_OPTIONS,   ID_ADD_PERSONAL_FOOD,
+            ID_MOUSE_OPTION,      ID_APP_ABOUT,         ID_REVIEW_GROUPS,     ID_PYRAMID_ANALYSIS,
+            ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS, ID_ADD_FROM_CATALOGUE};
         for (int id : dialogs) {
             drivers.push([&bad](QDialog& d) {
                 for (const QString& fault : Unreadable(d, DialogRegions(d)))
