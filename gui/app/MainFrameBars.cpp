@@ -193,8 +193,12 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = m_actions->Action(entry.id);
         m_toolBar->addAction(action);
-        if (QWidget* button = m_toolBar->widgetForAction(action))
+        if (QWidget* button = m_toolBar->widgetForAction(action)) {
             button->setFixedSize(sizes.button);
+            // A command with no menu text is named by its tip for screen readers.
+            if (action->text().isEmpty())
+                button->setAccessibleName(action->toolTip());
+        }
     }
 }
 
