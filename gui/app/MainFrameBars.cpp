@@ -200,6 +200,9 @@ void CMainFrame::BuildToolBar() {
                 button->setAccessibleName(action->toolTip());
         }
     }
+    // The toolkit's button for the buttons that do not fit ("»") has no text of its own.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
 void CMainFrame::BuildStatusBar() {
