@@ -23,6 +23,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -152,6 +153,10 @@ int RunApplication(int argc, char** argv) {
     // The banner stands in front of the window, so it waits for the window's first picture.
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)
         CallAfterFirstPaint(frame, [&frame] { (new CStartupBanner(&frame))->start(); });
+    // For start-up measurements (bench/startup): leave as soon as the first picture is painted,
+    // without writing or tidying anything, so a profile ends there.
+    if (!qEnvironmentVariableIsEmpty("ZEL_QUIT_AT_FIRST_PAINT"))
+        CallAfterFirstPaint(frame, [] { std::_Exit(0); });
     frame.Start(request);
     return app.exec();
 }
