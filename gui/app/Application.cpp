@@ -8,6 +8,7 @@
 #include "core/instance/InstanceChannel.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/FirstPaint.h"
+#include "gui/app/FontPreload.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/PdfExportRun.h"
 #include "gui/app/ProgramOptions.h"
@@ -87,6 +88,10 @@ int RunApplication(int argc, char** argv) {
     // An export shows nothing, so it needs no display whatever the session has.
     if (early.exportPdf)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // A window is coming: its fonts' configuration is read while Qt connects to the display.
+    if (early.screenshotDir.empty() && !early.exportPdf)
+        StartFontPreload();
 
     // Qt takes its own options out of argv; what remains is ours, as bytes.
     QApplication app(argc, argv);
