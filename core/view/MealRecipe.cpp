@@ -55,7 +55,8 @@ std::string CheckMealRecipe(const CMeal& meal, const CMealRecipeRequest& request
     if (meal.empty())
         return "The meal has no foods; put the recipe's ingredients into the meal first.";
     if (request.portions < 1 || request.portions > RECIPE_PORTIONS_MAX)
-        return Concat({"The number of portions must be from 1 to ", std::to_string(RECIPE_PORTIONS_MAX), "."});
+        return Concat(
+            {"The number of portions must be from 1 to ", std::to_string(RECIPE_PORTIONS_MAX), "."});
     const std::array<std::int32_t, NUTRIENT_COUNT> values = RecipeServingValues(meal, request.portions);
     for (std::size_t k = 0; k < values.size(); ++k) {
         const ValueLimit& limit = kLimits[k];
@@ -68,6 +69,11 @@ std::string CheckMealRecipe(const CMeal& meal, const CMealRecipeRequest& request
     }
     if (IsBlankText(request.name))
         return "Please enter a name for the recipe.";
+    // Bytes, as the Add dialog counts them; said of the field, which its own message is not.
+    if (request.name.size() > ADD_FOOD_NAME_MAX)
+        return Concat({"The name is longer than ", std::to_string(ADD_FOOD_NAME_MAX), " characters."});
+    if (request.unit.size() > ADD_FOOD_UNIT_MAX)
+        return Concat({"The unit is longer than ", std::to_string(ADD_FOOD_UNIT_MAX), " characters."});
     CAddFoodFields fields;
     fields.name = request.name;
     fields.unit = request.unit;

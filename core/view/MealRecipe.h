@@ -38,7 +38,7 @@ std::string CheckMealRecipe(const CMeal& meal, const CMealRecipeRequest& request
 struct CMealRecipeResult {
     std::string message;                 // why nothing was written; empty when the food was added
     std::optional<std::uint16_t> foodId; // the new food
-    std::string warning; // the food was added, but its ingredients could not be recorded
+    std::string warning;                 // the food was added, but its ingredients could not be recorded
 };
 
 // Checks, refuses a file at the attribute limit, and appends the recipe's line to file.

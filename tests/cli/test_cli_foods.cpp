@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "core/diet/DietFile.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodTables.h"
 #include "support/TempDir.h"
@@ -86,6 +87,31 @@ TEST_F(CliFoodsChange, DeleteMarksTheLineAndClearsOnlyItsListBits) {
     std::filesystem::remove(dir / "fad.dat");
     EXPECT_EQ(Run({"delete", "645"}).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "fad.dat"));
+}
+
+// A meal of soup and cake over 4 portions: 380, 550, 18, 78, 17 -> 95, 137.5, 4.5, 19.5, 4.25.
+TEST_F(CliFoodsChange, RecipeAppendsTheMealPerPortionAndPrintsTheNewId) {
+    CDay day;
+    day.Meal(kLunch) = {{643, 0}, {644, 80}};
+    SaveDietFile(dir / "day.qd", day);
+    CliResult r = Run({"recipe", (dir / "day.qd").string(), "--meal", "3", "--portions", "4", "--name",
+                       "Soup [and] cake", "--group", "3"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "646;Soup  and  cake [1 serving]\n");
+    EXPECT_EQ(TempDir::Read(foods), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\r\n"
+                                    "\"Cake [1 slice]\", 80, 300, 4, 40, 12, 1\n"
+                                    "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA \n"
+                                    "\"Soup  and  cake [1 serving]\", 95, 138, 5, 20, 4, 3\n");
+    // The next one gets the next id; a refused one writes nothing.
+    EXPECT_EQ(Run({"recipe", (dir / "day.qd").string(), "--meal", "3", "--portions", "1", "--name", "Lunch",
+                   "--unit", "1 tray"})
+                  .out,
+              "647;Lunch [1 tray]\n");
+    const std::string before = TempDir::Read(foods);
+    EXPECT_EQ(
+        Run({"recipe", (dir / "day.qd").string(), "--meal", "5", "--portions", "1", "--name", "X"}).exitCode,
+        2);
+    EXPECT_EQ(TempDir::Read(foods), before);
 }
 
 } // namespace

@@ -81,10 +81,12 @@ TEST_F(MealRecipe, RefusalsWriteNothing) {
          "A portion would weigh 18000 g; a personal food's serving may weigh from 10 to 9999 g. Choose more "
          "portions."},
         {kStew, {" \t "}, "Please enter a name for the recipe."},
-        {kStew, {std::string(81, 'n')}, "Please enter no more than 80 characters."},
-        {kStew, {"Stew", std::string(21, 'u')}, "Please enter no more than 20 characters."},
-        {kStew, {"(deleted)", ""}, "\"(deleted)\" with no unit marks a deleted food. Please choose another name or "
-                                   "enter a unit."},
+        {kStew, {std::string(81, 'n')}, "The name is longer than 80 characters."},
+        {kStew, {"Stew", std::string(21, 'u')}, "The unit is longer than 20 characters."},
+        {kStew,
+         {"(deleted)", ""},
+         "\"(deleted)\" with no unit marks a deleted food. Please choose another name or "
+         "enter a unit."},
         {kStew, {"Stew", "1 serving", 1, 7}, "The group must be a number from 0 to 6."},
     };
     for (const Case& c : cases) {
