@@ -1,17 +1,13 @@
 // zel-cli analyze: the entries, meal totals and day total of a diet file.
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
-#include "cli/MoreNutrients.h"
 
-#include "core/analysis/Analysis.h"
 #include "core/analysis/Requirements.h"
 #include "core/common/Settings.h"
-#include "core/common/StringTable.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/FoodLookup.h"
+#include "core/exports/DayReport.h"
+#include "core/nutrients/ReferenceIntakes.h"
 
-#include <array>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -19,174 +15,6 @@
 
 namespace zel::cli {
 namespace {
-
-// What every output form shows, computed once from the day.
-struct EntryReport {
-    CFood food;
-    std::string text; // "id;Name [unit]"
-    double servings = 0;
-    CNutrientVector nutrients;
-    CNutrientTotals more;
-};
-
-struct MealReport {
-    int index = 0;
-    std::string name;
-    std::vector<EntryReport> entries;
-    CNutrientVector total;
-    CNutrientTotals more;
-};
-
-struct DayReport {
-    std::string file;
-    std::array<MealReport, MEAL_COUNT> meals;
-    CNutrientVector total;
-    CAnalysisGoals goals; // as stored; no goals while the caloric-need inputs are missing
-    CNutrientTotals more;
-    CNutrientReferences references;
-};
-
-DayReport AnalyzeDay(std::string file, const CDay& day, const CAnalysisGoals& goals,
-                     std::optional<LifeStage> stage) {
-    DayReport report;
-    report.file = std::move(file);
-    report.goals = goals;
-    for (int m = 0; m < MEAL_COUNT; ++m) {
-        MealReport& meal = report.meals[static_cast<std::size_t>(m)];
-        meal.index = m;
-        meal.name = LoadString(IDS_MEAL_NAME_BASE + static_cast<unsigned>(m));
-        for (const CFood& food : day.Meal(m)) {
-            CNutrientTotals more;
-            more.Add(food);
-            meal.entries.push_back(
-                {food, GetFoodName(food.foodId), GetFoodServingCount(food), GetFoodNutrients(food), more});
-        }
-        meal.total = GetMealNutrients(day.Meal(m));
-        meal.more = GetMealNutrientTotals(day.Meal(m));
-    }
-    report.total = GetDayNutrients(day);
-    report.more = GetDayNutrientTotals(day);
-    report.references = {stage, static_cast<double>(report.total[kEnergy])};
-    return report;
-}
-
-// The name and unit of a food text "id;Name [unit]".
-std::pair<std::string, std::string> SplitFoodText(std::string_view text) {
-    if (std::size_t semicolon = text.find(';'); semicolon != std::string_view::npos)
-        text.remove_prefix(semicolon + 1);
-    if (!text.empty() && text.back() == ']') {
-        if (std::size_t open = text.rfind(" ["); open != std::string_view::npos)
-            return {std::string(text.substr(0, open)),
-                    std::string(text.substr(open + 2, text.size() - open - 3))};
-    }
-    return {std::string(text), std::string()};
-}
-
-// Empty when the food has no serving weight to count by. CSV keeps full precision, the table two places.
-std::string FormatServings(double servings, bool precise) {
-    if (!std::isfinite(servings))
-        return {};
-    char buf[64];
-    if (precise)
-        std::snprintf(buf, sizeof buf, "%.9g", servings);
-    else
-        std::snprintf(buf, sizeof buf, "%.2f", servings);
-    return buf;
-}
-
-Json NutrientArray(const CNutrientVector& v) {
-    Json a = Json::array();
-    for (int i = 0; i < NUTRIENT_COUNT; ++i)
-        a.push_back(v[i]);
-    return a;
-}
-
-Json EntryJson(const EntryReport& e, const CNutrientReferences& refs) {
-    Json j = Json::object();
-    j["id"] = e.food.foodId;
-    j["text"] = JsonText(e.text);
-    j["amount"] = e.food.amount;
-    j["servings"] = RatioNumber(e.servings);
-    j["nutrients"] = NutrientArray(e.nutrients);
-    j["more_nutrients"] = MoreNutrientsJson(e.more, refs, false);
-    return j;
-}
-
-// The energy shares [protein, carbohydrate, fat] of a total and its fat warning.
-void PutShares(Json& j, const CNutrientVector& v, const CAnalysisGoals& goals) {
-    j["shares"] = {ProteinCaloriePercent(v), CarbohydrateCaloriePercent(v), FatCaloriePercent(v)};
-    j["fat_warning"] = IsFatWarning(v, goals.FatWarningPercent);
-}
-
-// The day's goal column: null without goals.
-Json GoalsJson(const CNutrientVector& day, const CAnalysisGoals& goals) {
-    if (goals.RequirementVector == CNutrientVector{})
-        return nullptr;
-    Json j = Json::object();
-    j["reference"] = goals.UsePersonalPreference ? "Personal" : "RDA";
-    j["requirement"] = NutrientArray(goals.RequirementVector);
-    j["percent"] = Json::array();
-    j["colour"] = Json::array();
-    for (int i = kEnergy; i <= kFat; ++i) {
-        auto p = PercentOfGoal(goals, day[i], i);
-        j["percent"].push_back(p ? Json(*p) : Json(nullptr));
-    }
-    for (int i = kEnergy; i <= kFat; ++i)
-        j["colour"].push_back(GoalClassName(GoalColour(goals, day[i], i)));
-    return j;
-}
-
-// One element of "meals". Further per-meal values belong here, after "total".
-Json MealJson(const MealReport& meal, const DayReport& report) {
-    Json j = Json::object();
-    j["name"] = JsonText(meal.name);
-    j["entries"] = Json::array();
-    for (const EntryReport& e : meal.entries)
-        j["entries"].push_back(EntryJson(e, report.references));
-    j["total"] = NutrientArray(meal.total);
-    PutShares(j, meal.total, report.goals);
-    j["more_nutrients"] = MoreNutrientsJson(meal.more, report.references, false);
-    return j;
-}
-
-// The "day" object. Further per-day values belong here, after "total".
-Json DayJson(const DayReport& report) {
-    Json j = Json::object();
-    j["total"] = NutrientArray(report.total);
-    PutShares(j, report.total, report.goals);
-    j["goals"] = GoalsJson(report.total, report.goals);
-    j["more_nutrients"] = MoreNutrientsJson(report.more, report.references, true);
-    return j;
-}
-
-Json ReportJson(const DayReport& report) {
-    Json j = Json::object();
-    j["file"] = JsonText(report.file);
-    j["meals"] = Json::array();
-    for (const MealReport& meal : report.meals)
-        j["meals"].push_back(MealJson(meal, report));
-    j["day"] = DayJson(report);
-    return j;
-}
-
-void PrintCsv(std::ostream& out, const DayReport& report, bool allNutrients) {
-    out << "meal,id,name,unit,amount,servings,weight,energy,protein,carbohydrate,fat";
-    if (allNutrients)
-        PutMoreNutrientsCsvHeader(out);
-    out << "\n";
-    for (const MealReport& meal : report.meals) {
-        for (const EntryReport& e : meal.entries) {
-            auto [name, unit] = SplitFoodText(e.text);
-            out << CsvField(meal.name) << ',' << e.food.foodId << ',' << CsvField(name) << ','
-                << CsvField(unit) << ',' << e.food.amount << ',' << FormatServings(e.servings, true);
-            for (int i = 0; i < NUTRIENT_COUNT; ++i)
-                out << ',' << e.nutrients[i];
-            if (allNutrients)
-                PutMoreNutrientsCsvValues(out, e.food);
-            out << "\n";
-        }
-    }
-}
 
 std::string Row(const char* amount, const std::string& servings, const CNutrientVector& v,
                 const std::string& text) {
@@ -196,16 +24,16 @@ std::string Row(const char* amount, const std::string& servings, const CNutrient
     return buf + text + "\n";
 }
 
-void PrintTable(std::ostream& out, const DayReport& report) {
+void PrintTable(std::ostream& out, const CDayReport& report) {
     out << report.file << "\n";
-    for (const MealReport& meal : report.meals) {
+    for (const CMealReport& meal : report.meals) {
         out << "\n" << meal.name << "\n";
         if (meal.entries.empty()) {
             out << "  (no entries)\n";
             continue;
         }
         out << "   Amount Servings  Weight  Energy  Protein  Carbs    Fat  Food\n";
-        for (const EntryReport& e : meal.entries) {
+        for (const CEntryReport& e : meal.entries) {
             std::string servings = FormatServings(e.servings, false);
             out << Row(std::to_string(e.food.amount).c_str(), servings.empty() ? "NA" : servings, e.nutrients,
                        e.text);
@@ -228,11 +56,12 @@ int Analyze(const AnalyzeOptions& o) {
     UseDataFolderPersonalFoods();
     // The settings are only read: the command line never asks and never writes them.
     const CSettingsStore settings{o.settings};
-    DayReport report = AnalyzeDay(o.file, LoadDietFile(o.file), ReadGoals(settings), ReadLifeStage(settings));
+    CDayReport report =
+        AnalyzeDay(o.file, LoadDietFile(o.file), ReadGoals(settings), ReadLifeStage(settings));
     if (o.json)
-        PrintJson(ReportJson(report));
+        PrintJson(DayReportJson(report));
     else if (o.csv)
-        PrintCsv(std::cout, report, o.allNutrients);
+        WriteDayCsv(std::cout, report, o.allNutrients);
     else
         PrintTable(std::cout, report);
     return kExitOk;

@@ -1,8 +1,8 @@
 // zel-cli foods list / foods show: the built-in table and personal foods.
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
-#include "cli/MoreNutrients.h"
 
+#include "core/exports/MoreNutrients.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/common/Archive.h"
 #include "core/common/AtomicFile.h"
+#include "core/exports/DataExports.h"
 #include "core/trackers/TrackerFiles.h"
 
 #include <filesystem>
@@ -38,21 +39,6 @@ TrackerKind DetectKind(const std::vector<std::uint8_t>& bytes, const std::string
     } catch (const FileError&) {
         return TrackerKind::kWeight;
     }
-}
-
-template <typename Tracker>
-void PrintTrackerJson(const std::string& path, const char* kind, const Tracker& tracker) {
-    Json j = Json::object();
-    j["file"] = JsonText(path);
-    j["kind"] = kind;
-    j["users"] = Json::array();
-    for (const auto& user : tracker.Users()) {
-        Json u = Json::object();
-        u["name"] = JsonText(user.DisplayName());
-        u["values"] = user.m_values;
-        j["users"].push_back(std::move(u));
-    }
-    PrintJson(j);
 }
 
 std::string Count(std::size_t n, const char* one, const char* many) {
@@ -112,11 +98,11 @@ int TrackerShow(const ShowOptions& o) {
     if (DetectKind(bytes, path) == TrackerKind::kDiet) {
         CDietTracker tracker;
         DeserializeTracker(bytes, tracker, path);
-        json ? PrintTrackerJson(path, "diet", tracker) : PrintDiets(path, tracker);
+        json ? PrintJson(TrackerJson(path, tracker)) : PrintDiets(path, tracker);
     } else {
         CWeightTracker tracker;
         DeserializeTracker(bytes, tracker, path);
-        json ? PrintTrackerJson(path, "weight", tracker) : PrintWeights(path, tracker);
+        json ? PrintJson(TrackerJson(path, tracker)) : PrintWeights(path, tracker);
     }
     return kExitOk;
 }

@@ -3,11 +3,13 @@
 #include "core/analysis/AnalysisGraphs.h"
 #include "core/analysis/IntakePreferenceModel.h"
 #include "core/common/StringTable.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
 #include "gui/controls/Graph.h"
 #include "gui/controls/SpinButton.h"
 #include "gui/controls/ThreeDButton.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -49,6 +51,7 @@ public:
         : QDialog(parent), m_model(model), m_goals(goals) {
         setObjectName(QStringLiteral("intakePreferenceDialog"));
         setWindowTitle(QStringLiteral("NUTRIENT INTAKE PREFERENCE"));
+        SetHelpPage(*this, HELP_INTAKE_PREFERENCE_PAGE);
         auto* grid = new QGridLayout;
         static const char* const kNames[] = {"&energy", "&protein", "&carbohydrate", "total &fat"};
         static const char* const kUnits[] = {"Cal", "g", "g", "g"};
@@ -142,6 +145,7 @@ public:
     CFatWarningDialog(QWidget* parent, CFatWarningModel& model) : QDialog(parent), m_model(model) {
         setObjectName(QStringLiteral("fatWarningDialog"));
         setWindowTitle(QStringLiteral("SET FAT WARNING LEVEL"));
+        SetHelpPage(*this, HELP_FAT_WARNING_PAGE);
         m_level = new QLabel(Qs(m_model.LevelText()), this);
         m_level->setObjectName(QStringLiteral("level"));
         m_level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -192,6 +196,7 @@ public:
     CMealGraphDialog(QWidget* parent, CMealGraphModel& model) : QDialog(parent), m_model(model) {
         setObjectName(QStringLiteral("mealGraphDialog"));
         setWindowTitle(QStringLiteral("VelmoGraph"));
+        SetHelpPage(*this, HELP_NUTRIENT_ANALYSIS_PAGE);
         m_graph = new CGraph(this);
         m_graph->setObjectName(QStringLiteral("graph"));
         m_graph->setMinimumSize(420, 300);
@@ -255,6 +260,7 @@ public:
     CEnergyShareDialog(QWidget* parent, const CEnergyShareGraphs& graphs)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
         setObjectName(QStringLiteral("energyShareDialog"));
+        SetHelpPage(*this, HELP_CALORIC_ANALYSIS_PAGE);
         auto* left = new CGraph(this);
         left->setObjectName(QStringLiteral("leftGraph"));
         auto* right = new CGraph(this);

@@ -7,6 +7,7 @@
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/FilePath.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/DocumentPrompts.h"
@@ -37,7 +38,7 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 33> kFrameCommands = {
+constexpr std::array<int, 35> kFrameCommands = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_TODAY,
@@ -45,6 +46,8 @@ constexpr std::array<int, 33> kFrameCommands = {
     ID_NEXT_DAY,
     ID_DIARY_FOLDER,
     ID_FILE_PRINT_SETUP,
+    ID_EXPORT_ALL_DATA,
+    ID_RESTORE_BACKUP,
     ID_FILE_MRU_FILE1,
     ID_FILE_MRU_FILE1 + 1,
     ID_FILE_MRU_FILE1 + 2,
@@ -96,9 +99,11 @@ CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(pare
     ShowMenuFor(false);
     UpdateTitle();
     UpdateActions();
+    SetHelpHandler([this](const QString& page, QWidget* from) { ShowHelp(page, from ? from : this); });
 }
 
 CMainFrame::~CMainFrame() {
+    SetHelpHandler({});
     qApp->removeEventFilter(this);
     SaveAtExit();
     // The diet windows go while the frame is still whole: hiding them reports activations.
@@ -394,6 +399,8 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_DEFAULT_HELP:
     case ID_APP_ABOUT:
     case ID_FILE_PRINT_SETUP:
+    case ID_EXPORT_ALL_DATA:
+    case ID_RESTORE_BACKUP:
     case ID_CALORIC_NEED:
     case ID_CALORIC_EXPENDITURE:
     case ID_MOUSE_OPTION:
@@ -419,6 +426,11 @@ CCommandState CMainFrame::QueryCommand(int id) const {
         break;
     }
     return state;
+}
+
+void CMainFrame::ShowHelp(const QString& page, QWidget* from) {
+    // "Own Window" of section "Help" asks for the program's help window even with a browser.
+    ShowHelpPage(page, from, m_context.Settings().GetSettingInt("Help", "Own Window", 0) != 0);
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -454,10 +466,10 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_HELP_INDEX:
     case ID_DEFAULT_HELP:
-        OpenHelpPage(QString::fromLatin1(HELP_INDEX_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_INDEX_PAGE), this);
         break;
     case ID_HELP_USING:
-        OpenHelpPage(QString::fromLatin1(HELP_USING_PAGE));
+        RequestHelp(QString::fromLatin1(HELP_USING_PAGE), this);
         break;
     case ID_HELP: {
         // A diary day's window opens the diary's page, which leads on to the diet window's.
@@ -465,7 +477,7 @@ void CMainFrame::OnCommand(int id) {
         const char* page = !window                          ? HELP_INDEX_PAGE
                            : window->View().ShowsDatedDay() ? HELP_DIARY_PAGE
                                                             : HELP_DIET_WINDOW_PAGE;
-        OpenHelpPage(QString::fromLatin1(page));
+        RequestHelp(QString::fromLatin1(page), this);
         break;
     }
     case ID_CONTEXT_HELP:
@@ -476,6 +488,12 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_FILE_PRINT_SETUP:
         RunPrintSetup(this, m_context.Printing());
+        break;
+    case ID_EXPORT_ALL_DATA:
+        ExportAllData();
+        break;
+    case ID_RESTORE_BACKUP:
+        RestoreFromBackup();
         break;
     case ID_CALORIC_NEED:
         if (RunCaloricNeedDialog(this, settings)) {

@@ -64,6 +64,9 @@ public:
 
     // Runs a command the way a menu item, a key or a toolbar button does.
     void RunCommand(int id);
+    // Shows a help page for a window: in the browser, else (or when the settings ask for it) in
+    // the program's help window.
+    void ShowHelp(const QString& page, QWidget* from);
     // Enables, checks and retitles every action for the active diet window.
     void UpdateActions();
 
@@ -109,6 +112,9 @@ private:
     std::optional<std::uint16_t> SelectedPersonalFood() const;
     // Edit Personal Food or Delete Personal Food on it; every open day shows the result.
     void ChangePersonalFood(bool remove);
+    // File > Export All Data and File > Restore from Backup (MainFrameBackup.cpp).
+    void ExportAllData();
+    void RestoreFromBackup();
     void FillWindowMenu();
     void FillPersonalGroupMenus();
     void OpenRecentFile(int index);

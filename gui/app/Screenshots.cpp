@@ -1,6 +1,7 @@
 #include "gui/app/Screenshots.h"
 
 #include "core/analysis/AnalysisGoals.h"
+#include "core/common/AtomicFile.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/common/Text.h"
@@ -15,9 +16,13 @@
 #include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
+#include "gui/shell/HelpPages.h"
+#include "gui/shell/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,11 +39,31 @@ struct Shot {
     const char* name;
 };
 
-// The dialogs a reader of the help pages meets first.
+// Every dialog the help pages describe, named as the pages refer to its picture.
 constexpr Shot kDialogShots[] = {
-    {ID_NUTRIENT_ANALYSIS, "nutrient-analysis"}, {ID_PYRAMID_ANALYSIS, "pyramid-analysis"},
-    {ID_CALORIC_NEED, "caloric-need"},           {ID_BODY_MASS_INDEX, "body-mass-index"},
-    {ID_WEIGHT_TRACKER, "weight-tracker"},       {ID_APP_ABOUT, "about"},
+    {ID_NUTRIENT_ANALYSIS, "nutrient-analysis"},
+    {ID_CALORIC_ANALYSIS, "caloric-analysis"},
+    {ID_PYRAMID_ANALYSIS, "pyramid-analysis"},
+    {ID_CALORIE_OPTIONS, "calorie-options"},
+    {ID_CALORIC_NEED, "caloric-need"},
+    {ID_DESIRABLE_WEIGHT, "desirable-weight"},
+    {ID_BODY_MASS_INDEX, "body-mass-index"},
+    {ID_TARGET_HEART_RATE, "target-heart-rate"},
+    {ID_CALORIC_EXPENDITURE, "caloric-expenditure"},
+    {ID_WEIGHT_PLANNER, "weight-planner"},
+    {ID_WEIGHT_TRACKER, "weight-tracker"},
+    {ID_DIET_TRACKER, "diet-tracker"},
+    {ID_INTAKE_PREFERENCE, "intake-preference"},
+    {ID_FAT_WARNING, "fat-warning"},
+    {ID_MOUSE_OPTION, "mouse-option"},
+    {ID_ADD_PERSONAL_FOOD, "add-food"},
+    {ID_REVIEW_GROUPS, "rename-groups"},
+    {ID_APP_ABOUT, "about"},
+};
+
+// Dialogs about a personal food, pictured with the sample food selected in the food list.
+constexpr Shot kPersonalFoodShots[] = {
+    {ID_EDIT_PERSONAL_FOOD, "edit-food"},
 };
 
 // A user's answers, so the analysis has goals and no dialog asks for them first.
@@ -81,6 +106,21 @@ void WriteSampleWeights(const std::filesystem::path& path) {
     SaveTrackerFile(path, tracker);
 }
 
+// Five recorded days: the Calories from protein, carbohydrate and fat, then the day's total.
+void WriteSampleDiets(const std::filesystem::path& path) {
+    CDietTracker tracker;
+    const int user = tracker.AddUser("Sam");
+    for (std::uint16_t value : {310, 930,  560, 1800, 280, 1010, 610, 1900, 330, 880,
+                                690, 1900, 290, 960,  450, 1700, 300, 900,  600, 1800})
+        tracker.GetAt(user).m_values.push_back(value);
+    SaveTrackerFile(path, tracker);
+}
+
+// One recipe of the user's own, for the pictures of the personal food dialogs.
+void WriteSamplePersonalFood(const std::filesystem::path& path) {
+    WriteFileAtomic(path, "\"Bean soup [1 bowl]\", 300, 250, 14, 38, 5, 3\n");
+}
+
 class ShotWriter {
 public:
     explicit ShotWriter(const QDir& folder) : m_folder(folder) {}
@@ -121,6 +161,8 @@ int RunScreenshots(const QString& folder) {
         WriteSampleSettings(settings);
         WriteSampleDay(day, settings);
         WriteSampleWeights(data / WEIGHT_TRACKER_FILE);
+        WriteSampleDiets(data / DIET_TRACKER_FILE);
+        WriteSamplePersonalFood(data / "userfood.txt");
     }
 
     // A dialog the run does not expect ends it at once (RunModal names it) rather than waiting.
@@ -143,6 +185,32 @@ int RunScreenshots(const QString& folder) {
             dialog.reject();
         });
         frame.RunCommand(shot.command);
+    }
+
+    // The food search with the foods it found for "apple".
+    frame.RunCommand(ID_SEARCH_BY_NAME);
+    if (auto* field = frame.findChild<QLineEdit*>(QStringLiteral("searchEdit")))
+        field->setText(QStringLiteral("apple"));
+    if (auto* global = frame.findChild<QAbstractButton*>(QStringLiteral("globalSearchPicture")))
+        global->click();
+    writer.Save(frame, QStringLiteral("search-food"));
+    frame.RunCommand(ID_SHOW_PERSONAL_FOODS);
+    for (const Shot& shot : kPersonalFoodShots) {
+        drivers.push([&writer, &shot](QDialog& dialog) {
+            writer.Save(dialog, QString::fromLatin1(shot.name));
+            dialog.reject();
+        });
+        frame.RunCommand(shot.command);
+    }
+
+    // The program's own help window, searching.
+    ShowHelpWindow(HelpPageUrl(QString::fromLatin1(HELP_CALORIC_NEED_PAGE)), &frame);
+    if (CHelpWindow* help = OpenHelpWindow()) {
+        help->resize(760, 520);
+        help->search(QStringLiteral("calories"));
+        help->showPage(HelpPageUrl(QString::fromLatin1(HELP_CALORIC_NEED_PAGE)));
+        writer.Save(*help, QStringLiteral("help-window"));
+        help->close();
     }
     return writer.Failed() ? 2 : 0;
 }

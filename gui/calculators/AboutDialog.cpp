@@ -2,8 +2,10 @@
 
 #include "core/common/StringTable.h"
 #include "gui/calculators/CalculatorDialogs.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -67,6 +69,7 @@ CAboutDialog::CAboutDialog(QWidget* parent, const CSystemInfo& info, const QStri
     : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(Text(401));
+    SetHelpPage(*this, HELP_ABOUT_PAGE);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* icon = new CDoubleIconButton(this);

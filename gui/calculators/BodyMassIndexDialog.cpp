@@ -1,7 +1,9 @@
 #include "core/calculators/BodyMassIndexModel.h"
 #include "gui/calculators/ToolDialogParts.h"
 #include "gui/calculators/ToolDialogs.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/Graph.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -24,6 +26,7 @@ public:
         using M = CBodyMassIndexModel;
         setObjectName(QStringLiteral("bodyMassIndexDialog"));
         setWindowTitle(QStringLiteral("Body Mass Index"));
+        SetHelpPage(*this, HELP_BODY_MASS_INDEX_PAGE);
 
         auto* weight = spin(M::kWeightSpin);
         auto* height = spin(M::kHeightSpin);

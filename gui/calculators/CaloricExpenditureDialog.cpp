@@ -2,8 +2,10 @@
 #include "core/calculators/CaloricExpenditureModel.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/SpinButton.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -27,6 +29,7 @@ public:
         using M = CCaloricExpenditureModel;
         setObjectName(QStringLiteral("caloricExpenditureDialog"));
         setWindowTitle(QStringLiteral("Caloric Expenditure"));
+        SetHelpPage(*this, HELP_CALORIC_EXPENDITURE_PAGE);
 
         m_list = new QListWidget(this);
         m_list->setObjectName(QStringLiteral("l%1").arg(M::kActivityList));

@@ -1,8 +1,10 @@
 #include "core/calculators/CaloricNeedModel.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/SpinButton.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -25,6 +27,7 @@ public:
         using M = CCaloricNeedModel;
         setObjectName(QStringLiteral("caloricNeedDialog"));
         setWindowTitle(QStringLiteral("CALORIC NEED and NUTRIENT REQUIREMENTS"));
+        SetHelpPage(*this, HELP_CALORIC_NEED_PAGE);
 
         auto* inputs = new QGridLayout;
         auto* age = spin(M::kAgeSpin);

@@ -1,6 +1,8 @@
 #include "core/calculators/HealthyWeightModel.h"
 #include "gui/calculators/ToolDialogParts.h"
 #include "gui/calculators/ToolDialogs.h"
+#include "gui/common/HelpRequest.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -23,6 +25,7 @@ public:
         using M = CHealthyWeightModel;
         setObjectName(QStringLiteral("healthyWeightDialog"));
         setWindowTitle(QStringLiteral("HEALTHY WEIGHT"));
+        SetHelpPage(*this, HELP_DESIRABLE_WEIGHT_PAGE);
 
         auto* spin = IdSpin(this, M::kHeightSpin, M::kSpinDelay,
                             [this](SpinDirection d) { rewrite(m_model.Spin(d)); });

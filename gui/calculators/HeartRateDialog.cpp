@@ -1,7 +1,9 @@
 #include "core/calculators/HeartRateModel.h"
 #include "gui/calculators/ToolDialogParts.h"
 #include "gui/calculators/ToolDialogs.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/ThreeDPanel.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -21,6 +23,7 @@ public:
         using M = CHeartRateModel;
         setObjectName(QStringLiteral("targetHeartRateDialog"));
         setWindowTitle(QStringLiteral("Target Heart Rate"));
+        SetHelpPage(*this, HELP_HEART_RATE_PAGE);
 
         auto* age = spin(M::kAgeSpin);
         auto* pulse = spin(M::kPulseSpin);

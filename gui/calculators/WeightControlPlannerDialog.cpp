@@ -5,10 +5,12 @@
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/calculators/ToolDialogParts.h"
 #include "gui/calculators/ToolDialogs.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/ThreeDButton.h"
 #include "gui/printing/PainterCanvas.h"
 #include "gui/printing/PrintModule.h"
 #include "gui/printing/ReportPrinting.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +52,7 @@ public:
         : QDialog(parent), m_model(model), m_settings(settings), m_printing(printing) {
         setObjectName(QStringLiteral("weightControlPlannerDialog"));
         setWindowTitle(QStringLiteral("WEIGHT CONTROL PLANNER"));
+        SetHelpPage(*this, HELP_WEIGHT_PLANNER_PAGE);
 
         // ---- current status
         auto* weight = spin(P::kWeightSpin, kWeightDelay);

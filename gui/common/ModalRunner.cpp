@@ -2,6 +2,7 @@
 
 #include "core/common/StringTable.h"
 #include "gui/common/DialogCaption.h"
+#include "gui/common/HelpRequest.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +33,7 @@ DriverState& State() {
 
 int RunModal(QDialog& dialog) {
     WidenForCaption(dialog);
+    InstallHelpKey(dialog);
     DriverState& state = State();
     if (!state.installed)
         return dialog.exec();

@@ -2,7 +2,9 @@
 
 #include "core/common/StringTable.h"
 #include "gui/common/FilePath.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,6 +22,7 @@ SaveChoice CQtDocumentPrompts::AskSaveChanges(QWidget* parent, const QString& te
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
+    SetHelpPage(box, HELP_OPEN_SAVE_PAGE);
     RunModal(box);
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
@@ -37,6 +40,7 @@ bool CQtDocumentPrompts::OfferSaveAs(QWidget* parent, const QString& text) {
     QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
     box.setEscapeButton(QMessageBox::Cancel);
+    SetHelpPage(box, HELP_OPEN_SAVE_PAGE);
     RunModal(box);
     return box.clickedButton() == saveAs;
 }
@@ -48,6 +52,7 @@ ChangedFileChoice CQtDocumentPrompts::AskReloadChangedFile(QWidget* parent, cons
     QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
+    SetHelpPage(box, HELP_OPEN_SAVE_PAGE);
     RunModal(box);
     return box.clickedButton() == reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
 }
@@ -60,6 +65,7 @@ RecoveryChoice CQtDocumentPrompts::AskRecoverDay(QWidget* parent, const QString&
     QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
     box.setDefaultButton(open);
     box.setEscapeButton(later);
+    SetHelpPage(box, HELP_RECOVERY_PAGE);
     RunModal(box);
     if (box.clickedButton() == open)
         return RecoveryChoice::kOpen;
@@ -83,6 +89,7 @@ QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& sugge
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("qd"));
+    SetHelpPage(dialog, HELP_OPEN_SAVE_PAGE);
     dialog.selectFile(suggested);
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return {};

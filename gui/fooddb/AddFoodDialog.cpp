@@ -1,4 +1,5 @@
 #include "core/view/AddFoodModel.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
 #include "gui/fooddb/FoodDbDialogs.h"
@@ -20,6 +21,7 @@ public:
         : QDialog(parent), m_model(model), m_file(file) {
         setObjectName(QStringLiteral("addFoodDialog"));
         setWindowTitle(QStringLiteral("Add Recipe or Food to Personal Database"));
+        SetHelpPage(*this, HELP_ADD_FOOD_PAGE);
 
         m_form = new CFoodFieldsForm(this);
 
@@ -32,8 +34,7 @@ public:
         help->setObjectName(QStringLiteral("helpButton"));
         connect(add, &QPushButton::clicked, this, &CAddFoodDialog::AddFood);
         connect(close, &QPushButton::clicked, this, &QDialog::reject);
-        connect(help, &QPushButton::clicked, this,
-                [] { OpenHelpPage(QString::fromLatin1(HELP_DIET_WINDOW_PAGE)); });
+        connect(help, &QPushButton::clicked, this, [this] { RequestHelp(HelpPageOf(this), this); });
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();

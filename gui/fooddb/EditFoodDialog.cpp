@@ -1,6 +1,7 @@
 #include "core/common/StringTable.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/PersonalFoodEdit.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
 #include "gui/fooddb/FoodDbDialogs.h"
@@ -32,6 +33,7 @@ public:
         : QDialog(parent), m_file(file), m_id(id) {
         setObjectName(QStringLiteral("editFoodDialog"));
         setWindowTitle(QStringLiteral("Edit Personal Food"));
+        SetHelpPage(*this, HELP_EDIT_FOOD_PAGE);
         m_form = new CFoodFieldsForm(this);
         auto* affected =
             new QLabel(OpenDaysText(openDays) + QStringLiteral(" OK corrects it everywhere."), this);
@@ -46,8 +48,7 @@ public:
         help->setObjectName(QStringLiteral("helpButton"));
         connect(ok, &QPushButton::clicked, this, &CEditFoodDialog::Rewrite);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(help, &QPushButton::clicked, this,
-                [] { OpenHelpPage(QString::fromLatin1(HELP_DIET_WINDOW_PAGE)); });
+        connect(help, &QPushButton::clicked, this, [this] { RequestHelp(HelpPageOf(this), this); });
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
@@ -98,6 +99,7 @@ bool AskDeletePersonalFood(QWidget* parent, const std::string& foodText, int ope
             .arg(Qs(foodText), OpenDaysText(openDays)),
         QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("deleteFoodQuestion"));
+    SetHelpPage(box, HELP_DELETE_FOOD_PAGE);
     box.setDefaultButton(QMessageBox::No);
     return RunModal(box) == QMessageBox::Yes;
 }

@@ -1,7 +1,9 @@
 #include "core/common/Settings.h"
 #include "core/view/PersonalGroups.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/fooddb/FoodDbDialogs.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -23,6 +25,7 @@ public:
         : QDialog(parent), m_model(model), m_settings(settings) {
         setObjectName(QStringLiteral("renameGroupsDialog"));
         setWindowTitle(QStringLiteral("Rename Personal Food Groups"));
+        SetHelpPage(*this, HELP_RENAME_GROUPS_PAGE);
         auto* grid = new QGridLayout;
         grid->addWidget(new QLabel(QStringLiteral("Food Group name (max. 40 characters):"), this), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Food count:"), this), 0, 2);

@@ -2,6 +2,7 @@
 
 #include "core/analysis/Report.h"
 #include "core/common/StringTable.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
 #include "gui/printing/PrintModule.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr unsigned IDS_NO_PRINTER_CONTEXT = 16;
 constexpr unsigned IDS_NO_PRINTER_DEFAULTS = 17;
+// The help pages of the printing dialogs; this floor lies below gui/shell, whose HelpPages.h names
+// the same pages (the help test holds the two together).
+constexpr const char* kPrintPage = "printing.html#print";
+constexpr const char* kPrintSetupPage = "printing.html#print-setup";
+constexpr const char* kPrinterFontPage = "printing.html#printer-font";
 
 QString Text(unsigned id) {
     return QString::fromStdString(LoadString(id));
@@ -82,6 +88,7 @@ void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& sett
     IPrintSupport& support = *PrintSupport(parent);
     const std::unique_ptr<QDialog> dialog = support.NewPrintDialog(*printer, parent);
     dialog->setObjectName(QStringLiteral("printDialog"));
+    SetHelpPage(*dialog, kPrintPage);
     if (RunModal(*dialog) != QDialog::Accepted)
         return;
     const CPageRange range = support.ChosenPages(*printer);
@@ -100,6 +107,7 @@ void RunPrintSetup(QWidget* parent, CPrintSetup& setup) {
         return;
     const std::unique_ptr<QDialog> dialog = PrintSupport(parent)->NewPageSetupDialog(*printer, parent);
     dialog->setObjectName(QStringLiteral("printSetupDialog"));
+    SetHelpPage(*dialog, kPrintSetupPage);
     RunModal(*dialog);
 }
 
@@ -114,6 +122,7 @@ void ChoosePrinterFont(QWidget* parent, CPrintSetup& setup, CSettingsStore& sett
     }
     QFontDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("printerFontDialog"));
+    SetHelpPage(dialog, kPrinterFontPage);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (RunModal(dialog) != QDialog::Accepted)
         return;

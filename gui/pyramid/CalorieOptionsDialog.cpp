@@ -1,8 +1,10 @@
 #include "core/common/Settings.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
 #include "gui/pyramid/PyramidDialogs.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -25,6 +27,7 @@ public:
         : QDialog(parent), m_model(model), m_settings(settings) {
         setObjectName(QStringLiteral("calorieOptionsDialog"));
         setWindowTitle(QStringLiteral("SET VELMORA OPTIONS for Daderor Udid Idud Izuduvodi"));
+        SetHelpPage(*this, HELP_CALORIE_OPTIONS_PAGE);
 
         // The mascot stands beside the sentence.
         auto* mascot = new QLabel(this);

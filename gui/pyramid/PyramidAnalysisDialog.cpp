@@ -1,7 +1,9 @@
 #include "core/pyramid/PyramidAnalysis.h"
 #include "gui/calculators/ToolDialogParts.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/ThreeDPanel.h"
 #include "gui/pyramid/PyramidDialogs.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -29,6 +31,7 @@ public:
     CPyramidAnalysisDialog(QWidget* parent, CPyramidAnalysisModel& model) : QDialog(parent), m_model(model) {
         setObjectName(QStringLiteral("pyramidAnalysisDialog"));
         setWindowTitle(QStringLiteral("Food Pyramid Analysis"));
+        SetHelpPage(*this, HELP_PYRAMID_PAGE);
 
         // ---- the pyramid: two halves a row, filling outwards from the centre
         auto* pyramid = new QGroupBox(this);

@@ -17,6 +17,8 @@ enum CommandId : int {
     ID_PREVIOUS_DAY = 32981,
     ID_NEXT_DAY = 32982,
     ID_FILE_MRU_FILE1 = 57616, // to ID_FILE_MRU_FILE1 + 3
+    ID_EXPORT_ALL_DATA = 32990,
+    ID_RESTORE_BACKUP = 32991,
     ID_APP_EXIT = 57665,
 
     // Edit (the meal clipboard)

@@ -1,7 +1,9 @@
 #include "core/trackers/DietTrackerModel.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/controls/ElidingComboBox.h"
 #include "gui/controls/ThreeDPanel.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/trackers/UserHistoryDialog.h"
 
@@ -31,6 +33,7 @@ public:
     CDietTrackerDialog(QWidget* parent, CDietTrackerModel& model)
         : CUserHistoryDialog(parent, model, QStringLiteral("dietTrackerDialog"),
                              QStringLiteral("Diet Tracker"), QStringLiteral("Save and E&xit")) {
+        SetHelpPage(*this, HELP_DIET_TRACKER_PAGE);
         m_graph->setMinimumSize(420, 260);
 
         // The average shares, fat left, carbohydrate in the middle, protein right.

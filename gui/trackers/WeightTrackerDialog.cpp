@@ -1,4 +1,6 @@
 #include "core/trackers/WeightTrackerModel.h"
+#include "gui/common/HelpRequest.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/trackers/TrackerDialogs.h"
 #include "gui/trackers/UserHistoryDialog.h"
 
@@ -25,6 +27,7 @@ public:
     CWeightTrackerDialog(QWidget* parent, CWeightTrackerModel& model)
         : CUserHistoryDialog(parent, model, QStringLiteral("weightTrackerDialog"),
                              QStringLiteral("Weight Tracker"), QStringLiteral("&OK")) {
+        SetHelpPage(*this, HELP_WEIGHT_TRACKER_PAGE);
         m_graph->setMinimumSize(440, 260);
 
         // ---- weighings

@@ -1,9 +1,11 @@
 #include "gui/view/DietWindow.h"
 
+#include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/shell/CommandIds.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/view/ZelView.h"
 
 #include <QCloseEvent>
@@ -15,6 +17,8 @@ CDietWindow::CDietWindow(CAppContext& context, CDocManager& docManager, std::uni
                          QWidget* parent)
     : QMdiSubWindow(parent), m_docManager(docManager), m_doc(std::move(doc)) {
     setObjectName(QStringLiteral("dietWindow"));
+    // Messages over the window (save the changes?) lead to its page.
+    SetHelpPage(*this, HELP_DIET_WINDOW_PAGE);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(ProgramIcon());
     m_view = new CZelView(context, *m_doc, this);

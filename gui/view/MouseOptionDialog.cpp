@@ -1,7 +1,9 @@
 #include "gui/view/MouseOptionDialog.h"
 
 #include "core/view/QuickAmount.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/shell/HelpPages.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +20,7 @@ bool RunMouseOptionDialog(QWidget* parent, CSettingsStore& settings, CMouseOptio
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("mouseOptionDialog"));
     dialog.setWindowTitle(QStringLiteral("Set Mouse Button Option"));
+    SetHelpPage(dialog, HELP_MOUSE_OPTION_PAGE);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(
         new QLabel(QStringLiteral("For quick food amount input, you can hold down a"), &dialog));

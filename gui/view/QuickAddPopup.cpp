@@ -1,6 +1,8 @@
 #include "gui/view/QuickAddPopup.h"
 
 #include "core/common/FileError.h"
+#include "gui/common/HelpRequest.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/view/QuickAddRows.h"
 
 #include <QKeyEvent>
@@ -98,6 +100,9 @@ bool CQuickAddPopup::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_Escape:
             close();
+            return true;
+        case Qt::Key_F1:
+            RequestHelp(QString::fromLatin1(HELP_QUICK_ADD_PAGE), this);
             return true;
         default:
             break;

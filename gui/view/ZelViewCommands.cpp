@@ -10,6 +10,7 @@
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
 #include "gui/calculators/CalculatorDialogs.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
@@ -19,6 +20,7 @@
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
 #include "gui/shell/CommandTable.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/PictureButton.h"
 
@@ -367,6 +369,7 @@ void CZelView::TogglePersonalPreference() {
 void CZelView::ChooseScreenColour() {
     QColorDialog dialog(Qt::black, this);
     dialog.setObjectName(QStringLiteral("screenColourDialog"));
+    SetHelpPage(dialog, HELP_SCREEN_COLOUR_PAGE);
     for (int i = 0; i < kCustomColourCount; ++i)
         QColorDialog::setCustomColor(i, Qt::white);
     if (RunModal(dialog) != QDialog::Accepted)

@@ -1,8 +1,8 @@
-#include "cli/MoreNutrients.h"
+#include "core/exports/MoreNutrients.h"
 
 #include <cstdio>
 
-namespace zel::cli {
+namespace zel {
 
 std::string FormatAmount(double value) {
     char buf[64];
@@ -60,4 +60,4 @@ void PutMoreNutrientsCsvValues(std::ostream& out, const CFood& entry) {
     }
 }
 
-} // namespace zel::cli
+} // namespace zel

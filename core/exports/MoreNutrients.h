@@ -1,6 +1,7 @@
 #pragma once
-// The further nutrients in zel-cli's outputs: their JSON objects, CSV columns and text lines.
-#include "cli/Json.h"
+// The further nutrients in the JSON and CSV forms of a day (zel-cli, the backup): their JSON objects, CSV
+// columns and text lines.
+#include "core/exports/Json.h"
 
 #include "core/nutrients/Nutrients.h"
 #include "core/nutrients/ReferenceIntakes.h"
@@ -8,7 +9,7 @@
 #include <optional>
 #include <ostream>
 
-namespace zel::cli {
+namespace zel {
 
 // The references a day is measured against: none while the settings hold no age.
 struct CNutrientReferences {
@@ -30,4 +31,4 @@ void PutMoreNutrientsCsvValues(std::ostream& out, const CFood& entry);
 // A number to at most nine significant digits, as the CSV and text show it.
 std::string FormatAmount(double value);
 
-} // namespace zel::cli
+} // namespace zel

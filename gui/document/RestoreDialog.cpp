@@ -1,0 +1,82 @@
+#include "gui/document/RestoreDialog.h"
+
+#include "core/backup/BackupRestore.h"
+#include "gui/common/FilePath.h"
+#include "gui/common/ModalRunner.h"
+#include "gui/shell/HelpPages.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace zel {
+
+namespace {
+
+QString ItemText(const CRestoreItem& item) {
+    const QString path = DisplayPath(PathFromBytes(item.destination.string()));
+    const QString what = item.unchanged  ? QStringLiteral("Unchanged")
+                         : item.replaces ? QStringLiteral("Replace")
+                                         : QStringLiteral("Add");
+    return item.settings ? QStringLiteral("%1 (only when ticked below)  %2").arg(what, path)
+                         : QStringLiteral("%1  %2").arg(what, path);
+}
+
+} // namespace
+
+bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& archive, bool& withSettings) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Restore from Backup"));
+    auto* layout = new QVBoxLayout(&dialog);
+    int replaced = 0;
+    for (const CRestoreItem& item : plan.Items())
+        replaced += item.replaces && !item.settings ? 1 : 0;
+    auto* intro = new QLabel(
+        QStringLiteral("%1\nholds %2 files. Restoring adds the files marked Add and replaces the %3 marked "
+                       "Replace (those marked Unchanged are already there); the files it replaces are first "
+                       "kept in a new folder restore-backup-<date>-<time> of the data folder.")
+            .arg(DisplayPath(archive))
+            .arg(plan.Items().size())
+            .arg(replaced),
+        &dialog);
+    intro->setWordWrap(true);
+    intro->setObjectName(QStringLiteral("tRestoreIntro"));
+    layout->addWidget(intro);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("cRestoreFiles"));
+    for (const CRestoreItem& item : plan.Items())
+        list->addItem(ItemText(item));
+    list->setMinimumSize(480, 200);
+    layout->addWidget(list);
+    auto* settings = new QCheckBox(QStringLiteral("Also restore &settings (ZEL.INI)"), &dialog);
+    settings->setObjectName(QStringLiteral("bRestoreSettings"));
+    settings->setEnabled(plan.HasSettings());
+    if (!plan.HasSettings())
+        settings->setToolTip(QStringLiteral("The archive holds no settings"));
+    layout->addWidget(settings);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Restore"));
+    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Help"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto help = [] { OpenHelpPage(QString::fromLatin1(HELP_BACKUP_PAGE)); };
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, help);
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, &dialog), &QShortcut::activated, &dialog,
+                     help);
+    layout->addWidget(buttons);
+    // Cancel first: nothing changes unless the user says so.
+    buttons->button(QDialogButtonBox::Cancel)->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setFocus();
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    withSettings = settings->isChecked();
+    return true;
+}
+
+} // namespace zel
