@@ -38,7 +38,7 @@ namespace zel {
 namespace {
 
 // The commands the frame and the application answer whether or not a diet window is open.
-constexpr std::array<int, 35> kFrameCommands = {
+constexpr int kFrameCommands[] = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_TODAY,
@@ -367,7 +367,7 @@ void CMainFrame::UpdateActions() {
 }
 
 bool CMainFrame::HandlesCommand(int id) const {
-    return std::find(kFrameCommands.begin(), kFrameCommands.end(), id) != kFrameCommands.end();
+    return std::find(std::begin(kFrameCommands), std::end(kFrameCommands), id) != std::end(kFrameCommands);
 }
 
 CCommandState CMainFrame::QueryCommand(int id) const {

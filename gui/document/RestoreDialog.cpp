@@ -2,6 +2,7 @@
 
 #include "core/backup/BackupRestore.h"
 #include "gui/common/FilePath.h"
+#include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/shell/HelpPages.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zel {
@@ -65,10 +65,10 @@ bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& 
     buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Help"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto help = [] { OpenHelpPage(QString::fromLatin1(HELP_BACKUP_PAGE)); };
-    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, help);
-    QObject::connect(new QShortcut(QKeySequence::HelpContents, &dialog), &QShortcut::activated, &dialog,
-                     help);
+    // F1 comes with the page set on the dialog; the Help button asks for the same page.
+    SetHelpPage(dialog, HELP_BACKUP_PAGE);
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
+                     [&dialog] { RequestHelp(QString::fromLatin1(HELP_BACKUP_PAGE), &dialog); });
     layout->addWidget(buttons);
     // Cancel first: nothing changes unless the user says so.
     buttons->button(QDialogButtonBox::Cancel)->setDefault(true);
