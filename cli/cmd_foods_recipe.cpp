@@ -29,10 +29,12 @@ int FoodsRecipe(const RecipeOptions& o) {
     const CDay day = LoadDietFile(o.day);
     const CMeal& meal = day.Meal(static_cast<int>(o.meal - 1));
     if (meal.empty())
-        return FileFailure(Concat({o.day, ": meal ", std::to_string(o.meal), " has no foods; nothing was written"}));
+        return FileFailure(
+            Concat({o.day, ": meal ", std::to_string(o.meal), " has no foods; nothing was written"}));
     if (o.portions < 1 || o.portions > RECIPE_PORTIONS_MAX)
-        return FileFailure(Concat({"the number of portions must be from 1 to ", std::to_string(RECIPE_PORTIONS_MAX),
-                                   ", not ", std::to_string(o.portions), "; nothing was written"}));
+        return FileFailure(
+            Concat({"the number of portions must be from 1 to ", std::to_string(RECIPE_PORTIONS_MAX),
+                    ", not ", std::to_string(o.portions), "; nothing was written"}));
     CPersonalFoodFile file(DataFolder() / "userfood.txt", /*create=*/false);
     if (std::string problem = file.ReadProblem(); !problem.empty())
         return FileFailure(problem);
@@ -42,7 +44,8 @@ int FoodsRecipe(const RecipeOptions& o) {
         return FileFailure(result.message);
     if (!result.warning.empty())
         std::cerr << "zel-cli: " << result.warning << "\n";
-    std::cout << *result.foodId << ";" << file.Food(*result.foodId - BUILTIN_FOOD_COUNT)->nameWithUnit << "\n";
+    std::cout << *result.foodId << ";" << file.Food(*result.foodId - BUILTIN_FOOD_COUNT)->nameWithUnit
+              << "\n";
     return kExitOk;
 }
 
@@ -59,12 +62,14 @@ const CCliRegistration kRecipe{
      [](CLI::App& app) -> CliAction {
          auto o = std::make_shared<RecipeOptions>();
          app.add_option("DAY", o->day, "the diet file (.qd)")->required()->type_name("DAY.qd");
-         AddNumberOption(app, "--meal", o->meal, 1, MEAL_COUNT, "the meal, 1-6 in the day's order")->required();
+         AddNumberOption(app, "--meal", o->meal, 1, MEAL_COUNT, "the meal, 1-6 in the day's order")
+             ->required();
          AddNumberOption(app, "--portions", o->portions, -1000000, 1000000,
                          "how many servings the meal makes, 1-999")
              ->required();
          app.add_option("--name", o->name, "the recipe's name, at most 80 characters")->required();
-         app.add_option("--unit", o->unit, "the unit of one serving, at most 20 characters (default \"1 serving\")");
+         app.add_option("--unit", o->unit,
+                        "the unit of one serving, at most 20 characters (default \"1 serving\")");
          AddNumberOption(app, "--group", o->group, 0, 6, "the pyramid group item, 0-6");
          return [o] { return FoodsRecipe(*o); };
      }}};

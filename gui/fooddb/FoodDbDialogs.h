@@ -2,8 +2,10 @@
 // The food database dialogs: adding a food or recipe to the personal database, and naming and
 // emptying the personal food groups.
 #include "core/common/NutrientVector.h"
+#include "core/diet/Day.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -17,6 +19,11 @@ class CSettingsStore;
 // "Add Recipe or Food to Personal Database", opening on the current meal's total. Each Add
 // appends one food; returns the number of foods added before Close.
 int RunAddFoodDialog(QWidget* parent, const CNutrientVector& currentMealTotal, CPersonalFoodFile& file);
+
+// "Save Meal as Recipe": the meal (meal index mealIndex of its day) as one personal food of a
+// chosen number of portions. Returns the new food's id on OK, nothing on Cancel.
+std::optional<std::uint16_t> RunMealRecipeDialog(QWidget* parent, const CMeal& meal, int mealIndex,
+                                                 CPersonalFoodFile& file);
 
 // "Edit Personal Food": the Add dialog's fields filled from food id, saying how many open days use
 // it. OK rewrites the food's line (a refused value keeps the dialog open). Returns true when the

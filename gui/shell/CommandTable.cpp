@@ -84,6 +84,8 @@ const CCommandInfo kCommands[] = {
     {ID_SHOW_HIDDEN, "Show All Hid&den Foods", "List the foods you have hidden", nullptr},
     {ID_UNHIDE_SELECTED, "&Unhide Selected Food", "Show the selected hidden food again", nullptr},
     {ID_QUICK_ADD, "&Quick Add...\tCtrl+K", "Find a food by typing a few letters and eat it", "Quick add"},
+    {ID_SAVE_MEAL_AS_RECIPE, "Save Meal as &Recipe...",
+     "Make the foods of the current meal one food of your personal database", nullptr},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
     {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 

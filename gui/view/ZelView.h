@@ -138,6 +138,7 @@ private:
     bool OnFoodListCommand(int id);
     CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
+    void SaveMealAsRecipe();
     void CreateDayButtons();
     // Edit > Repeat from Previous Day: the same meal of the day before, as one step of the history.
     void RepeatFromPreviousDay();

@@ -42,7 +42,7 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 33> kViewCommands = {
+constexpr std::array<int, 34> kViewCommands = {
     ID_FILE_PRINT,        ID_REPEAT_PREVIOUS_DAY, ID_EDIT_UNDO,         ID_EDIT_REDO,
     ID_EDIT_CUT,          ID_EDIT_COPY,           ID_EDIT_PASTE,        ID_EDIT_CLEAR,
     ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS,   ID_CALORIC_NEED,      ID_PRINTER_FONT,
@@ -51,7 +51,7 @@ constexpr std::array<int, 33> kViewCommands = {
     ID_SEARCH_BY_NAME,    ID_QUICK_ADD,           ID_HIDE_SELECTED,     ID_HIDE_MEAL_FOODS,
     ID_HIDE_LISTED_FOODS, ID_SHOW_HIDDEN,         ID_UNHIDE_SELECTED,   ID_CALORIE_OPTIONS,
     ID_GENERATE_MENU,     ID_PYRAMID_ANALYSIS,    ID_APP_ABOUT,         ID_FIND_LOWEST,
-    ID_FIND_HIGHEST,
+    ID_FIND_HIGHEST,      ID_SAVE_MEAL_AS_RECIPE,
 };
 
 bool IsPersonalGroupCommand(int id) {
@@ -125,6 +125,9 @@ CCommandState CZelView::QueryCommand(int id) const {
         break;
     case ID_EDIT_CLEAR:
         state.enabled = logic.CanClearMeal();
+        break;
+    case ID_SAVE_MEAL_AS_RECIPE:
+        state.enabled = !logic.Day().Meal(logic.CurrentMeal()).empty();
         break;
     case ID_EDIT_PASTE:
         state.enabled = logic.CanPasteMeal();
@@ -229,6 +232,11 @@ void CZelView::AddPersonalFood() {
     RunAddFoodDialog(this, m_logic->CurrentMealTotal(), m_context.PersonalFoods());
 }
 
+void CZelView::SaveMealAsRecipe() {
+    const int meal = m_logic->CurrentMeal();
+    RunMealRecipeDialog(this, m_logic->Day().Meal(meal), meal, m_context.PersonalFoods());
+}
+
 void CZelView::OnCommand(int id) {
     if (!QueryCommand(id).enabled)
         return;
@@ -254,6 +262,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();
+        break;
+    case ID_SAVE_MEAL_AS_RECIPE:
+        SaveMealAsRecipe();
         break;
     case ID_EDIT_CUT:
         ApplyChanges(m_editor->CutMeal());
