@@ -1,6 +1,7 @@
 #include "gui/app/MainFrame.h"
 
 #include "core/common/AskUser.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
@@ -9,6 +10,7 @@
 #include "gui/common/FilePath.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
+#include "gui/diary/DaysReportWindow.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/ZelDoc.h"
@@ -65,6 +67,7 @@ constexpr int kFrameCommands[] = {
     ID_TARGET_HEART_RATE,
     ID_WEIGHT_TRACKER,
     ID_DIET_TRACKER,
+    ID_DAYS_REPORT,
     ID_CALORIC_NEED,
     ID_CALORIC_EXPENDITURE,
     ID_MOUSE_OPTION,
@@ -84,7 +87,6 @@ bool IsRecentFileCommand(int id) {
 
 CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     m_docManager = std::make_unique<CDocManager>(context);
     m_mdiArea = new QMdiArea(this);
@@ -410,6 +412,7 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_TARGET_HEART_RATE:
     case ID_WEIGHT_TRACKER:
     case ID_DIET_TRACKER:
+    case ID_DAYS_REPORT:
     case ID_REVIEW_GROUPS:
         state.enabled = true;
         break;
@@ -528,6 +531,9 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_DIET_TRACKER:
         RunDietTrackerDialog(this, m_context.WorkingDirectory());
+        break;
+    case ID_DAYS_REPORT:
+        OpenDaysReport(m_context, m_context.DiaryFolder(), this);
         break;
     case ID_REVIEW_GROUPS:
         // The group items take the new names when the commands are next updated.

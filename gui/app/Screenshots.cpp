@@ -6,10 +6,9 @@
 #include "core/common/Settings.h"
 #include "core/common/Text.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "core/trackers/TrackerFiles.h"
-#include "core/view/MealClipboard.h"
+#include "core/view/DetachedDietView.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/common/ModalRunner.h"
@@ -86,15 +85,10 @@ void WriteSampleSettings(CSettingsStore& settings) {
 
 // A generated menu near 1800 kcal, the same on every run.
 void WriteSampleDay(const std::filesystem::path& path, CSettingsStore& settings) {
-    CFoodAttributeDatabase attributes;
-    CMealClipboard clipboard;
-    CMouseOptions mouseOptions;
-    CAnalysisGoals goals;
-    CDay day;
-    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
+    CDetachedDietView detached(settings);
     CRandom rng(7);
-    GenerateMenu(view, rng, 1800);
-    SaveDietFile(path, day);
+    GenerateMenu(detached.view, rng, 1800);
+    SaveDietFile(path, detached.day);
 }
 
 void WriteSampleWeights(const std::filesystem::path& path) {

@@ -144,12 +144,7 @@ private:
 bool RunCaloricExpenditureDialog(QWidget* parent, CSettingsStore& settings) {
     CCaloricExpenditureModel model(settings);
     CCaloricExpenditureDialog dialog(parent, model, settings);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return false;
-    // The caller raises RequirementsChanged in the program's goals when this returns true.
-    CAnalysisGoals unused;
-    model.Ok(settings, unused);
-    return true;
+    return tool_dialogs::RunAndAcceptRequirements(dialog, model, settings);
 }
 
 } // namespace zel

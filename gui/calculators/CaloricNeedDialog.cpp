@@ -121,12 +121,7 @@ private:
 bool RunCaloricNeedDialog(QWidget* parent, CSettingsStore& settings) {
     CCaloricNeedModel model(settings);
     CCaloricNeedDialog dialog(parent, model);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return false;
-    // The caller raises RequirementsChanged in the program's goals when this returns true.
-    CAnalysisGoals unused;
-    model.Ok(settings, unused);
-    return true;
+    return tool_dialogs::RunAndAcceptRequirements(dialog, model, settings);
 }
 
 } // namespace zel

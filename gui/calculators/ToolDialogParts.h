@@ -2,6 +2,7 @@
 // Small pieces the Tools dialogs share: the right-aligned value statics and spin buttons named
 // by their control ids (so tests find them as "t<id>" and "s<id>"), and the first steps of
 // rewriting after a model event: its message, then its focus.
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/DialogUpdate.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
@@ -17,7 +18,23 @@
 #include <map>
 #include <string>
 
+namespace zel {
+class CSettingsStore;
+}
+
 namespace zel::tool_dialogs {
+
+// Runs the dialog of a model whose OK writes the settings and changes requirements
+// (Ok(settings, goals)). The goals it is given here are a stand-in: the caller raises
+// RequirementsChanged in the program's goals when this returns true.
+template <typename Model>
+bool RunAndAcceptRequirements(QDialog& dialog, Model& model, CSettingsStore& settings) {
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    CAnalysisGoals unused;
+    model.Ok(settings, unused);
+    return true;
+}
 
 // The dialog's default button, named "ok"; the caller connects what it does.
 inline QPushButton* OkButton(QDialog* dialog, const QString& caption = QStringLiteral("OK")) {

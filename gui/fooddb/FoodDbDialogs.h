@@ -5,6 +5,7 @@
 #include "core/diet/Day.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,11 @@ class CSettingsStore;
 // appends one food; returns the number of foods added before Close.
 int RunAddFoodDialog(QWidget* parent, const CNutrientVector& currentMealTotal, CPersonalFoodFile& file);
 
+// Eats a food id with a weight in grams into the current meal.
+using CatalogueEat = std::function<void(std::uint16_t foodId, std::uint16_t grams)>;
+// "Add from USDA Catalogue": each Add appends one food taken from the SR24 catalogue (Add and Eat
+// also eats one serving of it through eat, when given). Returns the number of foods added.
+int RunCatalogueDialog(QWidget* parent, CPersonalFoodFile& file, CatalogueEat eat);
 // "Save Meal as Recipe": the meal (meal index mealIndex of its day) as one personal food of a
 // chosen number of portions. Returns the new food's id on OK, nothing on Cancel.
 std::optional<std::uint16_t> RunMealRecipeDialog(QWidget* parent, const CMeal& meal, int mealIndex,

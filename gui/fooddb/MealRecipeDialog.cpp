@@ -152,8 +152,9 @@ private:
             m_values[k]->setText(QString::number(values[k]));
         std::string line;
         const std::string problem = CheckMealRecipe(m_meal, request, line);
-        m_stored->setText(problem.empty() ? QStringLiteral("Stored as: %1").arg(Qs(ParsePersonalLine(line).nameWithUnit))
-                                          : Qs(problem));
+        m_stored->setText(problem.empty()
+                              ? QStringLiteral("Stored as: %1").arg(Qs(ParsePersonalLine(line).nameWithUnit))
+                              : Qs(problem));
     }
 
     // A refusal or a failed write keeps the dialog open with what was typed.

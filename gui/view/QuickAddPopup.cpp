@@ -12,9 +12,10 @@
 namespace zel {
 
 CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::filesystem::path recentPath,
-                               EatFood eat, QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_catalogue(attributes), m_recentPath(std::move(recentPath)),
-      m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)) {
+                               EatFood eat, QWidget* parent, TakeFood take)
+    : QFrame(parent, Qt::Popup), m_attributes(attributes),
+      m_catalogue(std::in_place, attributes, static_cast<bool>(take)), m_recentPath(std::move(recentPath)),
+      m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)), m_take(std::move(take)) {
     setObjectName(QStringLiteral("quickAddPopup"));
     setFrameShape(QFrame::Box);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -39,7 +40,7 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
 }
 
 void CQuickAddPopup::Refresh() {
-    m_rows = m_catalogue.Rows(m_field->text().toStdString(), m_recent);
+    m_rows = m_catalogue->Rows(m_field->text().toStdString(), m_recent);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_rows.size()));
     for (std::size_t i = 0; i < m_rows.size(); ++i)
@@ -65,11 +66,19 @@ void CQuickAddPopup::EatHighlighted() {
     const CQuickAddRow& row = m_rows[static_cast<std::size_t>(highlighted)];
     if (!row.grams)
         return;
-    const std::uint16_t eaten = m_eat(row.foodId, *row.grams);
+    std::uint16_t foodId = row.foodId;
+    if (row.ndb) {
+        std::optional<std::uint16_t> taken = m_take ? m_take(row) : std::nullopt;
+        if (!taken)
+            return;
+        foodId = *taken;
+        m_catalogue.emplace(m_attributes, true);
+    }
+    const std::uint16_t eaten = m_eat(foodId, *row.grams);
     if (eaten == 0)
         return;
     m_recent = CRecentFoods::Load(m_recentPath);
-    m_recent.Add(row.foodId, eaten);
+    m_recent.Add(foodId, eaten);
     try {
         m_recent.Save(m_recentPath);
     } catch (const FileError& e) {

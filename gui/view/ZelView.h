@@ -126,6 +126,8 @@ private:
     void UpdateFatPictures();
     void SetFocusTo(ViewFocus focus);
     void ChooseScreenColour();
+    // File "Export as PDF...": the printed analysis of the day as a PDF beside the day's file.
+    void ExportReportPdf();
     void ShowFoodGraphs();
     void ShowFoodGroups();
     void GenerateMenu();
@@ -138,6 +140,7 @@ private:
     bool OnFoodListCommand(int id);
     CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
+    void AddFromCatalogue();
     void SaveMealAsRecipe();
     void CreateDayButtons();
     // Edit > Repeat from Previous Day: the same meal of the day before, as one step of the history.

@@ -3,6 +3,8 @@
 #include "FrameTestSupport.h"
 
 #include "core/fooddb/FoodLookup.h"
+#include "core/fooddb/FoodTables.h"
+#include "core/fooddb/PersonalFoods.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/QuickAddPopup.h"
@@ -106,6 +108,28 @@ private slots:
         QCOMPARE(view.Logic().Day().Meal(0).size(), std::size_t{1});
         QCOMPARE(view.Logic().Day().Meal(0)[0].foodId, std::uint16_t{0});
         QCOMPARE(view.Logic().Day().Meal(0)[0].amount, std::uint16_t{85});
+    }
+
+    void enterOnACatalogueFoodAddsItOnceAndEatsIt() {
+        FrameFixture f;
+        CZelView& view = f.View(f.NewDay());
+        CQuickAddPopup* popup = OpenPopup(f);
+        QVERIFY(popup);
+        QTest::keyClicks(popup->Field(), QStringLiteral("salmon atlantic wild raw 100 g"));
+        QVERIFY(!popup->Rows().empty());
+        QCOMPARE(popup->Rows()[0].ndb, std::optional<std::uint32_t>(15076));
+        QTest::keyClick(popup->Field(), Qt::Key_Return);
+        const auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT);
+        QCOMPARE(GetFoodName(id), std::string("643;Fish, salmon, Atlantic, wild, raw [0.5 fillet]"));
+        QCOMPARE(view.Logic().Day().Meal(0), (CMeal{{id, 100}}));
+        // The same food again is the personal food now, and eats it: nothing is added twice.
+        QTest::keyClicks(popup->Field(), QStringLiteral("salmon atlantic wild raw"));
+        QCOMPARE(popup->Rows()[0].foodId, id);
+        for (const CQuickAddRow& row : popup->Rows())
+            QVERIFY(row.ndb != std::optional<std::uint32_t>(15076));
+        QTest::keyClick(popup->Field(), Qt::Key_Return);
+        QCOMPARE(view.Logic().Day().Meal(0), (CMeal{{id, 100}, {id, 198}}));
+        QCOMPARE(f.context->PersonalFoods().GetPersonalFoodCount(), 1);
     }
 
     void theCommandHasAKeyAMenuItemAndAToolbarButton() {

@@ -65,6 +65,8 @@ public:
     }
     void FillBar(const CReportRect&) override { ++bars; }
     void Rule(int, int, int) override { ++rules; }
+    void FillRect(const CReportRect&, std::uint32_t) override {}
+    void Line(int, int, int, int, std::uint32_t, int) override {}
 
     const Text* Find(const std::string& text) const {
         for (const Text& t : texts)

@@ -7,7 +7,9 @@ Usage:
 
 Beside foods.csv it writes data/food-nutrients.csv (the further SR24 nutrients of every row's
 ndb, copied as SR24 prints them, empty where SR24 has no value) and copies the adult reference
-intakes to data/dri-adults.tsv, so the build never needs the shared data folder.
+intakes to data/dri-adults.tsv, and writes data/usda-catalogue.tsv (every SR24 food with its
+values and household measures, which the program searches at run time), so the build never
+needs the shared data folder.
 
 The mapping (data/food-mapping.csv) names, for every food id, the SR24 food (ndb), the
 display name, the serving unit with the SR24 household measure that gives its grams, the
@@ -30,6 +32,7 @@ DEFAULT_MAPPING = ROOT / "data" / "food-mapping.csv"
 DEFAULT_OUT = ROOT / "data" / "foods.csv"
 DEFAULT_NUTRIENT_OUT = ROOT / "data" / "food-nutrients.csv"
 DEFAULT_DRI_OUT = ROOT / "data" / "dri-adults.tsv"
+DEFAULT_CATALOGUE_OUT = ROOT / "data" / "usda-catalogue.tsv"
 NUTRIENTS_NAME = "usda-sr24-nutrients.tsv"
 DRI_NAME = "dri-adults.tsv"
 # The five of foods.csv come from the foods extract; these are the rest, in this order.
@@ -448,6 +451,31 @@ def check(rows):
     return problems
 
 
+def render_catalogue(foods, by_ndb):
+    """Every SR24 food in ndb order: ndb, SR group, name, every value per 100 g as SR24 prints it
+    (empty where unknown), then one LABEL=GRAMS column per household measure."""
+    first = next(iter(by_ndb.values()))
+    columns = [c for c in first if c != "ndb"]
+    lines = ["\t".join(["ndb", "sr_group", "name", *columns, "measures"])]
+    for ndb in sorted(foods):
+        food, values = foods[ndb], by_ndb.get(ndb)
+        if values is None:
+            raise Fail(f"ndb {ndb} has no nutrient row")
+        if not re.fullmatch(r"\d{5}", ndb) or not re.fullmatch(r"\d{2}", food["sr_group"]):
+            raise Fail(f"ndb {ndb}: bad ndb or group")
+        cells = [ndb, food["sr_group"], food["name"].strip()]
+        for c in columns:
+            v = (values[c] or "").strip()
+            if v and not _NUMBER.fullmatch(v):
+                raise Fail(f"ndb {ndb}: {c} is not a number: {v!r}")
+            cells.append(v)
+        cells += [f"{label.strip()}={grams}" for label, grams in food["measure_list"]]
+        if any("\t" in c or "\n" in c for c in cells):
+            raise Fail(f"ndb {ndb}: a field holds a tab or line break")
+        lines.append("\t".join(cells))
+    return "\n".join(lines) + "\n"
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("tsv", nargs="?", type=Path, default=DEFAULT_TSV, help="the SR24 extract")
@@ -455,6 +483,7 @@ def main(argv=None):
     parser.add_argument("--out", type=Path, default=DEFAULT_OUT)
     parser.add_argument("--nutrients-out", type=Path, default=DEFAULT_NUTRIENT_OUT)
     parser.add_argument("--dri-out", type=Path, default=DEFAULT_DRI_OUT)
+    parser.add_argument("--catalogue-out", type=Path, default=DEFAULT_CATALOGUE_OUT)
     parser.add_argument("--check", action="store_true", help="verify the committed table instead of writing it")
     args = parser.parse_args(argv)
     try:
@@ -466,6 +495,7 @@ def main(argv=None):
             args.out: render(rows),
             args.nutrients_out: render_nutrients(rows, columns, by_ndb),
             args.dri_out: (args.tsv.parent / DRI_NAME).read_text(encoding="utf-8"),
+            args.catalogue_out: render_catalogue(foods, by_ndb),
         }
     except (Fail, OSError, KeyError, ValueError, InvalidOperation) as e:
         print(f"make_foods: {e}", file=sys.stderr)
