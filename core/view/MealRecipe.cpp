@@ -1,7 +1,10 @@
 #include "core/view/MealRecipe.h"
 
+#include "core/catalogue/CatalogueAdd.h"
+#include "core/catalogue/FoodSources.h"
 #include "core/common/FileError.h"
 #include "core/common/Text.h"
+#include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/view/AddFoodModel.h"
@@ -34,14 +37,29 @@ bool IsBlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-std::string LimitMessage(const CPersonalFoodFile& file) {
-    if (file.GetPersonalFoodCount() < MAX_PERSONAL_FOODS_WITH_ATTRIBUTES)
-        return {};
-    return Concat({file.Path().string(), " already holds 4,000 foods, the most the food attributes (fad.dat) "
-                                         "can keep; no food was added"});
-}
+// The grams of one ingredient the sources table holds.
+constexpr std::int32_t kMaxIngredientGrams = 65535;
 
 } // namespace
+
+std::optional<std::vector<CFoodIngredient>> RecipeIngredients(const CMeal& meal) {
+    std::vector<CFoodIngredient> ingredients;
+    for (const CFood& entry : meal) {
+        // A record with an ingredient of no grams would be read as no record at all.
+        const std::int32_t grams =
+            std::max<std::int32_t>(entry.amount ? entry.amount : GetFoodServingWeight(entry.foodId), 1);
+        auto same = std::find_if(ingredients.begin(), ingredients.end(),
+                                 [&](const CFoodIngredient& item) { return item.foodId == entry.foodId; });
+        // A food eaten twice is one ingredient, while its grams fit the table's field.
+        if (same != ingredients.end() && same->grams + grams <= kMaxIngredientGrams)
+            same->grams += grams;
+        else
+            ingredients.push_back({entry.foodId, grams});
+    }
+    if (ingredients.size() > FOOD_SOURCE_MAX_INGREDIENTS)
+        return std::nullopt;
+    return ingredients;
+}
 
 std::array<std::int32_t, NUTRIENT_COUNT> RecipeServingValues(const CMeal& meal, int portions) {
     const CNutrientVector total = GetMealNutrients(meal);
@@ -95,7 +113,7 @@ CMealRecipeResult SaveMealAsRecipe(CPersonalFoodFile& file, const CMeal& meal,
     std::string line;
     if (result.message = CheckMealRecipe(meal, request, line); !result.message.empty())
         return result;
-    if (result.message = LimitMessage(file); !result.message.empty())
+    if (result.message = PersonalFoodLimitMessage(file); !result.message.empty())
         return result;
     try {
         file.AppendPersonalLine(line);
@@ -103,7 +121,30 @@ CMealRecipeResult SaveMealAsRecipe(CPersonalFoodFile& file, const CMeal& meal,
         result.message = error.what();
         return result;
     }
-    result.foodId = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + file.GetPersonalFoodCount() - 1);
+    const int count = file.GetPersonalFoodCount();
+    result.foodId = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + count - 1);
+
+    std::optional<std::vector<CFoodIngredient>> ingredients = RecipeIngredients(meal);
+    if (!ingredients) {
+        result.warning =
+            Concat({"The recipe was added, but its ingredients were not recorded: the most a recipe "
+                    "can list is ",
+                    std::to_string(FOOD_SOURCE_MAX_INGREDIENTS), " foods."});
+        return result;
+    }
+    CFoodSource source;
+    source.foodId = *result.foodId;
+    source.kind = FoodSourceKind::kRecipe;
+    source.portions = request.portions;
+    source.ingredients = std::move(*ingredients);
+    if (const CPersonalFood* added = file.Food(count - 1))
+        source.nameWithUnit = added->nameWithUnit;
+    try {
+        AppendFoodSource(file.Path(), source);
+    } catch (const FileError& error) {
+        result.warning =
+            Concat({"The recipe was added, but its ingredients could not be recorded: ", error.what()});
+    }
     return result;
 }
 

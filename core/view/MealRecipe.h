@@ -2,6 +2,7 @@
 // Save Meal as Recipe: one meal of a day becomes one personal food whose serving is one of a number
 // of portions of the meal. The line is the one the Add Recipe or Food dialog writes, checked by its
 // validation, so the recipe is at once a food of every list and lookup.
+#include "core/catalogue/FoodSources.h"
 #include "core/common/NutrientVector.h"
 #include "core/diet/Day.h"
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -41,7 +43,14 @@ struct CMealRecipeResult {
     std::string warning;                 // the food was added, but its ingredients could not be recorded
 };
 
-// Checks, refuses a file at the attribute limit, and appends the recipe's line to file.
+// The meal's entries as the ingredients the sources table records: each food with its grams as the
+// day stores them (0, one serving, as the food's serving weight), a food eaten twice summed; nullopt
+// when they are more than FOOD_SOURCE_MAX_INGREDIENTS foods.
+std::optional<std::vector<CFoodIngredient>> RecipeIngredients(const CMeal& meal);
+
+// Checks, refuses a file at the attribute limit, and appends the recipe's line to file; then
+// records its ingredients and portions in the sources table beside it (a failure there is the
+// result's warning: the food stays).
 CMealRecipeResult SaveMealAsRecipe(CPersonalFoodFile& file, const CMeal& meal,
                                    const CMealRecipeRequest& request);
 

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace zel::test {
 namespace {
@@ -112,6 +113,31 @@ TEST_F(CliFoodsChange, RecipeAppendsTheMealPerPortionAndPrintsTheNewId) {
         Run({"recipe", (dir / "day.qd").string(), "--meal", "5", "--portions", "1", "--name", "X"}).exitCode,
         2);
     EXPECT_EQ(TempDir::Read(foods), before);
+}
+
+// analyze --json of a recipe's portions: 4 servings of a recipe in 4 portions hold what its
+// ingredients hold (built-in milk and wine; the serving weights round, so to a few parts in 1000).
+TEST_F(CliFoodsChange, AnalyzeShowsARecipesFurtherNutrientsFromItsIngredients) {
+    CDay day;
+    day.Meal(kDinner) = {{0, 0}, {642, 300}};
+    SaveDietFile(dir / "day.qd", day);
+    ASSERT_EQ(
+        Run({"recipe", (dir / "day.qd").string(), "--meal", "5", "--portions", "4", "--name", "Punch"}).out,
+        "646;Punch [1 serving]\n");
+    CDay eaten;
+    eaten.Meal(kDinner) = {{646, 0}, {646, 0}, {646, 0}, {646, 0}};
+    SaveDietFile(dir / "eaten.qd", eaten);
+    const auto potassium = [this](const char* file) {
+        const CliResult r =
+            RunCli({"--data-dir", dir.Path().string(), "analyze", (dir / file).string(), "--json"});
+        const auto json = nlohmann::json::parse(r.out);
+        const auto& value = json["meals"][kDinner]["more_nutrients"]["potassium_mg"];
+        EXPECT_EQ(value["known"], value["entries"]) << file;
+        return value["amount"].get<double>();
+    };
+    const double ingredients = potassium("day.qd");
+    EXPECT_GT(ingredients, 0);
+    EXPECT_NEAR(potassium("eaten.qd"), ingredients, ingredients * 0.005);
 }
 
 } // namespace

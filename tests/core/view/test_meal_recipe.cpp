@@ -58,6 +58,23 @@ TEST_F(MealRecipe, SaveAppendsTheLineAndTheRecipeIsAFoodAtOnce) {
               std::string(kFile) + "\"Mum's  best   stew  [1 bowl]\", 290, 336, 12, 44, 12, 3\n");
     EXPECT_EQ(GetFoodName(646), "646;Mum's  best   stew  [1 bowl]");
     EXPECT_EQ(GetFoodNutrients(646, 0), CNutrientVector(290, 336, 12, 44, 12));
+    // The ingredients with their grams (one serving as the food's weight) and the portions.
+    EXPECT_EQ(TempDir::Read(dir / "userfood-sources.tsv"),
+              "# food\tkind\tndb or portions\tgrams or ingredients\tname [unit]\n"
+              "646\trecipe\t2\t0:200,643:300,644:80\tMum's  best   stew  [1 bowl]\n");
+}
+
+TEST_F(MealRecipe, AFoodEatenTwiceIsOneIngredient) {
+    using Items = std::vector<CFoodIngredient>;
+    EXPECT_EQ(RecipeIngredients({{643, 0}, {0, 10}, {643, 150}}), Items({{643, 450}, {0, 10}}));
+    // Grams beyond what the table holds for one ingredient start another.
+    EXPECT_EQ(RecipeIngredients({{0, 65000}, {0, 600}}), Items({{0, 65000}, {0, 600}}));
+    CMeal many;
+    for (std::uint16_t id = 0; id < FOOD_SOURCE_MAX_INGREDIENTS + 1; ++id)
+        many.push_back({id, 1});
+    EXPECT_FALSE(RecipeIngredients(many));
+    many.pop_back();
+    EXPECT_EQ(RecipeIngredients(many)->size(), FOOD_SOURCE_MAX_INGREDIENTS);
 }
 
 TEST_F(MealRecipe, RefusalsWriteNothing) {
