@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace zel {
 
@@ -154,6 +155,7 @@ void CMainFrame::BuildMenus() {
                                                 {ID_SHOW_PERSONAL_FOODS},
                                                 {ID_SEARCH_BY_NAME},
                                                 {ID_QUICK_ADD},
+                                                {ID_MORE_NUTRIENTS},
                                                 {},
                                                 {ID_HIDE_SELECTED},
                                                 {ID_HIDE_MEAL_FOODS},
@@ -193,9 +195,16 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = m_actions->Action(entry.id);
         m_toolBar->addAction(action);
-        if (QWidget* button = m_toolBar->widgetForAction(action))
+        if (QWidget* button = m_toolBar->widgetForAction(action)) {
             button->setFixedSize(sizes.button);
+            // A command with no menu text is named by its tip for screen readers.
+            if (action->text().isEmpty())
+                button->setAccessibleName(action->toolTip());
+        }
     }
+    // In a window narrower than the toolbar, Qt's chevron lists the buttons that do not fit.
+    if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
 void CMainFrame::BuildStatusBar() {
