@@ -23,7 +23,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace zel {
 
@@ -202,8 +201,8 @@ void CMainFrame::BuildToolBar() {
                 button->setAccessibleName(action->toolTip());
         }
     }
-    // In a window narrower than the toolbar, Qt's chevron lists the buttons that do not fit.
-    if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    // The toolkit's button for the buttons that do not fit ("»") has no text of its own.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
