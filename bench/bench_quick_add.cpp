@@ -79,6 +79,27 @@ void BM_QuickAddKeystrokeRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickAddKeystrokeRepaint)->Unit(benchmark::kMicrosecond);
 
+// The same with the SR24 catalogue's 7,879 foods listed below the others.
+void BM_QuickAddKeystrokeRepaintWithCatalogue(benchmark::State& state) {
+    Foods foods;
+    zel::CQuickAddPopup popup(
+        foods.attributes, foods.dir / "recent-foods",
+        [](std::uint16_t, std::uint16_t) { return std::uint16_t{0}; }, nullptr,
+        [](const zel::CQuickAddRow&) { return std::optional<std::uint16_t>(); });
+    popup.setAttribute(Qt::WA_DeleteOnClose, false);
+    popup.show();
+    popup.Field()->setText(QStringLiteral("x")); // the catalogue is read at the first typed name
+    QCoreApplication::processEvents();
+    std::size_t key = 0;
+    for (auto _ : state) {
+        popup.Field()->setText(QString::fromLatin1(kKeystrokes[key]));
+        QCoreApplication::sendPostedEvents();
+        popup.repaint();
+        key = (key + 1) % kKeystrokes.size();
+    }
+}
+BENCHMARK(BM_QuickAddKeystrokeRepaintWithCatalogue)->Unit(benchmark::kMicrosecond);
+
 void BM_QuickAddOpen(benchmark::State& state) {
     Foods foods;
     for (auto _ : state)

@@ -1,10 +1,8 @@
 // The menu generator from seed to finished day, and one eat with its bookkeeping.
-#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/pyramid/MenuGenerator.h"
-#include "core/view/MealClipboard.h"
+#include "core/view/DetachedDietView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +10,8 @@ namespace {
 
 struct Window {
     zel::CSettingsStore settings{std::filesystem::path{}};
-    zel::CFoodAttributeDatabase attributes;
-    zel::CMealClipboard clipboard;
-    zel::CMouseOptions mouseOptions;
-    zel::CAnalysisGoals goals;
-    zel::CDay day;
-    zel::CDietViewLogic view{day, {clipboard, attributes, settings, mouseOptions, goals}};
+    zel::CDetachedDietView detached{settings};
+    zel::CDietViewLogic& view = detached.view;
 };
 
 void BM_GenerateMenu(benchmark::State& state) {

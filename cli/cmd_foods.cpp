@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
 
+#include "core/catalogue/FoodSources.h"
 #include "core/exports/MoreNutrients.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
@@ -94,7 +95,7 @@ int FoodsShow(const ShowOptions& o) {
         j["pyramid_servings"] = Json::array();
         for (int i = 0; i < PYRAMID_GROUP_COUNT; ++i)
             j["pyramid_servings"].push_back(FloatNumber(pyramid[i]));
-        if (food < BUILTIN_FOOD_COUNT)
+        if (food < BUILTIN_FOOD_COUNT || GetFoodSource(food))
             j["more_nutrients"] = FoodMoreNutrientsJson(food);
         PrintJson(j);
         return kExitOk;
@@ -106,7 +107,7 @@ int FoodsShow(const ShowOptions& o) {
     for (int i = 0; i < PYRAMID_GROUP_COUNT; ++i)
         std::cout << " " << pyramid[i];
     std::cout << "\n";
-    if (food < BUILTIN_FOOD_COUNT)
+    if (food < BUILTIN_FOOD_COUNT || GetFoodSource(food))
         PrintFoodMoreNutrients(std::cout, food);
     return kExitOk;
 }

@@ -2,15 +2,13 @@
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
 
-#include "core/analysis/AnalysisGoals.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/pyramid/MenuGenerator.h"
-#include "core/view/MealClipboard.h"
+#include "core/view/DetachedDietView.h"
 
 #include <iostream>
 #include <memory>
@@ -29,12 +27,9 @@ int Menu(const MenuOptions& o) {
     // A window of its own over a new day, as the desktop program opens one. The settings store has
     // no file, so the fat warning level and mouse options are the defaults; neither touches the menu.
     CSettingsStore settings{std::filesystem::path{}};
-    CFoodAttributeDatabase attributes;
-    CMealClipboard clipboard;
-    CMouseOptions mouseOptions;
-    CAnalysisGoals goals;
-    CDay day;
-    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
+    CDetachedDietView detached(settings);
+    CDietViewLogic& view = detached.view;
+    const CDay& day = detached.day;
     CRandom rng(o.seed >= 0 ? static_cast<std::uint16_t>(o.seed) : StartupSeed());
     CMenuResult result = GenerateMenu(view, rng, static_cast<std::uint16_t>(o.calories));
 

@@ -1,11 +1,13 @@
 // zel-cli summary: many days at once, from diet files or from a range of the diary's dated days.
 #include "cli/CliCommand.h"
+#include "cli/DesktopExport.h"
 #include "cli/Json.h"
 
 #include "core/analysis/Analysis.h"
 #include "core/analysis/Requirements.h"
 #include "core/common/DataFolder.h"
 #include "core/common/Settings.h"
+#include "core/common/Text.h"
 #include "core/diary/DiarySummary.h"
 
 #include <cstdio>
@@ -197,9 +199,17 @@ struct SummaryOptions {
     std::string from;
     std::string to;
     std::string range;
+    std::string output;
+    bool withFoods = false;
+    bool settingsGiven = false;
 };
 
-std::vector<CDiarySource> DiaryRangeSources(const SummaryOptions& o) {
+struct DiaryChoice {
+    std::filesystem::path folder;
+    CDiaryRange range;
+};
+
+DiaryChoice ChooseDiaryRange(const SummaryOptions& o) {
     const bool dates = !o.from.empty() || !o.to.empty();
     if (dates == !o.range.empty())
         throw UsageError{"--diary wants either --from and --to or --range"};
@@ -228,7 +238,28 @@ std::vector<CDiarySource> DiaryRangeSources(const SummaryOptions& o) {
     std::filesystem::directory_iterator probe(folder, ec);
     if (ec)
         throw std::runtime_error(folder.string() + ": cannot read the folder (" + ec.message() + ")");
-    return DiarySources(folder, range);
+    return {folder, range};
+}
+
+// The same days as pages of a Days Report, drawn by the desktop program.
+int SummaryPdf(const SummaryOptions& o, bool diary) {
+    if (o.json || o.csv)
+        throw UsageError{"-o writes a PDF; --json and --csv print text"};
+    std::vector<std::string> args = {"-o", o.output};
+    if (o.settingsGiven)
+        args.push_back(Concat({"--settings=", o.settings.string()}));
+    if (o.withFoods)
+        args.emplace_back("--with-foods");
+    if (diary) {
+        const DiaryChoice choice = ChooseDiaryRange(o);
+        args.push_back(Concat({"--diary=", choice.folder.string()}));
+        args.push_back(Concat({"--from=", FormatDiaryDate(choice.range.from)}));
+        args.push_back(Concat({"--to=", FormatDiaryDate(choice.range.to)}));
+    } else {
+        args.emplace_back("--");
+        args.insert(args.end(), o.files.begin(), o.files.end());
+    }
+    return RunDesktopExport(args, o.output);
 }
 
 int Summary(const SummaryOptions& o) {
@@ -237,10 +268,15 @@ int Summary(const SummaryOptions& o) {
         throw UsageError{"give either diet files or --diary"};
     if (!diary && (!o.from.empty() || !o.to.empty() || !o.range.empty()))
         throw UsageError{"--from, --to and --range go with --diary"};
+    if (!o.output.empty())
+        return SummaryPdf(o, diary);
+    if (o.withFoods)
+        throw UsageError{"--with-foods goes with -o"};
     std::vector<CDiarySource> sources;
-    if (diary)
-        sources = DiaryRangeSources(o);
-    else
+    if (diary) {
+        const DiaryChoice choice = ChooseDiaryRange(o);
+        sources = DiarySources(choice.folder, choice.range);
+    } else
         for (const std::string& f : o.files)
             sources.push_back({f, std::nullopt});
     UseDataFolderPersonalFoods();
@@ -281,7 +317,11 @@ const CCliRegistration kSummary{
      "        \"protein\", \"carbohydrate\", \"fat\": {\"highest\", \"lowest\", \"best\", \"worst\"}}}\n"
      "        total: [weight g, energy kcal, protein g, carbohydrate g, fat g]; servings:\n"
      "        [fats and sweets, milk, meat, vegetable, fruit, bread].\n"
-     "--csv   one row per day and a last row \"average\" (with a header row)\n\n"
+     "--csv   one row per day and a last row \"average\" (with a header row)\n"
+     "-o OUT.pdf  the printed Days Report of the same days instead (the day table, the chart,\n"
+     "        the servings, the best and worst days, the further nutrients; with --with-foods\n"
+     "        each day's foods), drawn by the desktop program 'zel --export-pdf', found beside\n"
+     "        zel-cli, in the same build tree or on the PATH; status 2 when there is none\n\n"
      "A damaged day is named on standard error, the others still summarised, exit status 2.\n"
      "A bad date, --from after --to or an unreadable folder: one line, exit status 2.\n",
      [](CLI::App& app) -> CliAction {
@@ -295,10 +335,15 @@ const CCliRegistration kSummary{
          app.add_option("--range", o->range, "a named range instead of --from and --to")->type_name("NAME");
          auto* json = app.add_flag("--json", o->json, "print one JSON object");
          app.add_flag("--csv", o->csv, "print one CSV row per day")->excludes(json);
-         app.add_option("--settings", o->settings,
-                        "the settings to read goals from (default: the user's ZEL.INI)")
-             ->type_name("FILE");
-         return [o] { return Summary(*o); };
+         auto* settings = app.add_option("--settings", o->settings,
+                                         "the settings to read goals from (default: the user's ZEL.INI)")
+                              ->type_name("FILE");
+         app.add_option("-o", o->output, "write the printed Days Report to a PDF")->type_name("OUT.pdf");
+         app.add_flag("--with-foods", o->withFoods, "with -o: list each day's foods as well");
+         return [o, settings] {
+             o->settingsGiven = settings->count() > 0;
+             return Summary(*o);
+         };
      }}};
 
 } // namespace

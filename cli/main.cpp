@@ -35,6 +35,7 @@ struct Group {
 const Group kGroups[] = {
     {"calc", "the health calculators, the weight control planner and a diet day's tracker values"},
     {"foods", "the built-in and personal foods"},
+    {"foods usda", "the USDA SR24 catalogue of 7,879 foods: search, show, add as a personal food"},
     {"tracker", "weight and diet tracker files"},
 };
 
@@ -48,7 +49,11 @@ const char* kFooter = "Run 'zel-cli COMMAND --help' for the details of one comma
 void Build(CLI::App& app, CliAction& chosen) {
     std::map<std::string, CLI::App*> groups{{"", &app}};
     for (const Group& g : kGroups) {
-        CLI::App* sub = app.add_subcommand(g.name, g.summary);
+        // "foods usda" is a group inside the group "foods".
+        const std::string name = g.name;
+        const std::size_t blank = name.rfind(' ');
+        CLI::App* parent = blank == std::string::npos ? &app : groups.at(name.substr(0, blank));
+        CLI::App* sub = parent->add_subcommand(name.substr(blank + 1), g.summary);
         sub->require_subcommand(1);
         sub->footer(std::string("Run 'zel-cli ") + g.name +
                     " COMMAND --help' for the details of one command.");

@@ -18,7 +18,7 @@ GUI_FLOORS = [
     ["printing"],  # the painter canvas, the run's printer and the loader of the print module
     ["controls"],  # the program's own widgets, which print through the loader
     ["shell"],  # what every window shares: context, command ids, table and targets, help pages
-    ["analysis", "fooddb", "document"],
+    ["analysis", "fooddb", "document", "diary"],  # diary: the Days Report window
     ["calculators"],
     ["pyramid", "trackers"],
     ["view"],  # the diet window, which opens the feature dialogs

@@ -32,6 +32,8 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME
 
 echo "-- installed zel-cli"
 zel-cli analyze tests/fixtures/cli/example.qd --json | grep -qF '"day":{"total":[514,602,14,70,20]'
+# The SR24 catalogue is installed with the programs and found from them.
+zel-cli foods usda show 01001 | grep -qx '01001 Butter, salted'
 
 echo "-- installed zel"
 zel --version | grep -q "^zel (Velmora Nutrition Series) "

@@ -2,6 +2,7 @@
 // What the printed reports draw on: a page in device units with fonts chosen by weight, italic
 // and height, text measured and drawn in boxes, filled bars and rules. The desktop program draws
 // on a printer or a PDF; tests record the calls with fixed font metrics.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,10 @@ public:
     virtual void FillBar(const CReportRect& bar) = 0;
     // A thin horizontal line from left to right at y.
     virtual void Rule(int left, int right, int y) = 0;
+    // A rectangle filled with a colour given as red-green-blue, red in the low byte.
+    virtual void FillRect(const CReportRect& rect, std::uint32_t rgb) = 0;
+    // A straight line of the given width in device units.
+    virtual void Line(int x1, int y1, int x2, int y2, std::uint32_t rgb, int width) = 0;
 };
 
 } // namespace zel

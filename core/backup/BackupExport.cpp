@@ -3,6 +3,7 @@
 #include "core/analysis/Requirements.h"
 #include "core/backup/BackupLayout.h"
 #include "core/backup/ZipFile.h"
+#include "core/catalogue/FoodSources.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Settings.h"
@@ -167,6 +168,11 @@ void Collector::AddDataFiles() {
             AddReadable("userfood.csv", PersonalFoodsCsv(m_foods), modified);
         }
     }
+    const std::filesystem::path sources = folder / FOOD_SOURCES_FILE_NAME;
+    if (std::filesystem::exists(sources, ec))
+        if (std::optional<std::string> bytes = Read(sources, FOOD_SOURCES_MAX_BYTES, modified))
+            Add(Concat({"data/", FOOD_SOURCES_FILE_NAME}), *bytes, modified,
+                "where personal foods came from: the USDA catalogue food or a recipe's ingredients");
     if (std::filesystem::exists(folder / "fad.dat", ec)) {
         if (std::optional<std::string> bytes = Read(folder / "fad.dat", 1u << 20, modified)) {
             Add("data/fad.dat", *bytes, modified,

@@ -1,5 +1,6 @@
 #include "core/backup/BackupLayout.h"
 
+#include "core/catalogue/FoodSources.h"
 #include "core/diet/DietFile.h"
 #include "core/fooddb/PersonalFoods.h"
 #include "core/trackers/TrackerFiles.h"
@@ -48,6 +49,8 @@ std::optional<CBackupEntryPlace> PlaceBackupEntry(std::string_view name, std::st
         std::string_view file = name.substr(5);
         if (file == "userfood.txt")
             return CBackupEntryPlace{BackupPart::kData, std::string(file), PERSONAL_FILE_MAX_BYTES};
+        if (file == FOOD_SOURCES_FILE_NAME)
+            return CBackupEntryPlace{BackupPart::kData, std::string(file), FOOD_SOURCES_MAX_BYTES};
         if (file == "fad.dat")
             return CBackupEntryPlace{BackupPart::kData, std::string(file), kMaxAttributeBytes};
         if (file == WEIGHT_TRACKER_FILE || file == DIET_TRACKER_FILE)

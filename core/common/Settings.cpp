@@ -4,7 +4,10 @@
 #include "core/common/FileError.h"
 #include "core/common/Text.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +18,14 @@ namespace {
 
 // A settings file larger than this is not ours: it reads as empty and is never overwritten.
 constexpr std::size_t kMaxSettingsBytes = 4u << 20;
+// Lines read from a file changed less than this long before are read again next time: file times
+// advance in ticks of the kernel's coarse clock (or of whole seconds on some file systems), so a
+// second change within the tick of the first could leave the times as they were.
+constexpr long long kSettledNs = 2'000'000'000;
+
+long long Nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -97,18 +108,6 @@ std::optional<std::string> ValueIn(const std::vector<std::string>& lines, std::s
         }
     }
     return std::nullopt;
-}
-
-bool FindInFile(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                std::string& value) {
-    std::vector<std::string> lines;
-    if (LoadLines(path, lines) != LoadState::Loaded)
-        return false;
-    std::optional<std::string> found = ValueIn(lines, section, key);
-    if (!found)
-        return false;
-    value = std::move(*found);
-    return true;
 }
 
 // Sets one key in the lines, in place when it exists, else at the end of its section (which is
@@ -216,12 +215,42 @@ CSettingsStore::Unsaved* CSettingsStore::FindUnsaved(std::string_view section, s
     return const_cast<Unsaved*>(std::as_const(*this).FindUnsaved(section, key));
 }
 
+const std::vector<std::string>* CSettingsStore::Lines() const {
+    struct stat st {};
+    std::optional<Version> version;
+    if (::stat(m_path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        version =
+            Version{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                    static_cast<long long>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+        if (m_cachedVersion == version)
+            return &m_cachedLines;
+    }
+    m_cachedVersion.reset();
+    std::vector<std::string> lines;
+    if (LoadLines(m_path, lines) != LoadState::Loaded)
+        return nullptr;
+    m_cachedLines = std::move(lines);
+    timespec clock{};
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const long long readAt = Nanoseconds(clock);
+    if (version && readAt - version->modified > kSettledNs && readAt - version->changed > kSettledNs)
+        m_cachedVersion = version;
+    return &m_cachedLines;
+}
+
 bool CSettingsStore::FindValue(std::string_view section, std::string_view key, std::string& value) const {
     if (const Unsaved* held = FindUnsaved(section, key)) {
         value = held->value;
         return true;
     }
-    return FindInFile(m_path, section, key, value);
+    const std::vector<std::string>* lines = Lines();
+    if (!lines)
+        return false;
+    std::optional<std::string> found = ValueIn(*lines, section, key);
+    if (!found)
+        return false;
+    value = std::move(*found);
+    return true;
 }
 
 std::int32_t LeadingNumber(std::string_view text) {

@@ -1,7 +1,10 @@
 #pragma once
 // The program's private settings file (ZEL.INI): sections of key=value lines, names compared
-// without regard to case. Every read goes to the file, so a value written anywhere is seen by the
-// next read everywhere. Writes replace the file atomically and keep every other line as it was.
+// without regard to case. Every read sees the file as it is, so a value written anywhere is seen by
+// the next read everywhere: the lines last read are used again only while the file is the same
+// file, of the same size, with the same change times, and was last changed well before it was
+// read (so no change can have come within the same tick of the file system's clock). Writes
+// replace the file atomically and keep every other line as it was.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -46,7 +49,18 @@ private:
     const Unsaved* FindUnsaved(std::string_view section, std::string_view key) const;
     Unsaved* FindUnsaved(std::string_view section, std::string_view key);
 
+    // What identifies one version of the file, by its status.
+    struct Version {
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modified = 0, changed = 0; // times in ns
+        bool operator==(const Version&) const = default;
+    };
+    // The file's lines, from the cache while it is the cached version.
+    const std::vector<std::string>* Lines() const;
+
     std::filesystem::path m_path;
+    mutable std::optional<Version> m_cachedVersion;
+    mutable std::vector<std::string> m_cachedLines;
     std::vector<Unsaved> m_unsaved;
     WriteFailureHandler m_onWriteFailure;
     bool m_failureReported = false;

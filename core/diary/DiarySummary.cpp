@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace zel {
 
@@ -24,9 +25,7 @@ bool CDiarySummary::HasDamagedDays() const {
     return false;
 }
 
-namespace {
-
-CDiaryDay ReadDay(const CDiarySource& source) {
+CDiaryDay ReadDiaryDay(const CDiarySource& source) {
     CDiaryDay day;
     day.source = source;
     day.name = source.date ? FormatDiaryDate(*source.date) : source.path.string();
@@ -40,12 +39,16 @@ CDiaryDay ReadDay(const CDiarySource& source) {
         day.state = content.IsEmpty() ? DiaryDayState::kEmpty : DiaryDayState::kFood;
         day.total = GetDayNutrients(content);
         day.servings = GetAnalysisServings(content);
+        day.more = GetDayNutrientTotals(content);
+        day.content = std::move(content);
     } catch (const std::exception& e) {
         day.state = DiaryDayState::kDamaged;
         day.error = e.what();
     }
     return day;
 }
+
+namespace {
 
 bool HasGoal(const CAnalysisGoals& goals, int nutrient) {
     return nutrient != kWeight && PercentOfGoal(goals, 100, nutrient).has_value();
@@ -80,17 +83,42 @@ void FindExtremes(CDiarySummary& s) {
     }
 }
 
+void AverageMoreNutrients(CDiarySummary& s) {
+    for (int n = 0; n < MORE_NUTRIENT_COUNT; ++n) {
+        CMoreNutrientAverage& a = s.moreAverage[static_cast<std::size_t>(n)];
+        double sum = 0;
+        for (const CDiaryDay& d : s.days) {
+            if (d.state != DiaryDayState::kFood)
+                continue;
+            const int known = d.more.KnownCount(n);
+            if (known < d.more.EntryCount())
+                a.complete = false;
+            if (known == 0)
+                continue;
+            sum += d.more.Amount(n);
+            ++a.days;
+        }
+        a.amount = a.days > 0 ? sum / static_cast<double>(a.days) : 0;
+    }
+}
+
 } // namespace
 
 CDiarySummary SummariseDays(const std::vector<CDiarySource>& sources, const CAnalysisGoals& goals) {
+    std::vector<CDiaryDay> days;
+    days.reserve(sources.size());
+    for (const CDiarySource& source : sources)
+        days.push_back(ReadDiaryDay(source));
+    return SummariseReadDays(std::move(days), goals);
+}
+
+CDiarySummary SummariseReadDays(std::vector<CDiaryDay> days, const CAnalysisGoals& goals) {
     CDiarySummary s;
     s.goals = goals;
-    s.days.reserve(sources.size());
+    s.days = std::move(days);
     std::array<std::int64_t, NUTRIENT_COUNT> sums{};
     std::array<double, PYRAMID_GROUP_COUNT> servingSums{};
-    for (const CDiarySource& source : sources) {
-        s.days.push_back(ReadDay(source));
-        const CDiaryDay& d = s.days.back();
+    for (const CDiaryDay& d : s.days) {
         if (d.state != DiaryDayState::kFood)
             continue;
         ++s.foodDays;
@@ -108,6 +136,7 @@ CDiarySummary SummariseDays(const std::vector<CDiarySource>& sources, const CAna
                 static_cast<float>(servingSums[static_cast<std::size_t>(g)] / static_cast<double>(count));
     }
     FindExtremes(s);
+    AverageMoreNutrients(s);
     return s;
 }
 

@@ -5,6 +5,8 @@
 #include "core/analysis/AnalysisGoals.h"
 #include "core/common/NutrientVector.h"
 #include "core/diary/DiaryDates.h"
+#include "core/diet/Day.h"
+#include "core/nutrients/Nutrients.h"
 
 #include <array>
 #include <cstddef>
@@ -38,6 +40,16 @@ struct CDiaryDay {
     std::string error;
     CNutrientVector total;   // [weight, energy, protein, carbohydrate, fat]
     CServingVector servings; // pyramid servings, fats and sweets corrected for the fat grams
+    CDay content;            // the entries, for a printout that lists each day's foods
+    CNutrientTotals more;    // the further nutrients
+};
+
+// The average of one further nutrient over the days with food that know it for at least one
+// entry; `complete` when every entry of those days was known.
+struct CMoreNutrientAverage {
+    double amount = 0;
+    std::size_t days = 0;
+    bool complete = true;
 };
 
 // The days of one nutrient's extremes, as indices into CDiarySummary::days; no value without a
@@ -59,10 +71,15 @@ struct CDiarySummary {
     CServingVector averageServings;
     std::array<CDiaryExtremes, NUTRIENT_COUNT> extremes;
     CAnalysisGoals goals;
+    std::array<CMoreNutrientAverage, MORE_NUTRIENT_COUNT> moreAverage;
 
     bool HasDamagedDays() const;
 };
 
+// One source read: a missing file is kMissing, an unreadable one kDamaged with the reason.
+CDiaryDay ReadDiaryDay(const CDiarySource& source);
+// The summary over days already read, in their order.
+CDiarySummary SummariseReadDays(std::vector<CDiaryDay> days, const CAnalysisGoals& goals);
 // Reads every source in order. A missing or damaged file never stops the others.
 CDiarySummary SummariseDays(const std::vector<CDiarySource>& sources, const CAnalysisGoals& goals);
 

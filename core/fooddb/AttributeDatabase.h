@@ -31,6 +31,7 @@ public:
     // Ids from 4643 on have no word: tests give 0 and changes are ignored.
     std::uint16_t TestAttribute(std::uint16_t id, std::uint16_t mask, int operation);
     std::uint16_t Word(std::uint16_t id) const { return id < ATTRIBUTE_WORD_COUNT ? m_words[id] : 0; }
+    bool IsHidden(std::uint16_t id) const { return (Word(id) & ATTR_HIDDEN) != 0; }
 
     // Loads the file; anything else resets the database to zeros. A missing file is simply empty.
     // A file that is there but is no attribute file (unreadable, a count other than 4643, cut

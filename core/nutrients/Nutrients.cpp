@@ -1,5 +1,8 @@
 #include "core/nutrients/Nutrients.h"
 
+#include "core/catalogue/Catalogue.h"
+#include "core/catalogue/FoodSources.h"
+#include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
 
 #include <algorithm>
@@ -64,9 +67,50 @@ constexpr int IndexOf(std::string_view key) {
     return n;
 }
 
-std::optional<double> Column(std::uint16_t foodId, int column) {
-    double v = FoodSrNutrientTable[foodId][column];
+// Where a food's values per 100 g come from: its built-in row, or the catalogue food a personal
+// food was taken from; neither for any other food.
+struct ValueRow {
+    int builtin = -1;
+    const CCatalogueFood* catalogue = nullptr;
+    bool Known() const { return builtin >= 0 || catalogue; }
+};
+
+ValueRow FindValueRow(std::uint16_t foodId) {
+    if (foodId < BUILTIN_FOOD_COUNT)
+        return {foodId, nullptr};
+    std::optional<CFoodSource> source = GetFoodSource(foodId);
+    if (!source || source->kind != FoodSourceKind::kCatalogue)
+        return {};
+    return {-1, GetCatalogue().Find(source->ndb)};
+}
+
+std::optional<double> Column(const ValueRow& row, int column) {
+    if (row.catalogue)
+        return row.catalogue->values[static_cast<std::size_t>(CATALOGUE_MAIN_COUNT + column)];
+    double v = FoodSrNutrientTable[row.builtin][column];
     return v < 0 ? std::nullopt : std::optional<double>(v);
+}
+
+std::optional<double> RowPer100g(const ValueRow& row, int nutrient) {
+    if (!row.Known() || nutrient < 0 || nutrient >= MORE_NUTRIENT_COUNT)
+        return std::nullopt;
+    if (nutrient != VITAMIN_A_RAE)
+        return Column(row, nutrient);
+    auto retinol = Column(row, IndexOf("retinol_ug"));
+    auto beta = Column(row, IndexOf("beta_carotene_ug"));
+    auto alpha = Column(row, IndexOf("alpha_carotene_ug"));
+    auto crypto = Column(row, IndexOf("beta_cryptoxanthin_ug"));
+    if (!retinol || !beta || !alpha || !crypto)
+        return std::nullopt;
+    return *retinol + *beta / 12 + (*alpha + *crypto) / 24;
+}
+
+std::optional<std::int64_t> RowEntryNano(const ValueRow& row, const CFood& entry, int nutrient) {
+    std::optional<double> per100 = RowPer100g(row, nutrient);
+    if (!per100)
+        return std::nullopt;
+    double grams = entry.amount ? entry.amount : GetFoodServingWeight(entry.foodId);
+    return std::llround(*per100 * grams / 100 * kNano);
 }
 
 } // namespace
@@ -83,25 +127,11 @@ std::optional<int> FindNutrient(std::string_view key) {
 }
 
 std::optional<double> GetFoodNutrientPer100g(std::uint16_t foodId, int nutrient) {
-    if (foodId >= BUILTIN_FOOD_COUNT || nutrient < 0 || nutrient >= MORE_NUTRIENT_COUNT)
-        return std::nullopt;
-    if (nutrient != VITAMIN_A_RAE)
-        return Column(foodId, nutrient);
-    auto retinol = Column(foodId, IndexOf("retinol_ug"));
-    auto beta = Column(foodId, IndexOf("beta_carotene_ug"));
-    auto alpha = Column(foodId, IndexOf("alpha_carotene_ug"));
-    auto crypto = Column(foodId, IndexOf("beta_cryptoxanthin_ug"));
-    if (!retinol || !beta || !alpha || !crypto)
-        return std::nullopt;
-    return *retinol + *beta / 12 + (*alpha + *crypto) / 24;
+    return RowPer100g(FindValueRow(foodId), nutrient);
 }
 
 std::optional<std::int64_t> GetEntryNutrientNano(const CFood& entry, int nutrient) {
-    std::optional<double> per100 = GetFoodNutrientPer100g(entry.foodId, nutrient);
-    if (!per100)
-        return std::nullopt;
-    double grams = entry.amount ? entry.amount : FoodNutrientTable[entry.foodId][0];
-    return std::llround(*per100 * grams / 100 * kNano);
+    return RowEntryNano(FindValueRow(entry.foodId), entry, nutrient);
 }
 
 std::optional<double> GetEntryNutrient(const CFood& entry, int nutrient) {
@@ -113,10 +143,11 @@ std::optional<double> GetEntryNutrient(const CFood& entry, int nutrient) {
 
 void CNutrientTotals::Apply(const CFood& entry, int sign) {
     m_entries += sign;
-    if (entry.foodId >= BUILTIN_FOOD_COUNT)
+    const ValueRow row = FindValueRow(entry.foodId);
+    if (!row.Known())
         return;
     for (int n = 0; n < MORE_NUTRIENT_COUNT; ++n) {
-        std::optional<std::int64_t> nano = GetEntryNutrientNano(entry, n);
+        std::optional<std::int64_t> nano = RowEntryNano(row, entry, n);
         if (!nano)
             continue;
         auto i = static_cast<std::size_t>(n);

@@ -140,7 +140,7 @@ CMenuItemState CFoodListCommands::HideItem(bool hide) const {
     CMenuItemState state;
     state.text = HideItemText(hide, row);
     if (std::optional<std::uint16_t> id = SelectedFoodId()) {
-        const bool hidden = (m_attributes.Word(*id) & ATTR_HIDDEN) != 0;
+        const bool hidden = m_attributes.IsHidden(*id);
         state.enabled = hide ? !hidden : hidden;
     }
     return state;

@@ -24,10 +24,6 @@ bool IsSortNutrient(int nutrient) {
     return nutrient >= kEnergy && nutrient <= kFat;
 }
 
-bool IsHidden(const CFoodAttributeDatabase& attributes, std::uint16_t id) {
-    return (attributes.Word(id) & ATTR_HIDDEN) != 0;
-}
-
 std::uint16_t RowFoodId(std::string_view row) {
     std::int32_t id = FoodIdFromText(row);
     return static_cast<std::uint16_t>(
@@ -36,22 +32,29 @@ std::uint16_t RowFoodId(std::string_view row) {
 
 } // namespace
 
-void ForEachListedPersonalFood(
-    const CFoodAttributeDatabase& attributes,
-    const std::function<void(std::uint16_t id, const CPersonalFood& food)>& visit) {
+void ForEachPersonalFood(int lines,
+                         const std::function<void(std::uint16_t id, const CPersonalFood& food)>& visit) {
     const CPersonalFoodFile* personal = GetPersonalFoodFile();
     if (!personal)
         return;
     const std::vector<CPersonalFood>& foods = personal->Foods();
     // Ids end at 65535; lines beyond that have no id to list them by.
-    const int last = std::min(static_cast<int>(foods.size()),
-                              std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT);
+    const int last = std::min({static_cast<int>(foods.size()), lines,
+                               std::numeric_limits<std::uint16_t>::max() + 1 - BUILTIN_FOOD_COUNT});
     for (int j = 0; j < last; ++j) {
-        auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
         const CPersonalFood& food = foods[static_cast<std::size_t>(j)];
-        if (!food.deleted && !IsHidden(attributes, id))
-            visit(id, food);
+        if (!food.deleted)
+            visit(static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j), food);
     }
+}
+
+void ForEachListedPersonalFood(
+    const CFoodAttributeDatabase& attributes,
+    const std::function<void(std::uint16_t id, const CPersonalFood& food)>& visit) {
+    ForEachPersonalFood(std::numeric_limits<int>::max(), [&](std::uint16_t id, const CPersonalFood& food) {
+        if (!attributes.IsHidden(id))
+            visit(id, food);
+    });
 }
 
 std::optional<CSearchText> ParseSearchText(std::string_view fieldText) {
@@ -92,7 +95,7 @@ std::vector<std::string> GlobalSearchRows(const CSearchText& search,
                                           const CFoodAttributeDatabase& attributes) {
     std::vector<std::string> rows;
     for (std::uint16_t id = 0; id < BUILTIN_FOOD_COUNT; ++id) {
-        if (IsHidden(attributes, id))
+        if (attributes.IsHidden(id))
             continue;
         std::string row = GetFoodName(id);
         if (MatchesSearch(search, RowMatchText(row, false)))

@@ -28,6 +28,10 @@ struct CSearchText {
     bool negated = false;
 };
 
+// Calls `visit` with every personal food that is not deleted among the first `lines` lines of the
+// file, in file order, with its id (lines past id 65535 have none).
+void ForEachPersonalFood(int lines,
+                         const std::function<void(std::uint16_t id, const CPersonalFood& food)>& visit);
 // Calls `visit` with every personal food a list may offer, in file order: not deleted, not
 // hidden, and with an id (lines past 65535 have none).
 void ForEachListedPersonalFood(const CFoodAttributeDatabase& attributes,

@@ -5,6 +5,7 @@
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
 #include "core/fooddb/PersonalFoods.h"
+#include "core/view/FoodSearch.h"
 
 #include <algorithm>
 
@@ -52,20 +53,11 @@ std::optional<std::uint16_t> ValidFoodRowId(std::string_view row) {
 
 void AppendPersonalMatches(std::vector<std::string>& rows, const CFoodAttributeDatabase& attributes,
                            std::uint16_t mask) {
-    const CPersonalFoodFile* personal = GetPersonalFoodFile();
-    if (!personal)
-        return;
-    const std::vector<CPersonalFood>& foods = personal->Foods();
-    const int count = std::min(static_cast<int>(foods.size()), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES);
-    for (int j = 0; j < count; ++j) {
-        if (foods[static_cast<std::size_t>(j)].deleted)
-            continue;
-        auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + j);
-        const std::uint16_t word = attributes.Word(id);
-        const bool passes = mask == 0 ? (word & ATTR_HIDDEN) == 0 : (word & mask) != 0;
+    ForEachPersonalFood(MAX_PERSONAL_FOODS_WITH_ATTRIBUTES, [&](std::uint16_t id, const CPersonalFood& food) {
+        const bool passes = mask == 0 ? !attributes.IsHidden(id) : (attributes.Word(id) & mask) != 0;
         if (passes)
-            rows.push_back(std::to_string(id) + ";" + foods[static_cast<std::size_t>(j)].nameWithUnit);
-    }
+            rows.push_back(std::to_string(id) + ";" + food.nameWithUnit);
+    });
 }
 
 std::vector<std::string> AttributeListRows(const CFoodAttributeDatabase& attributes, std::uint16_t mask) {

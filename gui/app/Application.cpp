@@ -9,11 +9,13 @@
 #include "gui/app/CommandLine.h"
 #include "gui/app/FirstPaint.h"
 #include "gui/app/MainFrame.h"
+#include "gui/app/PdfExportRun.h"
 #include "gui/app/ProgramOptions.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/app/Screenshots.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/StartupBanner.h"
+#include "gui/common/Icons.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/shell/AppContext.h"
@@ -81,6 +83,9 @@ int RunApplication(int argc, char** argv) {
         return *status;
     if (!early.screenshotDir.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An export shows nothing, so it needs no display whatever the session has.
+    if (early.exportPdf)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // Qt takes its own options out of argv; what remains is ours, as bytes.
     QApplication app(argc, argv);
@@ -93,6 +98,8 @@ int RunApplication(int argc, char** argv) {
         return *status;
     if (!options.screenshotDir.empty())
         return RunScreenshots(QString::fromLocal8Bit(options.screenshotDir));
+    if (options.exportPdf)
+        return RunPdfExport(options);
 
     std::filesystem::path dataFolder;
     try {
@@ -135,6 +142,13 @@ int RunApplication(int argc, char** argv) {
             [&frame](const CInstanceRequest& handed) { ApplyInstanceRequest(frame, handed); });
 
     frame.showMaximized();
+    // The window system takes the program's picture in every size there is (up to 256 pixels,
+    // decoded and sent whole), which would delay the first paint; a minimized window is shown
+    // by its picture alone, so it gets it at once.
+    if (frame.isMinimized())
+        frame.setWindowIcon(ProgramIcon());
+    else
+        CallAfterFirstPaint(frame, [&frame] { frame.setWindowIcon(ProgramIcon()); });
     // The banner stands in front of the window, so it waits for the window's first picture.
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)
         CallAfterFirstPaint(frame, [&frame] { (new CStartupBanner(&frame))->start(); });

@@ -1,14 +1,17 @@
 #include "gui/app/MainFrame.h"
 
 #include "core/common/AskUser.h"
+#include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
+#include "gui/analysis/MoreNutrientsWindow.h"
 #include "gui/app/ActionManager.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
 #include "gui/common/FilePath.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/Icons.h"
+#include "gui/diary/DaysReportWindow.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/DocumentPrompts.h"
 #include "gui/document/ZelDoc.h"
@@ -65,6 +68,7 @@ constexpr int kFrameCommands[] = {
     ID_TARGET_HEART_RATE,
     ID_WEIGHT_TRACKER,
     ID_DIET_TRACKER,
+    ID_DAYS_REPORT,
     ID_CALORIC_NEED,
     ID_CALORIC_EXPENDITURE,
     ID_MOUSE_OPTION,
@@ -74,6 +78,7 @@ constexpr int kFrameCommands[] = {
     ID_WINDOW_ARRANGE,
     ID_EDIT_PERSONAL_FOOD,
     ID_DELETE_PERSONAL_FOOD,
+    ID_MORE_NUTRIENTS,
 };
 
 bool IsRecentFileCommand(int id) {
@@ -84,7 +89,6 @@ bool IsRecentFileCommand(int id) {
 
 CMainFrame::CMainFrame(CAppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     m_docManager = std::make_unique<CDocManager>(context);
     m_mdiArea = new QMdiArea(this);
@@ -214,6 +218,10 @@ CDietWindow* CMainFrame::AddDietWindow(std::unique_ptr<CZelDoc> doc) {
     connect(&view, &CZelView::equivalenceChanged, this, &CMainFrame::UpdateEquivalenceLine);
     connect(&view, &CZelView::sharedOptionsChanged, this, &CMainFrame::RefreshAllViews);
     connect(&view, &CZelView::menuGenerationStarting, this, &CMainFrame::ShowMenuStatus);
+    connect(&view, &CZelView::analysisChanged, this, [this, window] {
+        if (window == ActiveDietWindow())
+            UpdateMoreNutrients();
+    });
     connect(&view, &CZelView::commandRequested, this, &CMainFrame::RunCommand);
     if (maximise)
         window->showMaximized();
@@ -251,11 +259,43 @@ void CMainFrame::OnSubWindowActivated() {
         // The view passes the focus on to "I Eat".
         window->View().setFocus();
     }
+    UpdateMoreNutrients();
+}
+
+void CMainFrame::ShowMoreNutrients() {
+    if (!m_moreNutrients) {
+        m_moreNutrients = new CMoreNutrientsWindow(m_context.Settings(), this);
+        // Over the right-hand side of the frame, leaving the meal list and its buttons in view.
+        const QRect frame = frameGeometry();
+        m_moreNutrients->move(std::max(frame.left(), frame.right() - m_moreNutrients->width()),
+                              frame.top() + 60);
+    }
+    m_moreNutrients->refreshReferences();
+    m_moreNutrients->show();
+    UpdateMoreNutrients();
+    m_moreNutrients->raise();
+    m_moreNutrients->activateWindow();
+}
+
+void CMainFrame::UpdateMoreNutrients() {
+    if (!m_moreNutrients || !m_moreNutrients->isVisible())
+        return;
+    CDietWindow* window = ActiveDietWindow();
+    if (!window) {
+        m_moreNutrients->showNoDay();
+        return;
+    }
+    const CDietViewLogic& logic = window->View().Logic();
+    m_moreNutrients->showDay(logic.Day(), logic.CurrentMeal(), logic.SelectedMealRow(),
+                             window->Document().Title());
 }
 
 void CMainFrame::RefreshAllViews() {
     for (CDietWindow* window : DietWindows())
         window->View().RefreshSharedOptions();
+    // The caloric need may name another age or life stage.
+    if (m_moreNutrients)
+        m_moreNutrients->refreshReferences();
     UpdateEquivalenceLine();
     UpdateActions();
 }
@@ -410,6 +450,7 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_TARGET_HEART_RATE:
     case ID_WEIGHT_TRACKER:
     case ID_DIET_TRACKER:
+    case ID_DAYS_REPORT:
     case ID_REVIEW_GROUPS:
         state.enabled = true;
         break;
@@ -421,6 +462,9 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_EDIT_PERSONAL_FOOD:
     case ID_DELETE_PERSONAL_FOOD:
         state.enabled = SelectedPersonalFood().has_value();
+        break;
+    case ID_MORE_NUTRIENTS:
+        state.enabled = ActiveDietWindow() != nullptr;
         break;
     default:
         break;
@@ -442,6 +486,9 @@ void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_FILE_NEW:
         NewDocument();
+        break;
+    case ID_MORE_NUTRIENTS:
+        ShowMoreNutrients();
         break;
     case ID_FILE_TODAY:
         OpenDiaryDay(LocalToday());
@@ -528,6 +575,9 @@ void CMainFrame::OnCommand(int id) {
         break;
     case ID_DIET_TRACKER:
         RunDietTrackerDialog(this, m_context.WorkingDirectory());
+        break;
+    case ID_DAYS_REPORT:
+        OpenDaysReport(m_context, m_context.DiaryFolder(), this);
         break;
     case ID_REVIEW_GROUPS:
         // The group items take the new names when the commands are next updated.

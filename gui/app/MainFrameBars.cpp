@@ -69,8 +69,9 @@ QMenu* CMainFrame::BuildMenu(const QString& title, const std::vector<MenuItem>& 
 
 void CMainFrame::BuildMenus() {
     const std::vector<MenuItem> tools = {
-        {ID_WEIGHT_PLANNER}, {ID_DESIRABLE_WEIGHT}, {ID_BODY_MASS_INDEX}, {ID_TARGET_HEART_RATE},
-        {ID_WEIGHT_TRACKER}, {ID_DIET_TRACKER},     {ID_CALORIC_NEED},    {ID_CALORIC_EXPENDITURE}};
+        {ID_WEIGHT_PLANNER},    {ID_DESIRABLE_WEIGHT}, {ID_BODY_MASS_INDEX},
+        {ID_TARGET_HEART_RATE}, {ID_WEIGHT_TRACKER},   {ID_DIET_TRACKER},
+        {ID_DAYS_REPORT},       {ID_CALORIC_NEED},     {ID_CALORIC_EXPENDITURE}};
     const std::vector<MenuItem> help = {{ID_HELP_INDEX}, {ID_HELP_USING}, {}, {ID_APP_ABOUT}};
 
     m_frameMenus = {
@@ -114,6 +115,7 @@ void CMainFrame::BuildMenus() {
                                             {},
                                             {ID_FILE_PRINT},
                                             {ID_FILE_PRINT_SETUP},
+                                            {ID_FILE_EXPORT_PDF},
                                             {},
                                             {ID_EXPORT_ALL_DATA},
                                             {ID_RESTORE_BACKUP},
@@ -143,6 +145,7 @@ void CMainFrame::BuildMenus() {
                                                {},
                                                {ID_DIARY_FOLDER}}),
         BuildMenu(QStringLiteral("Data&base"), {{ID_ADD_PERSONAL_FOOD},
+                                                {ID_ADD_FROM_CATALOGUE},
                                                 {ID_EDIT_PERSONAL_FOOD},
                                                 {ID_DELETE_PERSONAL_FOOD},
                                                 {},
@@ -150,6 +153,7 @@ void CMainFrame::BuildMenus() {
                                                 {ID_SHOW_PERSONAL_FOODS},
                                                 {ID_SEARCH_BY_NAME},
                                                 {ID_QUICK_ADD},
+                                                {ID_MORE_NUTRIENTS},
                                                 {},
                                                 {ID_HIDE_SELECTED},
                                                 {ID_HIDE_MEAL_FOODS},
@@ -189,9 +193,16 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = m_actions->Action(entry.id);
         m_toolBar->addAction(action);
-        if (QWidget* button = m_toolBar->widgetForAction(action))
+        if (QWidget* button = m_toolBar->widgetForAction(action)) {
             button->setFixedSize(sizes.button);
+            // A command with no menu text is named by its tip for screen readers.
+            if (action->text().isEmpty())
+                button->setAccessibleName(action->toolTip());
+        }
     }
+    // The toolkit's button for the buttons that do not fit ("»") has no text of its own.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
 void CMainFrame::BuildStatusBar() {

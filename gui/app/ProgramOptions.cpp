@@ -1,5 +1,7 @@
 #include "gui/app/ProgramOptions.h"
 
+#include "core/common/Text.h"
+
 #include <string_view>
 
 namespace zel {
@@ -8,13 +10,13 @@ namespace {
 
 // "--name=value" or "--name value"; false when the argument at `i` is not the option.
 bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, std::string_view name,
-               std::string& value, std::string& error) {
+               std::string& value, std::string& error, std::string_view what = "a folder") {
     const std::string_view arg = arguments[i];
     if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
         value = arg.substr(name.size() + 1);
     } else if (arg == name) {
         if (i + 1 >= arguments.size()) {
-            error = "option " + std::string(name) + " needs a folder";
+            error = Concat({"option ", name, " needs ", what});
             return true;
         }
         value = arguments[++i];
@@ -22,8 +24,49 @@ bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, std::s
         return false;
     }
     if (value.empty())
-        error = "option " + std::string(name) + " needs a folder";
+        error = Concat({"option ", name, " needs ", what});
     return true;
+}
+
+// The options that belong with --export-pdf; false when the argument is none of them.
+bool TakeExportOption(const std::vector<std::string>& arguments, std::size_t& i, CProgramOptions& options) {
+    const std::string& arg = arguments[i];
+    std::string& error = options.error;
+    if (arg == "--export-pdf")
+        options.exportPdf = true;
+    else if (arg == "--with-foods")
+        options.withFoods = true;
+    else if (arg == "--diary")
+        options.diary = "-";
+    else if (!TakeValue(arguments, i, "-o", options.output, error, "a file name") &&
+             !TakeValue(arguments, i, "--output", options.output, error, "a file name") &&
+             !TakeValue(arguments, i, "--diary", options.diary, error) &&
+             !TakeValue(arguments, i, "--from", options.from, error, "a date") &&
+             !TakeValue(arguments, i, "--to", options.to, error, "a date") &&
+             !TakeValue(arguments, i, "--settings", options.settings, error, "a file name"))
+        return false;
+    return true;
+}
+
+// Options of a PDF export given without --export-pdf, or the reverse mistakes.
+void CheckExportOptions(CProgramOptions& options) {
+    if (!options.error.empty())
+        return;
+    const bool exportOnly = !options.output.empty() || !options.diary.empty() || !options.from.empty() ||
+                            !options.to.empty() || !options.settings.empty() || options.withFoods;
+    if (!options.exportPdf) {
+        if (exportOnly)
+            options.error = "-o, --diary, --from, --to, --settings and --with-foods go with --export-pdf";
+        return;
+    }
+    if (options.output.empty())
+        options.error = "--export-pdf needs -o OUT.pdf";
+    else if (options.diary.empty() != (options.from.empty() && options.to.empty()))
+        options.error = "--diary goes with --from and --to";
+    else if (!options.diary.empty() && (options.from.empty() || options.to.empty()))
+        options.error = "--diary wants both --from and --to";
+    else if (options.diary.empty() == options.rest.empty())
+        options.error = "--export-pdf wants diet files or --diary, not both";
 }
 
 void ChooseDataFolder(CProgramOptions& options, DataFolderChoice choice) {
@@ -55,6 +98,7 @@ CProgramOptions TakeProgramOptions(const std::vector<std::string>& arguments) {
             options.dataDir = value;
         } else if (TakeValue(arguments, i, "--screenshot", value, options.error)) {
             options.screenshotDir = value;
+        } else if (TakeExportOption(arguments, i, options)) {
         } else if (arg.starts_with("--")) {
             options.error = "unknown option " + arg;
         } else {
@@ -63,6 +107,7 @@ CProgramOptions TakeProgramOptions(const std::vector<std::string>& arguments) {
     }
     if (options.error.empty())
         options.rest.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    CheckExportOptions(options);
     return options;
 }
 
@@ -82,13 +127,24 @@ const char* HelpText() {
            "                        (~/.local/share/velmora), created when missing\n"
            "      --screenshot=DIR  save pictures of the main window with a sample day and of\n"
            "                        the main dialogs as PNG files in DIR, then exit\n"
+           "      --export-pdf -o OUT.pdf FILE...\n"
+           "                        write the printed pages to OUT.pdf without a window and\n"
+           "                        exit: one FILE is the day's nutrient analysis, several\n"
+           "                        a Days Report over them\n"
+           "      --export-pdf -o OUT.pdf --diary[=DIR] --from=DATE --to=DATE\n"
+           "                        a Days Report over the diary's days YYYY-MM-DD.qd (DIR\n"
+           "                        by default $XDG_DATA_HOME/velmora/diary)\n"
+           "      --with-foods      (with --export-pdf) list each day's foods as well\n"
+           "      --settings=FILE   (with --export-pdf) read goals and the printer font from\n"
+           "                        FILE instead of ZEL.INI\n"
            "      --help            print this help and exit\n"
            "      --version         print the version and exit\n"
            "      --                end the options; a FILE may then start with --\n"
            "\n"
            "Exit status:\n"
            "0 when the program ends normally or handed its files to a running zel, 1 when a\n"
-           "running zel did not answer, 2 for a bad option or a data folder that cannot be used.\n"
+           "running zel did not answer, 2 for a bad option or a data folder that cannot be used,\n"
+           "and for --export-pdf a file that could not be read or written.\n"
            "\n"
            "Files:\n"
            "The data folder holds userfood.txt (personal foods), fad.dat (hidden foods and\n"

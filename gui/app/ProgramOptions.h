@@ -13,8 +13,16 @@ struct CProgramOptions {
     bool help = false;
     bool version = false;
     DataFolderChoice dataFolder = DataFolderChoice::kWorkingFolder;
-    std::string dataDir;           // for kExplicit
-    std::string screenshotDir;     // empty for a normal run
+    std::string dataDir;       // for kExplicit
+    std::string screenshotDir; // empty for a normal run
+    // --export-pdf: the pages of the files in `rest` (or of --from to --to in the diary) to a PDF.
+    bool exportPdf = false;
+    std::string output;   // -o
+    std::string diary;    // --diary=DIR; "-" for the default diary folder
+    std::string from;     // --from
+    std::string to;       // --to
+    std::string settings; // --settings=FILE instead of the user's ZEL.INI
+    bool withFoods = false;
     std::vector<std::string> rest; // the file names or -e, as the user gave them
     std::string error;             // a bad option: the message to print; the run ends with status 2
 };

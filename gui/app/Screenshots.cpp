@@ -6,10 +6,10 @@
 #include "core/common/Settings.h"
 #include "core/common/Text.h"
 #include "core/diet/DietFile.h"
-#include "core/fooddb/AttributeDatabase.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "core/trackers/TrackerFiles.h"
-#include "core/view/MealClipboard.h"
+#include "core/view/DetachedDietView.h"
+#include "gui/analysis/MoreNutrientsWindow.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/common/ModalRunner.h"
@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -86,15 +87,10 @@ void WriteSampleSettings(CSettingsStore& settings) {
 
 // A generated menu near 1800 kcal, the same on every run.
 void WriteSampleDay(const std::filesystem::path& path, CSettingsStore& settings) {
-    CFoodAttributeDatabase attributes;
-    CMealClipboard clipboard;
-    CMouseOptions mouseOptions;
-    CAnalysisGoals goals;
-    CDay day;
-    CDietViewLogic view(day, {clipboard, attributes, settings, mouseOptions, goals});
+    CDetachedDietView detached(settings);
     CRandom rng(7);
-    GenerateMenu(view, rng, 1800);
-    SaveDietFile(path, day);
+    GenerateMenu(detached.view, rng, 1800);
+    SaveDietFile(path, detached.day);
 }
 
 void WriteSampleWeights(const std::filesystem::path& path) {
@@ -201,6 +197,15 @@ int RunScreenshots(const QString& folder) {
             dialog.reject();
         });
         frame.RunCommand(shot.command);
+    }
+
+    // More Nutrients over the sample day, its sodium and the sodium's top sources chosen.
+    frame.RunCommand(ID_MORE_NUTRIENTS);
+    if (CMoreNutrientsWindow* more = frame.MoreNutrientsWindow()) {
+        if (auto* table = more->findChild<QTableView*>(QStringLiteral("nutrientTable")))
+            table->selectRow(more->model().RowOf(*FindNutrient("sodium_mg")));
+        writer.Save(*more, QStringLiteral("more-nutrients"));
+        more->close();
     }
 
     // The program's own help window, searching.

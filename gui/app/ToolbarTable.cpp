@@ -59,7 +59,9 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
     Separator(),
     Button(ID_QUICK_ADD, 34),
+    Button(ID_MORE_NUTRIENTS, 35),
     Button(ID_FILE_TODAY, 36),
+    Button(ID_ADD_FROM_CATALOGUE, 37),
 };
 
 // The short list's own buttons before the trailing group.

@@ -47,6 +47,10 @@ public:
 
         auto* weight = spin(M::kWeightSpin);
         auto* duration = spin(M::kDurationSpin);
+        tool_dialogs::SpinValueFrom(
+            weight, this,
+            {{M::kPoundsText, QStringLiteral("lbs")}, {M::kKilogramsText, QStringLiteral("kg")}});
+        tool_dialogs::SpinValueFrom(duration, this, {{M::kDurationText, QStringLiteral("minutes")}});
         auto* inputs = new QGridLayout;
         auto* weightLabel = new QLabel(QStringLiteral("Your &weight (lbs.):"), this);
         weightLabel->setBuddy(weight);
@@ -144,12 +148,7 @@ private:
 bool RunCaloricExpenditureDialog(QWidget* parent, CSettingsStore& settings) {
     CCaloricExpenditureModel model(settings);
     CCaloricExpenditureDialog dialog(parent, model, settings);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return false;
-    // The caller raises RequirementsChanged in the program's goals when this returns true.
-    CAnalysisGoals unused;
-    model.Ok(settings, unused);
-    return true;
+    return tool_dialogs::RunAndAcceptRequirements(dialog, model, settings);
 }
 
 } // namespace zel

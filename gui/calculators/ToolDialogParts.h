@@ -2,6 +2,7 @@
 // Small pieces the Tools dialogs share: the right-aligned value statics and spin buttons named
 // by their control ids (so tests find them as "t<id>" and "s<id>"), and the first steps of
 // rewriting after a model event: its message, then its focus.
+#include "core/analysis/AnalysisGoals.h"
 #include "core/common/DialogUpdate.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
@@ -13,11 +14,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace zel {
+class CSettingsStore;
+}
 
 namespace zel::tool_dialogs {
+
+// Runs the dialog of a model whose OK writes the settings and changes requirements
+// (Ok(settings, goals)). The goals it is given here are a stand-in: the caller raises
+// RequirementsChanged in the program's goals when this returns true.
+template <typename Model>
+bool RunAndAcceptRequirements(QDialog& dialog, Model& model, CSettingsStore& settings) {
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    CAnalysisGoals unused;
+    model.Ok(settings, unused);
+    return true;
+}
 
 // The dialog's default button, named "ok"; the caller connects what it does.
 inline QPushButton* OkButton(QDialog* dialog, const QString& caption = QStringLiteral("OK")) {
@@ -61,6 +81,19 @@ template <typename Step> CSpinButton* IdSpin(QWidget* parent, int id, int delay,
     QObject::connect(spin, &CSpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
     QObject::connect(spin, &CSpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
     return spin;
+}
+
+// Tells screen readers what `spin` steps: the value texts "t<id>" of `dialog` as they show now,
+// each followed by its unit ("165 lbs, 75 kg").
+inline void SpinValueFrom(CSpinButton* spin, QWidget* dialog, std::vector<std::pair<int, QString>> parts) {
+    spin->setValueText([dialog, parts = std::move(parts)] {
+        QStringList texts;
+        for (const auto& [id, unit] : parts) {
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("t%1").arg(id)))
+                texts << (unit.isEmpty() ? label->text().trimmed() : label->text().trimmed() + u' ' + unit);
+        }
+        return texts.join(QStringLiteral(", "));
+    });
 }
 
 // The message of an update comes before anything else is rewritten.

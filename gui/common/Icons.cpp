@@ -1,11 +1,12 @@
 #include "gui/common/Icons.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDirIterator>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -35,6 +36,19 @@ bool CanDrawSvg(const QString& svgFile) {
 // An icon drawn from its PNG sizes, decoding only the size a button or menu asks for when it first
 // draws it. Qt's own pixmap icons decode every size as it is added, which made start-up pay for
 // some three hundred pictures nobody had looked at yet.
+// Whether the icon resources hold the file. Their names are listed once: asking the resource tree
+// for every size of every icon took some four hundred look-ups before the first paint.
+bool HasIconFile(const QString& path) {
+    static const QSet<QString> files = [] {
+        QSet<QString> names;
+        QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names.insert(it.next());
+        return names;
+    }();
+    return files.contains(path);
+}
+
 class PngSizesIconEngine : public QIconEngine {
 public:
     PngSizesIconEngine(QString stem, QList<int> sizes) : m_stem(std::move(stem)), m_sizes(std::move(sizes)) {}
@@ -120,7 +134,7 @@ constexpr CommandIcon kToolbarIcons[] = {
     {32773, "food-groups"},       {32777, "personal-foods"},    {32785, "caloric-analysis"},
     {32786, "nutrient-analysis"}, {32782, "fat-warning-level"}, {32947, "mouse-input"},
     {57664, "help-about"},        {57668, "help-context"},      {32975, "quick-add"},
-    {32980, "file-today"},
+    {32976, "more-nutrients"},    {32980, "file-today"},        {32992, "usda-catalogue"},
 };
 
 } // namespace
@@ -130,11 +144,11 @@ QIcon IconFromResources(const QString& baseName) {
     (void)initialised;
     const QString stem = QStringLiteral(":/icons/") + baseName;
     // Where an SVG reader is installed, Qt's own scalable icon is as lazy and sharper still.
-    if (const QString svg = stem + QStringLiteral(".svg"); QFile::exists(svg) && CanDrawSvg(svg))
+    if (const QString svg = stem + QStringLiteral(".svg"); HasIconFile(svg) && CanDrawSvg(svg))
         return QIcon(svg);
     QList<int> sizes;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        if (QFile::exists(stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png")))
+        if (HasIconFile(stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png")))
             sizes.append(size);
     if (sizes.isEmpty())
         return {};

@@ -4,6 +4,7 @@
 #include "core/common/NutrientVector.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -17,6 +18,12 @@ class CSettingsStore;
 // "Add Recipe or Food to Personal Database", opening on the current meal's total. Each Add
 // appends one food; returns the number of foods added before Close.
 int RunAddFoodDialog(QWidget* parent, const CNutrientVector& currentMealTotal, CPersonalFoodFile& file);
+
+// Eats a food id with a weight in grams into the current meal.
+using CatalogueEat = std::function<void(std::uint16_t foodId, std::uint16_t grams)>;
+// "Add from USDA Catalogue": each Add appends one food taken from the SR24 catalogue (Add and Eat
+// also eats one serving of it through eat, when given). Returns the number of foods added.
+int RunCatalogueDialog(QWidget* parent, CPersonalFoodFile& file, CatalogueEat eat);
 
 // "Edit Personal Food": the Add dialog's fields filled from food id, saying how many open days use
 // it. OK rewrites the food's line (a refused value keeps the dialog open). Returns true when the

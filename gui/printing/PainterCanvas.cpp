@@ -2,9 +2,11 @@
 
 #include "gui/common/QtText.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -17,6 +19,11 @@ namespace {
 // What a printer offers when no font was chosen: a plain face at 10 points.
 QFont DeviceDefaultFont() {
     return QFont(QStringLiteral("Arial"), 10);
+}
+
+QColor Colour(std::uint32_t rgb) {
+    return QColor(static_cast<int>(rgb & 0xff), static_cast<int>((rgb >> 8) & 0xff),
+                  static_cast<int>((rgb >> 16) & 0xff));
 }
 
 } // namespace
@@ -132,6 +139,25 @@ void CPainterCanvas::Rule(int left, int right, int y) {
     // About half a point, and never thinner than the device can show.
     const int thickness = std::max(1, m_painter.device()->logicalDpiY() / 144);
     m_painter.fillRect(QRect(left, y, right - left, thickness), Qt::black);
+}
+
+void CPainterCanvas::FillRect(const CReportRect& rect, std::uint32_t rgb) {
+    if (!m_drawing)
+        return;
+    m_painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                       Colour(rgb));
+}
+
+void CPainterCanvas::Line(int x1, int y1, int x2, int y2, std::uint32_t rgb, int width) {
+    if (!m_drawing)
+        return;
+    const QPen saved = m_painter.pen();
+    const bool antialiased = m_painter.testRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(QPen(Colour(rgb), std::max(1, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.drawLine(x1, y1, x2, y2);
+    m_painter.setPen(saved);
+    m_painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 } // namespace zel

@@ -26,6 +26,8 @@ public:
     void DrawTextAt(int x, int y, std::string_view text) override;
     void FillBar(const CReportRect& bar) override;
     void Rule(int left, int right, int y) override;
+    void FillRect(const CReportRect& rect, std::uint32_t rgb) override;
+    void Line(int x1, int y1, int x2, int y2, std::uint32_t rgb, int width) override;
 
     const QFont& CurrentFont() const { return m_font; }
     // While off, the canvas measures but draws nothing: pages outside the chosen range.

@@ -2,6 +2,8 @@
 
 #include "core/analysis/Report.h"
 #include "core/common/StringTable.h"
+#include "core/diary/DaysReport.h"
+#include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
@@ -12,6 +14,9 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace zel {
 
@@ -37,6 +42,48 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Paints the pages of a report with PrintPage and Finished, those before the range laid out
+// unseen: each page continues where the last one ended.
+template <class Report>
+int PaintPages(QPagedPaintDevice& device, QPainter& painter, Report& report, CPageRange range) {
+    CPainterCanvas canvas(painter);
+    int painted = 0;
+    for (int page = 1; !report.Finished() && (range.last <= 0 || page <= range.last); ++page) {
+        const bool wanted = page >= range.first;
+        if (wanted && painted > 0 && !device.newPage())
+            break;
+        canvas.SetDrawing(wanted);
+        report.PrintPage(canvas);
+        if (wanted)
+            ++painted;
+    }
+    painter.end();
+    return painted;
+}
+
+// The print dialog for the run's printer, then paint(printer, chosen pages); tells the user when
+// the printer fails.
+void RunPrintJob(QWidget* parent, CPrintSetup& setup,
+                 const std::function<int(QPagedPaintDevice&, CPageRange)>& paint) {
+    QPagedPaintDevice* printer = setup.Printer(parent);
+    if (!printer)
+        return;
+    IPrintSupport& support = *PrintSupport(parent);
+    const std::unique_ptr<QDialog> dialog = support.NewPrintDialog(*printer, parent);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    SetHelpPage(*dialog, kPrintPage);
+    if (RunModal(*dialog) != QDialog::Accepted)
+        return;
+    const CPageRange range = support.ChosenPages(*printer);
+    int pages = 0;
+    {
+        const WaitCursor wait;
+        pages = paint(*printer, range);
+    }
+    if (pages < 0)
+        ShowMessageBox(parent, Text(IDS_NO_PRINTER_CONTEXT));
+}
 
 } // namespace
 
@@ -64,41 +111,35 @@ int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsSt
     QPainter painter;
     if (!painter.begin(&device))
         return -1;
-    CNutrientReport report = MakeReport(painter, setup, settings, job);
-    CPainterCanvas canvas(painter);
-    int painted = 0;
-    // Pages before the range are laid out unseen: each page continues where the last one ended.
-    for (int page = 1; !report.Finished() && (range.last <= 0 || page <= range.last); ++page) {
-        const bool wanted = page >= range.first;
-        if (wanted && painted > 0 && !device.newPage())
-            break;
-        canvas.SetDrawing(wanted);
-        report.PrintPage(canvas);
-        if (wanted)
-            ++painted;
-    }
-    painter.end();
-    return painted;
+    CNutrientReport first = MakeReport(painter, setup, settings, job);
+    std::optional<CMoreNutrientsPrintout> more;
+    if (PrintMoreNutrientsEnabled(settings))
+        more.emplace(job.day, ReadLifeStage(settings), setup.PrinterFont().Font());
+    CDayPrintout report(std::move(first), std::move(more));
+    return PaintPages(device, painter, report, range);
+}
+
+int PaintDaysReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
+                    const CDaysReportModel& model, bool withFoods, CPageRange range) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return -1;
+    const CPainterCanvas measure(painter);
+    CDaysReport report(model, setup.PrinterFont().Prepare(settings, measure.DefaultCharHeight()), withFoods);
+    return PaintPages(device, painter, report, range);
 }
 
 void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job) {
-    QPagedPaintDevice* printer = setup.Printer(parent);
-    if (!printer)
-        return;
-    IPrintSupport& support = *PrintSupport(parent);
-    const std::unique_ptr<QDialog> dialog = support.NewPrintDialog(*printer, parent);
-    dialog->setObjectName(QStringLiteral("printDialog"));
-    SetHelpPage(*dialog, kPrintPage);
-    if (RunModal(*dialog) != QDialog::Accepted)
-        return;
-    const CPageRange range = support.ChosenPages(*printer);
-    int pages = 0;
-    {
-        const WaitCursor wait;
-        pages = PaintReport(*printer, setup, settings, job, range);
-    }
-    if (pages < 0)
-        ShowMessageBox(parent, Text(IDS_NO_PRINTER_CONTEXT));
+    RunPrintJob(parent, setup, [&](QPagedPaintDevice& printer, CPageRange range) {
+        return PaintReport(printer, setup, settings, job, range);
+    });
+}
+
+void PrintDaysReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings,
+                     const CDaysReportModel& model, bool withFoods) {
+    RunPrintJob(parent, setup, [&](QPagedPaintDevice& printer, CPageRange range) {
+        return PaintDaysReport(printer, setup, settings, model, withFoods, range);
+    });
 }
 
 void RunPrintSetup(QWidget* parent, CPrintSetup& setup) {

@@ -15,6 +15,7 @@ class QWidget;
 namespace zel {
 
 class CDay;
+class CDaysReportModel;
 class CNutrientReport;
 class CSettingsStore;
 
@@ -47,13 +48,21 @@ struct CReportJob {
 // from the settings and the run's font.
 CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
                            const CReportJob& job);
-// Paints the report's pages within the range onto a printer or PDF writer, a page at a time;
+// Paints the report's pages within the range onto a printer or PDF writer, a page at a time, and
+// after them the page of further nutrients when "Print more nutrients" asks for it;
 // the number of pages painted, -1 when the device could not be opened.
 int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
                 const CReportJob& job, CPageRange range = {});
 
+// The Days Report over the model's days, on the same terms; withFoods adds each day's foods.
+int PaintDaysReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
+                    const CDaysReportModel& model, bool withFoods, CPageRange range = {});
+
 // File "&Print...": the print dialog, then the report. Tells the user when the printer fails.
 void PrintReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings, const CReportJob& job);
+// The Days Report's Print: the print dialog, then the pages.
+void PrintDaysReport(QWidget* parent, CPrintSetup& setup, const CSettingsStore& settings,
+                     const CDaysReportModel& model, bool withFoods);
 // File "P&rint Setup...": the page setup dialog for the run's printer.
 void RunPrintSetup(QWidget* parent, CPrintSetup& setup);
 // Options "Choose Printer &Font ...": the font dialog; on OK the font prints from now on and is

@@ -25,6 +25,8 @@ const CCommandInfo kCommands[] = {
     {ID_FILE_SAVE_AS, "Save &As...", "Save the active diet day under a new name", nullptr},
     {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the nutritional analysis of the day", "Print"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options", nullptr},
+    {ID_FILE_EXPORT_PDF, "Export as PD&F...",
+     "Write the printed nutritional analysis of the day to a PDF file", nullptr},
     {ID_EXPORT_ALL_DATA, "Export A&ll Data...",
      "Save every day, personal food, tracker and the settings in one zip archive", nullptr},
     {ID_RESTORE_BACKUP, "Restore from &Backup...",
@@ -53,6 +55,7 @@ const CCommandInfo kCommands[] = {
      "Target heart rate"},
     {ID_WEIGHT_TRACKER, "&Weight Tracker ...", nullptr, "Weight tracker"},
     {ID_DIET_TRACKER, "D&iet Tracker ...", nullptr, "Diet tracker"},
+    {ID_DAYS_REPORT, "Days &Report ...", "See a week, a month or any range of diary days together", nullptr},
     {ID_CALORIC_NEED, "Caloric &need ...", nullptr, "Caloric need"},
     {ID_CALORIC_EXPENDITURE, "Caloric &expenditure ...", "Find the calories your activities burn",
      "Caloric expenditure"},
@@ -84,6 +87,10 @@ const CCommandInfo kCommands[] = {
     {ID_SHOW_HIDDEN, "Show All Hid&den Foods", "List the foods you have hidden", nullptr},
     {ID_UNHIDE_SELECTED, "&Unhide Selected Food", "Show the selected hidden food again", nullptr},
     {ID_QUICK_ADD, "&Quick Add...\tCtrl+K", "Find a food by typing a few letters and eat it", "Quick add"},
+    {ID_MORE_NUTRIENTS, "More &Nutrients...\tCtrl+Shift+N",
+     "Show fibre, fats, vitamins and minerals of the day against your reference intakes", "More nutrients"},
+    {ID_ADD_FROM_CATALOGUE, "Add from USDA &Catalogue...",
+     "Find any of the 7,879 USDA SR24 foods and add it to your personal database", "Add from USDA catalogue"},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
     {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 
@@ -123,7 +130,7 @@ struct Accelerator {
     QKeyCombination key;
 };
 
-const std::array<Accelerator, 24> kAccelerators = {{
+const std::array<Accelerator, 25> kAccelerators = {{
     {ID_FILE_NEW, Qt::CTRL | Qt::Key_N},
     {ID_FILE_OPEN, Qt::CTRL | Qt::Key_O},
     {ID_FILE_SAVE, Qt::CTRL | Qt::Key_S},
@@ -142,6 +149,7 @@ const std::array<Accelerator, 24> kAccelerators = {{
     {ID_EDIT_REDO, Qt::CTRL | Qt::Key_Y},
     {ID_EDIT_REDO, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
     {ID_QUICK_ADD, Qt::CTRL | Qt::Key_K},
+    {ID_MORE_NUTRIENTS, Qt::CTRL | Qt::SHIFT | Qt::Key_N},
     {ID_FILE_TODAY, Qt::CTRL | Qt::Key_T},
     {ID_PREVIOUS_DAY, Qt::ALT | Qt::Key_Left},
     {ID_NEXT_DAY, Qt::ALT | Qt::Key_Right},

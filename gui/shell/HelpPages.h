@@ -16,6 +16,7 @@ inline constexpr const char* HELP_INDEX_PAGE = "index.html";
 inline constexpr const char* HELP_USING_PAGE = "using-help.html";
 inline constexpr const char* HELP_SEARCH_PAGE = "search.html";
 inline constexpr const char* HELP_DIET_WINDOW_PAGE = "diet-window.html";
+inline constexpr const char* HELP_DAYS_REPORT_PAGE = "days-report.html";
 inline constexpr const char* HELP_MOUSE_OPTION_PAGE = "diet-window.html#mouse-option";
 inline constexpr const char* HELP_SCREEN_COLOUR_PAGE = "diet-window.html#colour";
 inline constexpr const char* HELP_OPEN_SAVE_PAGE = "getting-started.html#days";
@@ -45,6 +46,8 @@ inline constexpr const char* HELP_ABOUT_PAGE = "files-and-folders.html#data-fold
 inline constexpr const char* HELP_RECOVERY_PAGE = "files-and-folders.html#recovery";
 inline constexpr const char* HELP_DIARY_PAGE = "diary.html";
 inline constexpr const char* HELP_BACKUP_PAGE = "backup.html";
+inline constexpr const char* HELP_MORE_NUTRIENTS_PAGE = "more-nutrients.html";
+inline constexpr const char* HELP_USDA_CATALOGUE_PAGE = "usda-catalogue.html";
 
 // The folder of the installed pages (share/velmora/help beside the program), else the pages of
 // the source tree the program was built from; empty when neither exists.

@@ -12,16 +12,19 @@
 namespace zel {
 
 CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::filesystem::path recentPath,
-                               EatFood eat, QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_catalogue(attributes), m_recentPath(std::move(recentPath)),
-      m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)) {
+                               EatFood eat, QWidget* parent, TakeFood take)
+    : QFrame(parent, Qt::Popup), m_attributes(attributes),
+      m_catalogue(std::in_place, attributes, static_cast<bool>(take)), m_recentPath(std::move(recentPath)),
+      m_recent(CRecentFoods::Load(m_recentPath)), m_eat(std::move(eat)), m_take(std::move(take)) {
     setObjectName(QStringLiteral("quickAddPopup"));
     setFrameShape(QFrame::Box);
     setAttribute(Qt::WA_DeleteOnClose);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("quickAddField"));
     m_field->setPlaceholderText(QStringLiteral("Food name, then an amount: milk 200 g, apple 2x, 3 oz"));
+    m_field->setAccessibleName(QStringLiteral("Quick Add: food name and amount"));
     m_list = new CQuickAddRows(this);
+    m_list->setAccessibleName(QStringLiteral("Matching foods"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_field);
@@ -39,7 +42,7 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
 }
 
 void CQuickAddPopup::Refresh() {
-    m_rows = m_catalogue.Rows(m_field->text().toStdString(), m_recent);
+    m_rows = m_catalogue->Rows(m_field->text().toStdString(), m_recent);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_rows.size()));
     for (std::size_t i = 0; i < m_rows.size(); ++i)
@@ -65,11 +68,19 @@ void CQuickAddPopup::EatHighlighted() {
     const CQuickAddRow& row = m_rows[static_cast<std::size_t>(highlighted)];
     if (!row.grams)
         return;
-    const std::uint16_t eaten = m_eat(row.foodId, *row.grams);
+    std::uint16_t foodId = row.foodId;
+    if (row.ndb) {
+        std::optional<std::uint16_t> taken = m_take ? m_take(row) : std::nullopt;
+        if (!taken)
+            return;
+        foodId = *taken;
+        m_catalogue.emplace(m_attributes, true);
+    }
+    const std::uint16_t eaten = m_eat(foodId, *row.grams);
     if (eaten == 0)
         return;
     m_recent = CRecentFoods::Load(m_recentPath);
-    m_recent.Add(row.foodId, eaten);
+    m_recent.Add(foodId, eaten);
     try {
         m_recent.Save(m_recentPath);
     } catch (const FileError& e) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -26,9 +27,12 @@ public:
     // Eats a food with an amount in grams into the current meal; returns the grams the entry
     // holds, or 0 when nothing was eaten.
     using EatFood = std::function<std::uint16_t(std::uint16_t foodId, std::uint16_t grams)>;
+    // Makes a catalogue row a personal food (or finds the one taken before); nullopt when it could
+    // not. Given one, the popup lists the SR24 catalogue's matches below the others.
+    using TakeFood = std::function<std::optional<std::uint16_t>(const CQuickAddRow& row)>;
 
     CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::filesystem::path recentPath, EatFood eat,
-                   QWidget* parent);
+                   QWidget* parent, TakeFood take = {});
 
     QLineEdit* Field() const { return m_field; }
     CQuickAddRows* List() const { return m_list; }
@@ -47,10 +51,13 @@ private:
     void Highlight(int row);
     void EatHighlighted();
 
-    CQuickAddCatalogue m_catalogue;
+    const CFoodAttributeDatabase& m_attributes;
+    // Taken again after a catalogue food became a personal food, so it lists as that food.
+    std::optional<CQuickAddCatalogue> m_catalogue;
     std::filesystem::path m_recentPath;
     CRecentFoods m_recent;
     EatFood m_eat;
+    TakeFood m_take;
     std::vector<CQuickAddRow> m_rows;
     QLineEdit* m_field = nullptr;
     CQuickAddRows* m_list = nullptr;

@@ -5,16 +5,19 @@
 #include "core/common/AskUser.h"
 #include "core/common/Settings.h"
 #include "core/common/StringTable.h"
+#include "core/history/DayEditor.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "core/pyramid/PyramidAnalysis.h"
 #include "gui/analysis/AnalysisDialogs.h"
 #include "gui/analysis/AnalysisPanel.h"
 #include "gui/calculators/CalculatorDialogs.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/fooddb/FoodDbDialogs.h"
+#include "gui/printing/PdfExport.h"
 #include "gui/printing/ReportPrinting.h"
 #include "gui/pyramid/PyramidDialogs.h"
 #include "gui/shell/AppContext.h"
@@ -26,6 +29,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,15 +46,41 @@ constexpr int kCustomColourCount = 16;
 
 // The commands this view answers. Those whose feature has not been built yet are answered (so
 // the frame does not take them) but stay disabled.
-constexpr std::array<int, 33> kViewCommands = {
-    ID_FILE_PRINT,        ID_REPEAT_PREVIOUS_DAY, ID_EDIT_UNDO,         ID_EDIT_REDO,
-    ID_EDIT_CUT,          ID_EDIT_COPY,           ID_EDIT_PASTE,        ID_EDIT_CLEAR,
-    ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS,   ID_CALORIC_NEED,      ID_PRINTER_FONT,
-    ID_SCREEN_COLOR,      ID_FAT_WARNING,         ID_INTAKE_PREFERENCE, ID_SHOW_PERSONAL_PERCENT,
-    ID_REVERSE_GROUPS,    ID_ADD_PERSONAL_FOOD,   ID_SHOW_FOOD_GROUPS,  ID_SHOW_PERSONAL_FOODS,
-    ID_SEARCH_BY_NAME,    ID_QUICK_ADD,           ID_HIDE_SELECTED,     ID_HIDE_MEAL_FOODS,
-    ID_HIDE_LISTED_FOODS, ID_SHOW_HIDDEN,         ID_UNHIDE_SELECTED,   ID_CALORIE_OPTIONS,
-    ID_GENERATE_MENU,     ID_PYRAMID_ANALYSIS,    ID_APP_ABOUT,         ID_FIND_LOWEST,
+constexpr int kViewCommands[] = {
+    ID_FILE_PRINT,
+    ID_FILE_EXPORT_PDF,
+    ID_REPEAT_PREVIOUS_DAY,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
+    ID_EDIT_CUT,
+    ID_EDIT_COPY,
+    ID_EDIT_PASTE,
+    ID_EDIT_CLEAR,
+    ID_CALORIC_ANALYSIS,
+    ID_NUTRIENT_ANALYSIS,
+    ID_CALORIC_NEED,
+    ID_PRINTER_FONT,
+    ID_SCREEN_COLOR,
+    ID_FAT_WARNING,
+    ID_INTAKE_PREFERENCE,
+    ID_SHOW_PERSONAL_PERCENT,
+    ID_REVERSE_GROUPS,
+    ID_ADD_PERSONAL_FOOD,
+    ID_ADD_FROM_CATALOGUE,
+    ID_SHOW_FOOD_GROUPS,
+    ID_SHOW_PERSONAL_FOODS,
+    ID_SEARCH_BY_NAME,
+    ID_QUICK_ADD,
+    ID_HIDE_SELECTED,
+    ID_HIDE_MEAL_FOODS,
+    ID_HIDE_LISTED_FOODS,
+    ID_SHOW_HIDDEN,
+    ID_UNHIDE_SELECTED,
+    ID_CALORIE_OPTIONS,
+    ID_GENERATE_MENU,
+    ID_PYRAMID_ANALYSIS,
+    ID_APP_ABOUT,
+    ID_FIND_LOWEST,
     ID_FIND_HIGHEST,
 };
 
@@ -101,7 +131,7 @@ void CZelView::RedrawGoalColumn() {
 }
 
 bool CZelView::HandlesCommand(int id) const {
-    return std::find(kViewCommands.begin(), kViewCommands.end(), id) != kViewCommands.end() ||
+    return std::find(std::begin(kViewCommands), std::end(kViewCommands), id) != std::end(kViewCommands) ||
            IsPersonalGroupCommand(id);
 }
 
@@ -144,6 +174,7 @@ CCommandState CZelView::QueryCommand(int id) const {
         state.enabled = ShowsDatedDay();
         break;
     case ID_FILE_PRINT:
+    case ID_FILE_EXPORT_PDF:
     case ID_PRINTER_FONT:
     case ID_CALORIC_ANALYSIS:
     case ID_NUTRIENT_ANALYSIS:
@@ -156,6 +187,7 @@ CCommandState CZelView::QueryCommand(int id) const {
     case ID_CALORIE_OPTIONS:
     case ID_APP_ABOUT:
     case ID_ADD_PERSONAL_FOOD:
+    case ID_ADD_FROM_CATALOGUE:
     case ID_SEARCH_BY_NAME:
     case ID_QUICK_ADD:
         state.enabled = true;
@@ -229,6 +261,17 @@ void CZelView::AddPersonalFood() {
     RunAddFoodDialog(this, m_logic->CurrentMealTotal(), m_context.PersonalFoods());
 }
 
+void CZelView::AddFromCatalogue() {
+    auto eat = [this](std::uint16_t foodId, std::uint16_t grams) {
+        CViewChanges c = m_editor->Eat(foodId, grams);
+        if (c.modified)
+            c |= m_logic->ShowMealEntry();
+        ApplyChanges(c);
+        emit commandStateChanged();
+    };
+    RunCatalogueDialog(this, m_context.PersonalFoods(), eat);
+}
+
 void CZelView::OnCommand(int id) {
     if (!QueryCommand(id).enabled)
         return;
@@ -254,6 +297,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_ADD_PERSONAL_FOOD:
         AddPersonalFood();
+        break;
+    case ID_ADD_FROM_CATALOGUE:
+        AddFromCatalogue();
         break;
     case ID_EDIT_CUT:
         ApplyChanges(m_editor->CutMeal());
@@ -312,6 +358,9 @@ void CZelView::OnCommand(int id) {
     case ID_FILE_PRINT:
         PrintReport(this, m_context.Printing(), settings,
                     {m_logic->Day(), m_doc.PathName(), goals.FatWarningPercent});
+        break;
+    case ID_FILE_EXPORT_PDF:
+        ExportReportPdf();
         break;
     case ID_PRINTER_FONT:
         ChoosePrinterFont(this, m_context.Printing(), settings);
@@ -379,6 +428,21 @@ void CZelView::ChooseScreenColour() {
     settings.WriteSettingInt("Color", "View HW", static_cast<int>(value >> 16));
     settings.WriteSettingInt("Color", "View LW", static_cast<int>(value & 0xFFFFu));
     emit sharedOptionsChanged();
+}
+
+void CZelView::ExportReportPdf() {
+    // The day's file with .pdf for .qd; an unsaved day is named after its title in the working folder.
+    QString suggested = m_doc.PathName();
+    if (suggested.isEmpty())
+        suggested = QDir(PathFromBytes(m_context.WorkingDirectory().string())).filePath(m_doc.Title());
+    if (suggested.endsWith(QStringLiteral(".qd"), Qt::CaseInsensitive))
+        suggested.chop(3);
+    suggested += QStringLiteral(".pdf");
+    const CReportJob job{m_logic->Day(), m_doc.PathName(), m_context.Goals().FatWarningPercent};
+    RunPdfExport(this, suggested, QStringLiteral("Nutrient analysis of diet"),
+                 [this, &job](QPagedPaintDevice& device) {
+                     return PaintReport(device, m_context.Printing(), m_context.Settings(), job) > 0;
+                 });
 }
 
 } // namespace zel

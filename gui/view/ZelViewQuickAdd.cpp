@@ -30,7 +30,15 @@ CQuickAddPopup* CZelView::ShowQuickAdd() {
             return 0;
         return m_logic->Day().Meal(m_logic->CurrentMeal()).back().amount;
     };
-    auto* popup = new CQuickAddPopup(m_context.Attributes(), DefaultRecentFoodsPath(), eat, this);
+    // A catalogue food is first made a personal food (or the one taken before is found).
+    auto take = [this](const CQuickAddRow& row) -> std::optional<std::uint16_t> {
+        std::string message;
+        std::optional<std::uint16_t> id = TakeQuickAddRow(row, m_context.PersonalFoods(), message);
+        if (!message.empty())
+            m_context.Ask().ShowMessage(message);
+        return id;
+    };
+    auto* popup = new CQuickAddPopup(m_context.Attributes(), DefaultRecentFoodsPath(), eat, this, take);
     connect(popup, &CQuickAddPopup::recentFoodsNotSaved, this,
             [this](const QString& message) { m_context.Ask().ShowMessage(message.toStdString()); });
     popup->move(mapToGlobal(QPoint((width() - popup->width()) / 2, height() / 8)));

@@ -20,11 +20,8 @@ inline std::string ShellQuote(const std::string& word) {
     return q + "'";
 }
 
-inline CliResult RunCli(const std::vector<std::string>& args) {
-    std::string command = ShellQuote(ZEL_CLI_PATH);
-    for (const auto& a : args)
-        command += " " + ShellQuote(a);
-    command += " 2>/dev/null </dev/null";
+// What a shell command line printed on standard output, and its exit status.
+inline CliResult RunCommandLine(const std::string& command) {
     CliResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -36,6 +33,13 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+inline CliResult RunCli(const std::vector<std::string>& args) {
+    std::string command = ShellQuote(ZEL_CLI_PATH);
+    for (const auto& a : args)
+        command += " " + ShellQuote(a);
+    return RunCommandLine(command + " 2>/dev/null </dev/null");
 }
 
 } // namespace zel::test

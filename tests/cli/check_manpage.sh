@@ -13,23 +13,30 @@ fi
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
 # The commands: the words under "Subcommands:" of the overview and of each group.
 subcommands() { "$cli" "$@" --help | sed -n '/^Subcommands:$/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'; }
-for word in $(subcommands); do
-    inner=$(subcommands "$word")
-    for command in ${inner:-"$word"}; do
-        [ -n "$inner" ] && words="$word $command" || words=$word
-        section=$(printf '%s\n' "$text" | sed -n "/^   zel-cli $words\$/,/^   zel-cli /p")
-        if [ -z "$section" ]; then
-            echo "no section for zel-cli $words"
-            failed=1
-            continue
-        fi
-        # shellcheck disable=SC2086 # the command words
-        for option in $("$cli" $words --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p' | grep -v -- '--help'); do
-            printf '%s\n' "$section" | grep -q -- "$option" || {
-                echo "zel-cli $words: $option is not in its section"
-                failed=1
-            }
+# Every command that has no subcommands of its own, at any depth ("foods usda add").
+check() {
+    local words=$1 inner command
+    # shellcheck disable=SC2086 # the command words
+    inner=$(subcommands $words)
+    if [ -n "$inner" ]; then
+        for command in $inner; do
+            check "${words:+$words }$command"
         done
+        return
+    fi
+    section=$(printf '%s\n' "$text" | sed -n "/^   zel-cli $words\$/,/^   zel-cli /p")
+    if [ -z "$section" ]; then
+        echo "no section for zel-cli $words"
+        failed=1
+        return
+    fi
+    # shellcheck disable=SC2086 # the command words
+    for option in $("$cli" $words --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p' | grep -v -- '--help'); do
+        printf '%s\n' "$section" | grep -q -- "$option" || {
+            echo "zel-cli $words: $option is not in its section"
+            failed=1
+        }
     done
-done
+}
+check ""
 exit $failed

@@ -27,17 +27,7 @@ zel::test::CliResult RunWithHome(const fs::path& home, const std::string& args) 
                           " XDG_DATA_HOME=" + ShellQuote((home / "share").string()) +
                           " XDG_CONFIG_HOME=" + ShellQuote((home / "config").string()) + " " +
                           ShellQuote(ZEL_CLI_PATH) + " " + args + " 2>&1 </dev/null";
-    zel::test::CliResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return zel::test::RunCommandLine(command);
 }
 
 } // namespace

@@ -19,18 +19,7 @@ zel::test::CliResult RunCliIn(const std::filesystem::path& dir, const std::vecto
     std::string command = "cd " + ShellQuote(dir.string()) + " && " + ShellQuote(ZEL_CLI_PATH);
     for (const auto& a : args)
         command += " " + ShellQuote(a);
-    command += " 2>&1 </dev/null";
-    zel::test::CliResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return zel::test::RunCommandLine(command + " 2>&1 </dev/null");
 }
 
 } // namespace

@@ -32,6 +32,20 @@ void WriteBehindTheBack(const std::filesystem::path& path, const CDay& day, bool
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Saves `day` as monday.qd in the fixture's folder and opens it in a window.
+CDietWindow* OpenMonday(FrameFixture& f, const CDay& day) {
+    SaveDietFile(f.dir / "monday.qd", day);
+    return f.frame->OpenDocumentFile(f.FilePath("monday.qd"));
+}
+
+// Monday opened empty, then modified in its window by eating a food.
+CDietWindow* OpenModifiedMonday(FrameFixture& f) {
+    CDietWindow* window = OpenMonday(f, CDay());
+    if (window)
+        window->View().ApplyChanges(window->View().Logic().AddFoodToMeal(0, 0));
+    return window;
+}
+
 } // namespace
 
 class DiskChangesTest : public QObject {
@@ -55,8 +69,7 @@ void DiskChangesTest::unmodifiedDayFollowsItsFileAndKeepsTheMeal() {
     QFETCH(bool, replace);
     FrameFixture f;
     const auto path = f.dir / "monday.qd";
-    SaveDietFile(path, DayWith(kBreakfast, {0, 244}));
-    CDietWindow* window = f.frame->OpenDocumentFile(f.FilePath("monday.qd"));
+    CDietWindow* window = OpenMonday(f, DayWith(kBreakfast, {0, 244}));
     QVERIFY(window);
     CZelView& view = window->View();
     view.ApplyChanges(view.Logic().SelectMeal(kLunch));
@@ -86,10 +99,9 @@ void DiskChangesTest::modifiedDayAsks() {
     QFETCH(bool, reload);
     FrameFixture f;
     const auto path = f.dir / "monday.qd";
-    SaveDietFile(path, CDay());
-    CDietWindow* window = f.frame->OpenDocumentFile(f.FilePath("monday.qd"));
+    CDietWindow* window = OpenModifiedMonday(f);
+    QVERIFY(window);
     CZelView& view = window->View();
-    view.ApplyChanges(view.Logic().AddFoodToMeal(0, 0));
     const CDay mine = window->Document().Day();
     f.prompts.changedFileChoice = reload ? ChangedFileChoice::kReload : ChangedFileChoice::kKeep;
 
@@ -111,10 +123,8 @@ void DiskChangesTest::modifiedDayAsks() {
 void DiskChangesTest::saveBeforeTheWatchNoticesStillAsks() {
     FrameFixture f;
     const auto path = f.dir / "monday.qd";
-    SaveDietFile(path, CDay());
-    CDietWindow* window = f.frame->OpenDocumentFile(f.FilePath("monday.qd"));
-    CZelView& view = window->View();
-    view.ApplyChanges(view.Logic().AddFoodToMeal(0, 0));
+    CDietWindow* window = OpenModifiedMonday(f);
+    QVERIFY(window);
     const CDay theirs = DayWith(kDinner, {5, 50});
     WriteBehindTheBack(path, theirs, false);
     f.prompts.changedFileChoice = ChangedFileChoice::kReload;

@@ -92,6 +92,37 @@ private slots:
         }
     }
 
+    void exportOptionsGoTogether() {
+        const CProgramOptions files =
+            TakeProgramOptions({"--export-pdf", "-o", "out.pdf", "--with-foods", "a.qd", "b.qd"});
+        QVERIFY2(files.error.empty(), files.error.c_str());
+        QVERIFY(files.exportPdf && files.withFoods);
+        QCOMPARE(QString::fromStdString(files.output), QStringLiteral("out.pdf"));
+        QCOMPARE(Joined(files.rest), Joined({"a.qd", "b.qd"}));
+        const CProgramOptions diary = TakeProgramOptions(
+            {"--export-pdf", "--output=o.pdf", "--diary", "--from=2027-01-01", "--to", "2027-01-31"});
+        QVERIFY2(diary.error.empty(), diary.error.c_str());
+        QVERIFY(diary.diary == "-" && diary.from == "2027-01-01" && diary.to == "2027-01-31" &&
+                diary.rest.empty());
+
+        const std::pair<Words, std::string> cases[] = {
+            {{"-o", "x.pdf", "a.qd"},
+             "-o, --diary, --from, --to, --settings and --with-foods go with --export-pdf"},
+            {{"--export-pdf", "a.qd"}, "--export-pdf needs -o OUT.pdf"},
+            {{"--export-pdf", "-o"}, "option -o needs a file name"},
+            {{"--export-pdf", "-o", "x.pdf"}, "--export-pdf wants diet files or --diary, not both"},
+            {{"--export-pdf", "-o", "x.pdf", "--diary", "--from=2027-01-01"},
+             "--diary wants both --from and --to"},
+            {{"--export-pdf", "-o", "x.pdf", "--from=2027-01-01", "--to=2027-01-02", "a.qd"},
+             "--diary goes with --from and --to"},
+            {{"--export-pdf", "-o", "x.pdf", "--diary=/d", "--from=1", "--to=2", "a.qd"},
+             "--export-pdf wants diet files or --diary, not both"},
+        };
+        for (const auto& [arguments, error] : cases)
+            QCOMPARE(QString::fromStdString(TakeProgramOptions(arguments).error),
+                     QString::fromStdString(error));
+    }
+
     void helpAndVersion() {
         QVERIFY(TakeProgramOptions({"--help"}).help);
         QVERIFY(TakeProgramOptions({"--xdg-data", "--version"}).version);

@@ -3,6 +3,8 @@
 #include "FrameTestSupport.h"
 
 #include "core/fooddb/FoodLookup.h"
+#include "core/fooddb/FoodTables.h"
+#include "core/fooddb/PersonalFoods.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
 #include "gui/view/QuickAddPopup.h"
@@ -121,6 +123,28 @@ private slots:
         QCOMPARE(popup->Rows()[0].foodId, eaten.foodId);
         QCOMPARE(popup->Rows()[0].grams.value_or(0), eaten.amount);
         QTest::keyClick(popup->Field(), Qt::Key_Escape);
+    }
+
+    void enterOnACatalogueFoodAddsItOnceAndEatsIt() {
+        FrameFixture f;
+        CZelView& view = f.View(f.NewDay());
+        CQuickAddPopup* popup = OpenPopup(f);
+        QVERIFY(popup);
+        QTest::keyClicks(popup->Field(), QStringLiteral("salmon atlantic wild raw 100 g"));
+        QVERIFY(!popup->Rows().empty());
+        QCOMPARE(popup->Rows()[0].ndb, std::optional<std::uint32_t>(15076));
+        QTest::keyClick(popup->Field(), Qt::Key_Return);
+        const auto id = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT);
+        QCOMPARE(GetFoodName(id), std::string("643;Fish, salmon, Atlantic, wild, raw [0.5 fillet]"));
+        QCOMPARE(view.Logic().Day().Meal(0), (CMeal{{id, 100}}));
+        // The same food again is the personal food now, and eats it: nothing is added twice.
+        QTest::keyClicks(popup->Field(), QStringLiteral("salmon atlantic wild raw"));
+        QCOMPARE(popup->Rows()[0].foodId, id);
+        for (const CQuickAddRow& row : popup->Rows())
+            QVERIFY(row.ndb != std::optional<std::uint32_t>(15076));
+        QTest::keyClick(popup->Field(), Qt::Key_Return);
+        QCOMPARE(view.Logic().Day().Meal(0), (CMeal{{id, 100}, {id, 198}}));
+        QCOMPARE(f.context->PersonalFoods().GetPersonalFoodCount(), 1);
     }
 
     void theCommandHasAKeyAMenuItemAndAToolbarButton() {

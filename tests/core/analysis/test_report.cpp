@@ -54,6 +54,8 @@ public:
     void Rule(int left, int right, int y) override {
         ops.push_back({Op::kRule, "", {left, y, right, y}, {}, false, m_font});
     }
+    void FillRect(const CReportRect&, std::uint32_t) override {}
+    void Line(int, int, int, int, std::uint32_t, int) override {}
 
     // Greedy word wrap; a word longer than a line is cut where the line ends.
     std::vector<std::string> Lines(std::string_view text, int width) const {

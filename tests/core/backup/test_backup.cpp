@@ -57,6 +57,8 @@ struct Home {
         for (const char* name : {"userfood.txt", "wt.dat", "dt.dat"})
             std::ofstream(data / name, std::ios::binary) << Fixture(name);
         std::ofstream(data / "example.qd", std::ios::binary) << Fixture("example.qd");
+        std::ofstream(data / "userfood-sources.tsv", std::ios::binary)
+            << "643\tusda\t01001\t14\tButter [1 tbsp]\n";
         std::ofstream(data / "damaged.qd", std::ios::binary) << Fixture("truncated.qd");
         std::ofstream(diary / "2026-12-31.qd", std::ios::binary) << Fixture("personal.qd");
         std::ofstream(elsewhere, std::ios::binary) << Fixture("example.qd");
@@ -81,10 +83,11 @@ TEST(Backup, ExportThenRestoreIntoAnEmptyFolderGivesEveryFileBackByteForByte) {
     CExportSummary summary = ExportBackup(home.Sources(), zip);
     EXPECT_EQ(summary.entries.front(), "README.txt");
     for (const char* name :
-         {"data/userfood.txt", "data/fad.dat", "data/wt.dat", "data/dt.dat", "data/example.qd",
-          "diary/2026-12-31.qd", "elsewhere/lunch.qd", "settings/ZEL.INI", "readable/data/example.qd.json",
-          "readable/data/example.qd.csv", "readable/elsewhere/lunch.qd.json", "readable/userfood.csv",
-          "readable/fad.json", "readable/wt.json", "readable/wt-user-1.csv", "readable/dt.json"})
+         {"data/userfood.txt", "data/userfood-sources.tsv", "data/fad.dat", "data/wt.dat", "data/dt.dat",
+          "data/example.qd", "diary/2026-12-31.qd", "elsewhere/lunch.qd", "settings/ZEL.INI",
+          "readable/data/example.qd.json", "readable/data/example.qd.csv", "readable/elsewhere/lunch.qd.json",
+          "readable/userfood.csv", "readable/fad.json", "readable/wt.json", "readable/wt-user-1.csv",
+          "readable/dt.json"})
         EXPECT_NE(std::find(summary.entries.begin(), summary.entries.end(), name), summary.entries.end())
             << name;
     // The damaged day is kept as it is, without readable copies, and said so.

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 using namespace zel;
 using zel::test::TempDir;
 
@@ -57,6 +62,31 @@ TEST(Settings, EveryReadSeesTheLastWriteOfAnotherStore) {
     EXPECT_EQ(b.GetSettingInt("Options", "Fat Warning Percent", 30), 20);
     b.WriteSettingInt("Options", "Fat Warning Percent", 40);
     EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 40);
+}
+
+// A file that has not changed for a while is read once and then served from memory; every change
+// by another writer must still be seen: a replacement of the same size, and a rewrite in place of
+// the same size with its modification time set back.
+TEST(Settings, ASettledFileIsReadOnceYetEveryChangeIsSeen) {
+    TempDir dir;
+    const std::filesystem::path path = dir / "ZEL.INI";
+    CSettingsStore a(path), b(path);
+    b.WriteSettingInt("Options", "Fat Warning Percent", 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100)); // settled
+    EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 20);
+    EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 20);
+
+    const auto settled = std::filesystem::last_write_time(path);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "[Options]\nFat Warning Percent=22\n";
+    std::filesystem::last_write_time(path, settled);
+    EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 22);
+
+    b.WriteSettingInt("Options", "Fat Warning Percent", 21);
+    std::filesystem::last_write_time(path, settled);
+    EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 21);
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(a.GetSettingInt("Options", "Fat Warning Percent", 30), 30);
 }
 
 TEST(Settings, UnreadableFileReadsEmptyAndIsNeverOverwritten) {

@@ -185,3 +185,50 @@ TEST(RecentFoods, SavesIntoANewFolderAndLoadsBack) {
 
 } // namespace
 } // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+TEST_F(QuickAdd, CatalogueMatchesComeBelowAndEnterTakesThemOnce) {
+    const std::string query = "salmon atlantic wild raw";
+    auto rows = CQuickAddCatalogue(world.attributes, /*withUsda=*/true).Rows(query, recent);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(CQuickAddCatalogue(world.attributes).Rows(query, recent).empty()); // only when asked for
+    const CQuickAddRow salmon = rows[0];
+    EXPECT_EQ(salmon.ndb, std::optional<std::uint32_t>(15076));
+    EXPECT_EQ(salmon.foodId, 0);
+    EXPECT_EQ(QuickAddRowText(salmon, false),
+              "Fish, salmon, Atlantic, wild, raw [0.5 fillet] (USDA) \u2014 198 g, 281 kcal");
+
+    // Own and built-in matches first.
+    rows = CQuickAddCatalogue(world.attributes, true).Rows("milk", recent);
+    ASSERT_EQ(rows.size(), CQuickAddCatalogue::kMaxRows);
+    EXPECT_FALSE(rows[0].ndb);
+    EXPECT_TRUE(rows.back().ndb);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_FALSE(rows[i - 1].ndb && !rows[i].ndb) << i;
+
+    std::string message;
+    EXPECT_EQ(TakeQuickAddRow(salmon, personal, message), std::optional<std::uint16_t>(646));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(GetFoodName(646), "646;Fish, salmon, Atlantic, wild, raw [0.5 fillet]");
+    // The same food and measure again is the food already taken, not a second line.
+    EXPECT_EQ(TakeQuickAddRow(salmon, personal, message), std::optional<std::uint16_t>(646));
+    EXPECT_EQ(personal.GetPersonalFoodCount(), 4);
+    // A popup opened now lists it once, as the personal food.
+    rows = CQuickAddCatalogue(world.attributes, true).Rows(query, recent);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].foodId, 646);
+    EXPECT_FALSE(rows[0].ndb);
+    for (const CQuickAddRow& row : rows)
+        EXPECT_NE(row.ndb, std::optional<std::uint32_t>(15076));
+
+    // A typed amount is read for catalogue rows too.
+    rows = CQuickAddCatalogue(world.attributes, true).Rows("salmon chum raw 100 g", recent);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].grams, 100);
+    EXPECT_EQ(rows[0].kcal, 120);
+}
+
+} // namespace
+} // namespace zel::test
