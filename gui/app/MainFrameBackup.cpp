@@ -86,11 +86,13 @@ void CMainFrame::RestoreFromBackup() {
     std::set<QString> replaced;
     bool withSettings = false;
     std::size_t restored = 0;
+    std::vector<CRestoreItem> items;
     try {
         CRestorePlan plan(PathToBytes(path), m_context.WorkingDirectory(), m_context.Settings().Path());
         if (!RunRestoreDialog(this, plan, path, withSettings))
             return;
         kept = plan.Apply(withSettings);
+        items = plan.Items();
         for (const CRestoreItem& item : plan.Items())
             if ((withSettings || !item.settings) && !item.unchanged) {
                 replaced.insert(ComparablePath(PathFromBytes(item.destination.string())));
@@ -122,7 +124,7 @@ void CMainFrame::RestoreFromBackup() {
         text += QStringLiteral("\n\nThe files they replaced are kept in\n%1")
                     .arg(DisplayPath(PathFromBytes(kept.string())));
     if (std::string diary =
-            DiaryElsewhere(m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()));
+            DiaryElsewhere(items, m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()));
         !diary.empty())
         text += QStringLiteral("\n\n") + Qs(diary);
     if (!attributeProblem.empty())
