@@ -39,7 +39,7 @@ echo "-- installed zel"
 # The print and backup modules lie in the folder the program looks in (its folder joined to the
 # relative path built into it), open with every library they need, and the program itself
 # starts without QtPrintSupport or libarchive.
-module_dir=$(dirname "$(command -v zel)")/$(strings -el "$(command -v zel)" | grep -m1 -x '\.\./lib.*/velmora')
+module_dir=$(dirname "$(command -v zel)")/$(strings -el "$(command -v zel)" | awk '/^\.\.\/lib.*\/velmora$/ && !n++')
 for module in libzelprint.so libzelbackup.so; do
     [ -f "$module_dir/$module" ] || { echo "$module is not in $module_dir"; exit 1; }
     if ldd "$module_dir/$module" | grep -F "not found"; then exit 1; fi
