@@ -41,6 +41,10 @@ QString FailureText(const QString& what, const CBackupFailure& failure) {
 } // namespace
 
 void CMainFrame::ExportAllData() {
+    // Without the module there is nothing to ask a file for.
+    IBackupSupport* backup = BackupSupport(this);
+    if (!backup)
+        return;
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
     QFileDialog dialog(this, QStringLiteral("Export All Data"), suggested, kZipFilter);
@@ -50,9 +54,6 @@ void CMainFrame::ExportAllData() {
     dialog.selectFile(suggested);
     const QString path = RunFileDialog(dialog);
     if (path.isEmpty())
-        return;
-    IBackupSupport* backup = BackupSupport(this);
-    if (!backup)
         return;
     // The archive takes the recent-file list as the settings hold it.
     m_docManager->WriteRecentFiles();
@@ -78,14 +79,14 @@ void CMainFrame::ExportAllData() {
 }
 
 void CMainFrame::RestoreFromBackup() {
+    IBackupSupport* backup = BackupSupport(this);
+    if (!backup)
+        return;
     QFileDialog dialog(this, QStringLiteral("Restore from Backup"), QDir::homePath(), kZipFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString path = RunFileDialog(dialog);
     if (path.isEmpty())
-        return;
-    IBackupSupport* backup = BackupSupport(this);
-    if (!backup)
         return;
     const QString nothingRestored = QStringLiteral("Nothing was restored from this archive:");
     CBackupFailure failure;

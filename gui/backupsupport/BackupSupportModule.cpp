@@ -18,7 +18,8 @@ void Guarded(const std::filesystem::path& path, CBackupFailure& failure, Work&& 
     try {
         work();
     } catch (const FileError& e) {
-        failure = {e.Path(), e.Detail().empty() ? std::string("it could not be read or written") : e.Detail()};
+        failure = {e.Path(),
+                   e.Detail().empty() ? std::string("it could not be read or written") : e.Detail()};
     } catch (const std::bad_alloc&) {
         failure = {path.string(), "there is not enough memory"};
     } catch (const std::exception& e) {
@@ -56,7 +57,8 @@ public:
         return summary;
     }
 
-    std::unique_ptr<IBackupRestore> Read(const std::filesystem::path& zip, const std::filesystem::path& dataFolder,
+    std::unique_ptr<IBackupRestore> Read(const std::filesystem::path& zip,
+                                         const std::filesystem::path& dataFolder,
                                          const std::filesystem::path& settingsFile,
                                          CBackupFailure& failure) override {
         std::unique_ptr<IBackupRestore> restore;

@@ -180,11 +180,12 @@ void BackupTest::missingBackupModuleIsToldAndNothingIsWritten() {
     UseBackupSupport(nullptr);
     QString message;
     {
+        // Told at once, before any file is asked for.
         ScopedDialogDrivers drivers;
-        drivers.push(ChooseFile(f.dir / "real.zip"));
         drivers.push(ReadMessage(message));
         f.frame->RunCommand(ID_EXPORT_ALL_DATA);
         QCOMPARE(drivers.pending(), 0);
+        QCOMPARE(drivers.titles().size(), 1);
     }
     UseBackupSupport(zel_backup_support());
     QVERIFY2(message.startsWith(QStringLiteral("Export and restore are not available")) &&
