@@ -52,6 +52,7 @@ bool RunRestoreDialog(QWidget* parent, const std::vector<CRestoreItem>& items, c
     layout->addWidget(intro);
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("cRestoreFiles"));
+    list->setAccessibleName(QStringLiteral("Files in the backup"));
     for (const CRestoreItem& item : items)
         list->addItem(ItemText(item));
     list->setMinimumSize(480, 200);
