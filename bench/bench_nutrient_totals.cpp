@@ -1,5 +1,6 @@
 // One edit of a 100-entry day (an entry's grams changed) with every further nutrient's day total
 // kept incrementally: remove the old entry, add the new one. Must stay well under 20 us.
+#include "core/nutrients/MoreNutrientsModel.h"
 #include "core/nutrients/Nutrients.h"
 
 #include <benchmark/benchmark.h>
@@ -36,5 +37,23 @@ void BM_NutrientTotalsWholeDay(benchmark::State& state) {
         benchmark::DoNotOptimize(zel::GetDayNutrientTotals(day).Amount(0));
 }
 BENCHMARK(BM_NutrientTotalsWholeDay);
+
+// What the More Nutrients window does on each keystroke or edit of the day it follows: copy the
+// day, sum it afresh, look up the references and sort by percent, then list the top sources of
+// the chosen nutrient. It must stay far inside a frame (16 ms).
+void BM_MoreNutrientsWindowEdit(benchmark::State& state) {
+    zel::CDay day = HundredEntryDay();
+    zel::CMoreNutrientsModel model;
+    model.SetLifeStage(zel::kWoman31);
+    model.Sort(zel::kNutrientPercent, true);
+    zel::CFood& entry = day.Meal(zel::kLunch)[3];
+    const int iron = *zel::FindNutrient("iron_mg");
+    for (auto _ : state) {
+        entry.amount = static_cast<std::uint16_t>(entry.amount % 400 + 1);
+        model.SetDay(day, zel::kLunch, 3);
+        benchmark::DoNotOptimize(model.Sources(iron, 10).size());
+    }
+}
+BENCHMARK(BM_MoreNutrientsWindowEdit);
 
 } // namespace

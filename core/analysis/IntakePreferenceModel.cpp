@@ -59,6 +59,17 @@ CIntakePreferenceModel::CIntakePreferenceModel(CSettingsStore& settings, IAskUse
     }
 }
 
+std::string CIntakePreferenceModel::FieldLabel(int id) {
+    static constexpr const char* kNutrients[kLineCount] = {"Energy", "Protein", "Carbohydrate", "Total fat"};
+    static constexpr const char* kUnits[kLineCount] = {"Cal", "g", "g", "g"};
+    const bool from = id > kFromEdit && id <= kFromEdit + kLineCount;
+    const int line = id - (from ? kFromEdit : kToEdit);
+    if (line < 1 || line > kLineCount)
+        return {};
+    const auto k = static_cast<std::size_t>(line - 1);
+    return std::string(kNutrients[k]) + (from ? " from (" : " to (") + kUnits[k] + ")";
+}
+
 std::string CIntakePreferenceModel::OutOfRangeMessage() {
     return "Please enter an integer between " + std::to_string(kLowest) + " and " + std::to_string(kHighest) +
            ".";
@@ -102,9 +113,8 @@ bool CIntakePreferenceModel::Ok(CAnalysisGoals& goals, CDialogUpdate& update) {
         for (int id : {kFromEdit + line, kToEdit + line}) {
             std::optional<long long> value = ParseInteger(EditText(id));
             if (!value || *value < kLowest || *value > kHighest) {
-                update.message = value ? OutOfRangeMessage() : std::string(kNotAnInteger);
-                update.focus = id;
-                update.selectAll = true;
+                update = CDialogUpdate::Refused(value ? OutOfRangeMessage() : std::string(kNotAnInteger), id,
+                                                FieldLabel(id));
                 return false;
             }
             (id == kFromEdit + line ? from : to)[static_cast<std::size_t>(line - 1)] =

@@ -53,6 +53,8 @@ public:
     // The framework's validation texts.
     static constexpr const char* kNotAnInteger = "Please enter an integer.";
     static std::string OutOfRangeMessage(); // "Please enter an integer between 0 and 9999."
+    // The field an edit id stands for, as a refusal names it: "Energy from (Cal)".
+    static std::string FieldLabel(int id);
 
 private:
     // 0..3 the "from" edits, 4..7 the "to" edits, -1 no edit of this dialog.

@@ -14,6 +14,16 @@ struct CDialogUpdate {
     int focus = 0;             // control to put the focus on; 0 leaves it
     bool selectAll = false;    // select all text of the focus control
 
+    // A typed value refused: the message, then the field's label on a line of its own, and the
+    // focus on the field with its text selected.
+    static CDialogUpdate Refused(const std::string& text, int field, const std::string& label) {
+        CDialogUpdate u;
+        u.message = label.empty() ? text : text + "\n\nField: " + label;
+        u.focus = field;
+        u.selectAll = true;
+        return u;
+    }
+
     void Mark(int id) {
         if (!Has(id))
             controls.push_back(id);

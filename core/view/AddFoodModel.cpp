@@ -2,6 +2,8 @@
 
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
+#include "core/common/Text.h"
+#include "core/common/Utf8.h"
 #include "core/fooddb/PersonalFoods.h"
 
 #include <algorithm>
@@ -31,7 +33,23 @@ std::string TooLong(std::size_t limit) {
     return "Please enter no more than " + std::to_string(limit) + " characters.";
 }
 
+constexpr std::array<const char*, NUTRIENT_COUNT> kValueLabels = {
+    "Weight (g)", "Energy (kcal)", "Protein (g)", "Carbohydrate (g)", "Total Fat (g)"};
+
 } // namespace
+
+std::string FoodFieldLabel(int field) {
+    if (field == kFoodNameField)
+        return "Name";
+    if (field == kFoodUnitField)
+        return "Unit";
+    const int k = field - kFoodValueField;
+    return k >= 0 && k < NUTRIENT_COUNT ? kValueLabels[static_cast<std::size_t>(k)] : "";
+}
+
+CDialogUpdate FoodFieldsRefused(const std::string& message, int field) {
+    return CDialogUpdate::Refused(message, field, FoodFieldLabel(field));
+}
 
 std::optional<std::int64_t> ParseIntegerField(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
@@ -77,39 +95,61 @@ CAddFoodFields CAddFoodModel::Fields() const {
     return fields;
 }
 
-std::string ValidateFoodFields(const CAddFoodFields& typed, CValidFood& food) {
+std::string ValidateFoodFields(const CAddFoodFields& typed, CValidFood& food, int* field) {
+    const auto refuse = [field](int id, std::string message) {
+        if (field)
+            *field = id;
+        return message;
+    };
     std::array<std::int32_t, NUTRIENT_COUNT> values{};
     for (std::size_t k = 0; k < values.size(); ++k) {
+        const int id = kFoodValueField + static_cast<int>(k);
         std::optional<std::int64_t> v = ParseIntegerField(typed.values[k]);
         if (!v)
-            return "Please enter an integer.";
+            return refuse(id, "Please enter an integer.");
         if (*v < kRanges[k].low || *v > kRanges[k].high)
-            return "Please enter an integer between " + std::to_string(kRanges[k].low) + " and " +
-                   std::to_string(kRanges[k].high) + ".";
+            return refuse(id, "Please enter an integer between " + std::to_string(kRanges[k].low) + " and " +
+                                  std::to_string(kRanges[k].high) + ".");
         values[k] = static_cast<std::int32_t>(*v);
     }
-    // Bytes, not characters: the reader takes a line's first 298 bytes, and a longer name could
-    // push the numbers out of reach.
-    if (typed.name.size() > ADD_FOOD_NAME_MAX)
-        return TooLong(ADD_FOOD_NAME_MAX);
-    if (typed.unit.size() > ADD_FOOD_UNIT_MAX)
-        return TooLong(ADD_FOOD_UNIT_MAX);
+    if (CharacterCount(typed.name) > ADD_FOOD_NAME_MAX)
+        return refuse(kFoodNameField, TooLong(ADD_FOOD_NAME_MAX));
+    if (CharacterCount(typed.unit) > ADD_FOOD_UNIT_MAX)
+        return refuse(kFoodUnitField, TooLong(ADD_FOOD_UNIT_MAX));
     if (typed.name == DELETED_PERSONAL_NAME && typed.unit.empty())
-        return "\"(deleted)\" with no unit marks a deleted food. Please choose another name or enter a unit.";
+        return refuse(
+            kFoodNameField,
+            "\"(deleted)\" with no unit marks a deleted food. Please choose another name or enter a unit.");
+    const int group = std::clamp(typed.group, -1, ADD_FOOD_GROUP_COUNT - 1);
+    std::string line = FormatPersonalLine(typed.name, typed.unit, values.data(), group);
+    // The reader takes a line's first bytes only, and letters beyond plain English take two to four
+    // bytes there, so a name that fits in characters can still push the numbers out of reach.
+    if (line.size() - 1 > PERSONAL_LINE_MAX)
+        return refuse(
+            kFoodNameField,
+            Concat({"This name and unit are too long for the personal food file: with the values they "
+                    "take ",
+                    std::to_string(line.size() - 1), " bytes there and a food may take ",
+                    std::to_string(PERSONAL_LINE_MAX),
+                    ". Letters with accents and other signs take two to four bytes each. Please "
+                    "shorten the name or the unit."}));
     food.values = values;
-    food.group = std::clamp(typed.group, -1, ADD_FOOD_GROUP_COUNT - 1);
-    food.line = FormatPersonalLine(typed.name, typed.unit, values.data(), food.group);
+    food.group = group;
+    food.line = std::move(line);
     return {};
 }
 
-std::string CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& file) {
+CDialogUpdate CAddFoodModel::Add(const CAddFoodFields& typed, CPersonalFoodFile& file) {
     CValidFood food;
-    if (std::string message = ValidateFoodFields(typed, food); !message.empty())
-        return message;
+    int field = 0;
+    if (std::string message = ValidateFoodFields(typed, food, &field); !message.empty())
+        return FoodFieldsRefused(message, field);
     try {
         file.AppendPersonalLine(food.line);
     } catch (const FileError& error) {
-        return error.what();
+        CDialogUpdate failed;
+        failed.message = error.what();
+        return failed;
     }
     m_values = food.values;
     // The unit field shows the unit as written, its quotes and brackets blanked.

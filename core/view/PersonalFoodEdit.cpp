@@ -41,11 +41,14 @@ std::optional<CAddFoodFields> PersonalFoodFields(const CPersonalFoodFile& file, 
     return fields;
 }
 
-std::string EditPersonalFood(CPersonalFoodFile& file, std::uint16_t id, const CAddFoodFields& typed) {
+std::string EditPersonalFood(CPersonalFoodFile& file, std::uint16_t id, const CAddFoodFields& typed,
+                             int* field) {
+    if (field)
+        *field = 0;
     if (!LiveFood(file, id))
         return NoSuchFood(id);
     CValidFood food;
-    if (std::string message = ValidateFoodFields(typed, food); !message.empty())
+    if (std::string message = ValidateFoodFields(typed, food, field); !message.empty())
         return message;
     try {
         file.ReplacePersonalLine(id - BUILTIN_FOOD_COUNT, food.line);

@@ -19,8 +19,10 @@ class CPersonalFoodFile;
 std::optional<CAddFoodFields> PersonalFoodFields(const CPersonalFoodFile& file, std::uint16_t id);
 
 // Validates as the Add dialog does and rewrites the food's line. Returns the message to show (a
-// validation message or the file error, nothing written), empty when the line was rewritten.
-std::string EditPersonalFood(CPersonalFoodFile& file, std::uint16_t id, const CAddFoodFields& typed);
+// validation message or the file error, nothing written), empty when the line was rewritten; a
+// refused field's id (FoodField) goes to `field` when asked, 0 for any other failure.
+std::string EditPersonalFood(CPersonalFoodFile& file, std::uint16_t id, const CAddFoodFields& typed,
+                             int* field = nullptr);
 
 // Marks the food's line deleted and clears its hidden and group bits. Returns the file error's
 // message (nothing changed), or a message when id is no personal food; empty when done.

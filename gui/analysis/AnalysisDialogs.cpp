@@ -61,6 +61,9 @@ public:
             auto* from = makeEdit(CIntakePreferenceModel::kFromEdit + line);
             auto* to = makeEdit(CIntakePreferenceModel::kToEdit + line);
             name->setBuddy(from);
+            const QString nutrient = QString::fromLatin1(kNames[row]).remove(QLatin1Char('&'));
+            from->setAccessibleName(QStringLiteral("%1 from, %2").arg(nutrient, QLatin1String(kUnits[row])));
+            to->setAccessibleName(QStringLiteral("%1 to, %2").arg(nutrient, QLatin1String(kUnits[row])));
             auto* rda = new CThreeDButton(QStringLiteral("Use RDA"), this);
             rda->setObjectName(QStringLiteral("rda%1").arg(line));
             rda->setAutoDefault(false);
@@ -153,6 +156,8 @@ public:
         auto* spin = new CSpinButton(this);
         spin->setObjectName(QStringLiteral("spin"));
         spin->setProperty("Delay", CFatWarningModel::kSpinDelay);
+        spin->setAccessibleName(QStringLiteral("Fat warning level, percent of calories"));
+        spin->setValueText([this] { return m_level->text() + QLatin1Char('%'); });
         connect(spin, &CSpinButton::spinUp, this, [this] { rewrite(m_model.Spin(SpinDirection::kUp)); });
         connect(spin, &CSpinButton::spinDown, this, [this] { rewrite(m_model.Spin(SpinDirection::kDown)); });
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -260,6 +265,7 @@ public:
     CEnergyShareDialog(QWidget* parent, const CEnergyShareGraphs& graphs)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
         setObjectName(QStringLiteral("energyShareDialog"));
+        setAccessibleName(QStringLiteral("Energy shares"));
         SetHelpPage(*this, HELP_CALORIC_ANALYSIS_PAGE);
         auto* left = new CGraph(this);
         left->setObjectName(QStringLiteral("leftGraph"));

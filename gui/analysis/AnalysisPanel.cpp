@@ -3,6 +3,7 @@
 #include "core/analysis/Analysis.h"
 #include "core/common/StringTable.h"
 #include "core/pyramid/PyramidAnalysis.h"
+#include "gui/analysis/AnalysisPanelAccessibility.h"
 #include "gui/controls/ColorValue.h"
 
 #include <QFontMetrics>
@@ -17,6 +18,7 @@ const QColor CAnalysisPanel::kBackground(192, 192, 192);
 const QColor CAnalysisPanel::kShadow(128, 128, 128);
 const QColor CAnalysisPanel::kHeaderText(216, 35, 112);
 const QColor CAnalysisPanel::kShareBar(128, 128, 128);
+const QColor CAnalysisPanel::kHeaderPlate(255, 255, 255);
 
 namespace {
 
@@ -52,6 +54,18 @@ void Outline(QPainter& p, const QRect& r, const QColor& c) {
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
+// Header-coloured text reads at 2.6:1 on the panel's grey; it sits on a white plate of its own
+// (4.8:1), a pixel wider than the text, inside `within`.
+void HeaderText(QPainter& p, const QRect& rect, int flags, const QString& text, const QRect& within) {
+    const QString trimmed = text.trimmed();
+    QRect bound = p.boundingRect(rect, flags, text);
+    const int lead = p.fontMetrics().horizontalAdvance(text.left(text.indexOf(trimmed)));
+    bound.setLeft(bound.left() + lead);
+    p.fillRect(bound.adjusted(-1, 0, 1, 0).intersected(within), CAnalysisPanel::kHeaderPlate);
+    p.setPen(CAnalysisPanel::kHeaderText);
+    p.drawText(rect, flags, text);
 }
 
 } // namespace
@@ -94,6 +108,7 @@ QRect CAnalysisPanelGeometry::headerRect(int column) const {
 }
 
 CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent) {
+    InstallAnalysisPanelAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -147,6 +162,50 @@ void CAnalysisPanel::redrawGoalColumn() {
 void CAnalysisPanel::updateColumn(int column) {
     const CAnalysisPanelGeometry g = geometryFor(rect());
     update(g.bodyRect(column).adjusted(0, 0, 1, 1));
+    NotifyAccessibleColumn(this, column);
+}
+
+QString CAnalysisPanel::columnTitle(int column) {
+    return Text(kHeaderStrings + static_cast<unsigned>(column));
+}
+
+QString CAnalysisPanel::cellText(int row, int column) const {
+    if (row < 0 || row >= kRows)
+        return {};
+    const auto i = static_cast<unsigned>(row);
+    const auto values = [&](const CNutrientVector& v) {
+        QString text = NumberOrNa(v[row]).trimmed();
+        if (row >= kProtein && row <= kFat) {
+            const std::uint16_t share = row == kProtein        ? ProteinCaloriePercent(v)
+                                        : row == kCarbohydrate ? CarbohydrateCaloriePercent(v)
+                                                               : FatCaloriePercent(v);
+            text += QStringLiteral(", %1% of energy").arg(share);
+        }
+        return text;
+    };
+    switch (column) {
+    case 0:
+        return Text(IDS_NUTRIENT_NAME + i) + QStringLiteral(", ") + Text(IDS_NUTRIENT_UNIT_WORD + i);
+    case 1:
+        if (!m_food)
+            return m_pyramid && row == 0 ? QStringLiteral("food pyramid figure") : QString();
+        return row == 0 ? QString::fromStdString(m_foodServingText) : values(*m_food);
+    case 2:
+        return values(m_meal);
+    case 3:
+        return values(m_day);
+    case 4: {
+        if (row == 0)
+            return m_goals && m_goals->UsePersonalPreference ? QStringLiteral("Personal")
+                                                             : QStringLiteral("RDA");
+        if (!m_goals)
+            return {};
+        const std::optional<std::int32_t> percent = PercentOfGoal(*m_goals, m_day[row], row);
+        return percent ? QString::number(*percent) + QLatin1Char('%') : QString();
+    }
+    default:
+        return {};
+    }
 }
 
 int CAnalysisPanel::panelHeight(const QFontMetrics& metrics) {
@@ -206,9 +265,9 @@ void CAnalysisPanel::paintFrames(QPainter& p, const CAnalysisPanelGeometry& g) c
         p.fillRect(QRect(head.left(), head.top(), 1, head.height()), kWhite);
         p.fillRect(QRect(head.left(), head.bottom(), head.width(), 1), kShadow);
         p.fillRect(QRect(head.right(), head.top(), 1, head.height()), kShadow);
-        p.setPen(kHeaderText);
-        p.drawText(head.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QStringLiteral("  ") + Text(kHeaderStrings + static_cast<unsigned>(c)));
+        HeaderText(p, head.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QStringLiteral("  ") + Text(kHeaderStrings + static_cast<unsigned>(c)),
+                   head.adjusted(1, 1, -1, -1));
     }
 }
 
@@ -277,9 +336,8 @@ void CAnalysisPanel::paintGoalColumn(QPainter& p, const CAnalysisPanelGeometry& 
     const QRect label = g.cellRect(4, 0);
     p.fillRect(label, kBackground);
     const bool personal = m_goals && m_goals->UsePersonalPreference;
-    p.setPen(kHeaderText);
-    p.drawText(label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-               personal ? QStringLiteral("Personal") : QStringLiteral("RDA"));
+    HeaderText(p, label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+               personal ? QStringLiteral("Personal") : QStringLiteral("RDA"), label);
     for (int row = kEnergy; row <= kFat; ++row) {
         const QRect cell = g.cellRect(4, row);
         p.fillRect(cell, kBackground);

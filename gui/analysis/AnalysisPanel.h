@@ -75,15 +75,23 @@ public:
     QSize minimumSizeHint() const override;
 
     CAnalysisPanelGeometry geometryFor(const QRect& client) const;
+
+    // The panel as a table for screen readers: one row per nutrient, the columns Nutrient, Food,
+    // Meal, Day and % Goal. The texts say what the cells show, with the unit after the nutrient's
+    // name and the energy share after the grams of protein, carbohydrate and fat.
+    static constexpr int kTableColumns = 5;
+    static QString columnTitle(int column);
+    QString cellText(int row, int column) const;
     // The whole panel for a client area, onto any painter (screen, image, printer), in the
     // widget's font.
     void paintPanel(QPainter& painter, const QRect& client) const;
 
     // The colours the panel paints with.
-    static const QColor kBackground; // light grey 192
-    static const QColor kShadow;     // dark grey 128
-    static const QColor kHeaderText; // RGB(216, 35, 112)
-    static const QColor kShareBar;   // the mid grey of the energy-share bars
+    static const QColor kBackground;  // light grey 192
+    static const QColor kShadow;      // dark grey 128
+    static const QColor kHeaderText;  // RGB(216, 35, 112)
+    static const QColor kShareBar;    // the mid grey of the energy-share bars
+    static const QColor kHeaderPlate; // white, behind the header-coloured texts
 
 protected:
     void paintEvent(QPaintEvent* event) override;

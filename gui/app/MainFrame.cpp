@@ -4,6 +4,7 @@
 #include "core/common/DataFolder.h"
 #include "core/common/FileError.h"
 #include "core/pyramid/MenuGenerator.h"
+#include "gui/analysis/MoreNutrientsWindow.h"
 #include "gui/app/ActionManager.h"
 #include "gui/calculators/CalculatorDialogs.h"
 #include "gui/calculators/ToolDialogs.h"
@@ -77,6 +78,7 @@ constexpr int kFrameCommands[] = {
     ID_WINDOW_ARRANGE,
     ID_EDIT_PERSONAL_FOOD,
     ID_DELETE_PERSONAL_FOOD,
+    ID_MORE_NUTRIENTS,
 };
 
 bool IsRecentFileCommand(int id) {
@@ -216,6 +218,10 @@ CDietWindow* CMainFrame::AddDietWindow(std::unique_ptr<CZelDoc> doc) {
     connect(&view, &CZelView::equivalenceChanged, this, &CMainFrame::UpdateEquivalenceLine);
     connect(&view, &CZelView::sharedOptionsChanged, this, &CMainFrame::RefreshAllViews);
     connect(&view, &CZelView::menuGenerationStarting, this, &CMainFrame::ShowMenuStatus);
+    connect(&view, &CZelView::analysisChanged, this, [this, window] {
+        if (window == ActiveDietWindow())
+            UpdateMoreNutrients();
+    });
     connect(&view, &CZelView::commandRequested, this, &CMainFrame::RunCommand);
     if (maximise)
         window->showMaximized();
@@ -253,11 +259,43 @@ void CMainFrame::OnSubWindowActivated() {
         // The view passes the focus on to "I Eat".
         window->View().setFocus();
     }
+    UpdateMoreNutrients();
+}
+
+void CMainFrame::ShowMoreNutrients() {
+    if (!m_moreNutrients) {
+        m_moreNutrients = new CMoreNutrientsWindow(m_context.Settings(), this);
+        // Over the right-hand side of the frame, leaving the meal list and its buttons in view.
+        const QRect frame = frameGeometry();
+        m_moreNutrients->move(std::max(frame.left(), frame.right() - m_moreNutrients->width()),
+                              frame.top() + 60);
+    }
+    m_moreNutrients->refreshReferences();
+    m_moreNutrients->show();
+    UpdateMoreNutrients();
+    m_moreNutrients->raise();
+    m_moreNutrients->activateWindow();
+}
+
+void CMainFrame::UpdateMoreNutrients() {
+    if (!m_moreNutrients || !m_moreNutrients->isVisible())
+        return;
+    CDietWindow* window = ActiveDietWindow();
+    if (!window) {
+        m_moreNutrients->showNoDay();
+        return;
+    }
+    const CDietViewLogic& logic = window->View().Logic();
+    m_moreNutrients->showDay(logic.Day(), logic.CurrentMeal(), logic.SelectedMealRow(),
+                             window->Document().Title());
 }
 
 void CMainFrame::RefreshAllViews() {
     for (CDietWindow* window : DietWindows())
         window->View().RefreshSharedOptions();
+    // The caloric need may name another age or life stage.
+    if (m_moreNutrients)
+        m_moreNutrients->refreshReferences();
     UpdateEquivalenceLine();
     UpdateActions();
 }
@@ -425,6 +463,9 @@ CCommandState CMainFrame::QueryCommand(int id) const {
     case ID_DELETE_PERSONAL_FOOD:
         state.enabled = SelectedPersonalFood().has_value();
         break;
+    case ID_MORE_NUTRIENTS:
+        state.enabled = ActiveDietWindow() != nullptr;
+        break;
     default:
         break;
     }
@@ -445,6 +486,9 @@ void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_FILE_NEW:
         NewDocument();
+        break;
+    case ID_MORE_NUTRIENTS:
+        ShowMoreNutrients();
         break;
     case ID_FILE_TODAY:
         OpenDiaryDay(LocalToday());

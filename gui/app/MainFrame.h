@@ -28,6 +28,7 @@ class CAppContext;
 class CActionManager;
 class CDietWindow;
 class CDocManager;
+class CMoreNutrientsWindow;
 
 class CMainFrame : public QMainWindow, public ICommandTarget {
     Q_OBJECT
@@ -79,6 +80,8 @@ public:
     // The text of status pane i: 1 CAP, 2 NUM, 3 SCRL.
     QString IndicatorText(int pane) const;
     QToolBar* ToolBar() const { return m_toolBar; }
+    // The "More Nutrients" window, once it was first opened; it follows the active diet window.
+    CMoreNutrientsWindow* MoreNutrientsWindow() const { return m_moreNutrients; }
 
     bool HandlesCommand(int id) const override;
     CCommandState QueryCommand(int id) const override;
@@ -108,6 +111,9 @@ private:
     void UpdateIndicators();
     void ShowMenuStatus(std::uint16_t target);
     void RefreshAllViews();
+    void ShowMoreNutrients();
+    // Hands the active diet window's day to the "More Nutrients" window while it is shown.
+    void UpdateMoreNutrients();
     // The live personal food selected in the active diet window's food list.
     std::optional<std::uint16_t> SelectedPersonalFood() const;
     // Edit Personal Food or Delete Personal Food on it; every open day shows the result.
@@ -129,6 +135,7 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messageLine = nullptr;
+    CMoreNutrientsWindow* m_moreNutrients = nullptr;
     QLabel* m_indicators[3] = {nullptr, nullptr, nullptr};
     std::optional<CKeyLockState> m_lockState;
     std::vector<QMenu*> m_frameMenus;    // shown while no diet window is open

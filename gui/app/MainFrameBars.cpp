@@ -153,6 +153,7 @@ void CMainFrame::BuildMenus() {
                                                 {ID_SHOW_PERSONAL_FOODS},
                                                 {ID_SEARCH_BY_NAME},
                                                 {ID_QUICK_ADD},
+                                                {ID_MORE_NUTRIENTS},
                                                 {},
                                                 {ID_HIDE_SELECTED},
                                                 {ID_HIDE_MEAL_FOODS},
@@ -192,9 +193,16 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = m_actions->Action(entry.id);
         m_toolBar->addAction(action);
-        if (QWidget* button = m_toolBar->widgetForAction(action))
+        if (QWidget* button = m_toolBar->widgetForAction(action)) {
             button->setFixedSize(sizes.button);
+            // A command with no menu text is named by its tip for screen readers.
+            if (action->text().isEmpty())
+                button->setAccessibleName(action->toolTip());
+        }
     }
+    // The toolkit's button for the buttons that do not fit ("»") has no text of its own.
+    if (auto* more = m_toolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
 void CMainFrame::BuildStatusBar() {

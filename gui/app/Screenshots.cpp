@@ -9,6 +9,7 @@
 #include "core/pyramid/MenuGenerator.h"
 #include "core/trackers/TrackerFiles.h"
 #include "core/view/DetachedDietView.h"
+#include "gui/analysis/MoreNutrientsWindow.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/QtAskUser.h"
 #include "gui/common/ModalRunner.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -195,6 +197,15 @@ int RunScreenshots(const QString& folder) {
             dialog.reject();
         });
         frame.RunCommand(shot.command);
+    }
+
+    // More Nutrients over the sample day, its sodium and the sodium's top sources chosen.
+    frame.RunCommand(ID_MORE_NUTRIENTS);
+    if (CMoreNutrientsWindow* more = frame.MoreNutrientsWindow()) {
+        if (auto* table = more->findChild<QTableView*>(QStringLiteral("nutrientTable")))
+            table->selectRow(more->model().RowOf(*FindNutrient("sodium_mg")));
+        writer.Save(*more, QStringLiteral("more-nutrients"));
+        more->close();
     }
 
     // The program's own help window, searching.

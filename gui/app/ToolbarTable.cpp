@@ -59,6 +59,7 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
     Button(ID_CONTEXT_HELP, 26),
     Separator(),
     Button(ID_QUICK_ADD, 34),
+    Button(ID_MORE_NUTRIENTS, 35),
     Button(ID_FILE_TODAY, 36),
     Button(ID_ADD_FROM_CATALOGUE, 37),
 };

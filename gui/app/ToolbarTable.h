@@ -1,7 +1,8 @@
 #pragma once
 // The toolbar's buttons: a long list for screens at least 600 pixels high and a shorter one (no
 // target-heart-rate button and nothing after the personal database button) for smaller screens;
-// both end with the same group after a separator: Quick Add, Today, then Add from USDA Catalogue.
+// both end with the same group after a separator: Quick Add, More Nutrients, Today, then Add from
+// USDA Catalogue.
 #include <QSize>
 
 #include <span>
@@ -16,8 +17,8 @@ struct CToolbarEntry {
     int image; // index into the toolbar picture strip (separators carry 6, never drawn)
 };
 
-inline constexpr int TOOLBAR_LONG_COUNT = 45;
-inline constexpr int TOOLBAR_SHORT_COUNT = 39;
+inline constexpr int TOOLBAR_LONG_COUNT = 46;
+inline constexpr int TOOLBAR_SHORT_COUNT = 40;
 
 std::span<const CToolbarEntry> ToolbarTable(int screenHeight);
 

@@ -30,6 +30,9 @@ public:
 
         auto* weight = spin(M::kWeightSpin);
         auto* height = spin(M::kHeightSpin);
+        SpinValueFrom(weight, this,
+                      {{M::kPoundsText, QStringLiteral("lbs")}, {M::kKilogramsText, QStringLiteral("kg")}});
+        SpinValueFrom(height, this, {{M::kCentimetresText, QString()}, {M::kHeightText, QString()}});
         auto* weightLabel = new QLabel(QStringLiteral("Your &weight:"), this);
         weightLabel->setBuddy(weight);
         auto* heightLabel = new QLabel(QStringLiteral("Your &height:"), this);
@@ -80,6 +83,7 @@ public:
         ratio->addStretch();
 
         m_graph = new CGraph(this);
+        m_graph->setAccessibleName(QStringLiteral("Body mass index: average, obese and yours"));
         m_graph->setObjectName(QStringLiteral("g%1").arg(M::kGraph));
         m_graph->setMinimumSize(260, 200);
         setUpGraph();

@@ -47,6 +47,10 @@ public:
 
         auto* weight = spin(M::kWeightSpin);
         auto* duration = spin(M::kDurationSpin);
+        tool_dialogs::SpinValueFrom(
+            weight, this,
+            {{M::kPoundsText, QStringLiteral("lbs")}, {M::kKilogramsText, QStringLiteral("kg")}});
+        tool_dialogs::SpinValueFrom(duration, this, {{M::kDurationText, QStringLiteral("minutes")}});
         auto* inputs = new QGridLayout;
         auto* weightLabel = new QLabel(QStringLiteral("Your &weight (lbs.):"), this);
         weightLabel->setBuddy(weight);

@@ -34,6 +34,11 @@ public:
         auto* weight = spin(M::kWeightSpin);
         weight->setProperty("Delay", M::kWeightSpinDelay);
         auto* activity = spin(M::kActivitySpin);
+        tool_dialogs::SpinValueFrom(age, this, {{M::kAgeText, QString()}});
+        tool_dialogs::SpinValueFrom(
+            weight, this,
+            {{M::kPoundsText, QStringLiteral("lbs")}, {M::kKilogramsText, QStringLiteral("kg")}});
+        tool_dialogs::SpinValueFrom(activity, this, {{M::kActivityText, QString()}});
         addLabelled(inputs, 0, QStringLiteral("Your &age:"), M::kAgeText, nullptr, age);
         addLabelled(inputs, 1, QStringLiteral("Ideal &weight:"), M::kPoundsText, QStringLiteral("lbs"),
                     weight);

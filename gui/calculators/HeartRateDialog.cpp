@@ -27,6 +27,8 @@ public:
 
         auto* age = spin(M::kAgeSpin);
         auto* pulse = spin(M::kPulseSpin);
+        SpinValueFrom(age, this, {{M::kAgeText, QString()}});
+        SpinValueFrom(pulse, this, {{M::kPulseText, QStringLiteral("per 10 seconds")}});
         auto* ageLabel = new QLabel(QStringLiteral("Your &age:"), this);
         ageLabel->setBuddy(age);
         auto* pulseLabel = new QLabel(QStringLiteral("Your &pulse"), this);
@@ -58,6 +60,7 @@ public:
         m_panel = new CThreeDPanel(this);
         m_panel->setObjectName(QStringLiteral("p%1").arg(M::kPanel));
         m_panel->setProperty("FloodType", CThreeDPanel::kLeftToRight);
+        m_panel->setAccessibleName(QStringLiteral("Exercise heart rate, percent of maximum heart rate"));
         m_panel->setMinimumWidth(m_panel->fontMetrics().horizontalAdvance(QStringLiteral("0000%")) * 3);
         updatePanel();
         auto* fitness = new QGridLayout;

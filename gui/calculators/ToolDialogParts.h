@@ -14,9 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zel {
 class CSettingsStore;
@@ -78,6 +81,19 @@ template <typename Step> CSpinButton* IdSpin(QWidget* parent, int id, int delay,
     QObject::connect(spin, &CSpinButton::spinUp, parent, [step] { step(SpinDirection::kUp); });
     QObject::connect(spin, &CSpinButton::spinDown, parent, [step] { step(SpinDirection::kDown); });
     return spin;
+}
+
+// Tells screen readers what `spin` steps: the value texts "t<id>" of `dialog` as they show now,
+// each followed by its unit ("165 lbs, 75 kg").
+inline void SpinValueFrom(CSpinButton* spin, QWidget* dialog, std::vector<std::pair<int, QString>> parts) {
+    spin->setValueText([dialog, parts = std::move(parts)] {
+        QStringList texts;
+        for (const auto& [id, unit] : parts) {
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("t%1").arg(id)))
+                texts << (unit.isEmpty() ? label->text().trimmed() : label->text().trimmed() + u' ' + unit);
+        }
+        return texts.join(QStringLiteral(", "));
+    });
 }
 
 // The message of an update comes before anything else is rewritten.

@@ -57,6 +57,8 @@ public:
         // ---- current status
         auto* weight = spin(P::kWeightSpin, kWeightDelay);
         auto* activity = spin(P::kActivitySpin, kActivityDelay);
+        SpinValueFrom(weight, this, {{P::kWeightText, QStringLiteral("lbs")}});
+        SpinValueFrom(activity, this, {{P::kActivity, QString()}});
         auto* status = new QGroupBox(QStringLiteral("Current Status"), this);
         auto* statusGrid = new QGridLayout(status);
         auto* weightLabel = new QLabel(QStringLiteral("Your &weight"), status);
@@ -147,6 +149,7 @@ public:
         projectionGrid->setColumnStretch(2, 1);
 
         auto* days = spin(P::kDaysSpin, kDaysDelay);
+        SpinValueFrom(days, this, {{P::kDays, QStringLiteral("days")}});
         auto* daysLabel = new QLabel(QStringLiteral("da&ys."), this);
         daysLabel->setBuddy(days);
         auto* target = new QHBoxLayout;

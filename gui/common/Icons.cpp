@@ -134,7 +134,7 @@ constexpr CommandIcon kToolbarIcons[] = {
     {32773, "food-groups"},       {32777, "personal-foods"},    {32785, "caloric-analysis"},
     {32786, "nutrient-analysis"}, {32782, "fat-warning-level"}, {32947, "mouse-input"},
     {57664, "help-about"},        {57668, "help-context"},      {32975, "quick-add"},
-    {32980, "file-today"},        {32992, "usda-catalogue"},
+    {32976, "more-nutrients"},    {32980, "file-today"},        {32992, "usda-catalogue"},
 };
 
 } // namespace

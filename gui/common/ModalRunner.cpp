@@ -5,6 +5,7 @@
 #include "gui/common/HelpRequest.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -31,8 +32,22 @@ DriverState& State() {
 
 } // namespace
 
+void NameControlsByTheirLabels(QWidget& root) {
+    for (QLabel* label : root.findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        if (!buddy || !buddy->accessibleName().isEmpty())
+            continue;
+        // "Daily &consumption:" reads "Daily consumption:"; "&&" is one "&".
+        QString text = label->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        buddy->setAccessibleName(text.trimmed());
+    }
+}
+
 int RunModal(QDialog& dialog) {
     WidenForCaption(dialog);
+    NameControlsByTheirLabels(dialog);
     InstallHelpKey(dialog);
     DriverState& state = State();
     if (!state.installed)

@@ -37,6 +37,11 @@ public:
 // A message box captioned "Velmora Nutrition Series" with an OK button.
 void ShowMessageBox(QWidget* parent, const QString& text);
 
+// Gives every control of `root` that a label names (QLabel::setBuddy) that label's text as its
+// accessible name, where it has none: lists and a few other controls do not take it by
+// themselves. RunModal does it for every dialog.
+void NameControlsByTheirLabels(QWidget& root);
+
 // Centres a dialog over its owner (or the screen without one) once it has its size.
 void CentreOverOwner(QWidget& dialog);
 

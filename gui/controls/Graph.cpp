@@ -2,6 +2,7 @@
 
 #include "gui/common/ModalRunner.h"
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/ControlAccessibility.h"
 #include "gui/controls/GraphScale.h"
 #include "gui/printing/PrintModule.h"
 
@@ -64,11 +65,43 @@ struct CGraph::Layout {
 };
 
 CGraph::CGraph(QWidget* parent) : QWidget(parent) {
+    InstallControlAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     resizeData(m_numSets, m_numPoints);
 }
 
 CGraph::~CGraph() = default;
+
+QString CGraph::summary() const {
+    QStringList parts;
+    if (!m_title.isEmpty())
+        parts << m_title;
+    const auto textAt = [](const std::vector<QString>& texts, int i) {
+        return i < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(i)] : QString();
+    };
+    for (int set = 1; set <= m_numSets; ++set) {
+        QStringList points;
+        for (int point = 1; point <= m_numPoints; ++point) {
+            QString label = textAt(m_labelTexts, point - 1);
+            // A single series names its points in the legend where they have no labels.
+            if (label.isEmpty() && m_numSets == 1)
+                label = textAt(m_legendTexts, point - 1);
+            if (label.isEmpty())
+                label = QString::number(point);
+            // Tenths at most: "36.3", "170".
+            QString number = QString::number(static_cast<double>(value(set, point)), 'f', 1);
+            if (number.endsWith(QStringLiteral(".0")))
+                number.chop(2);
+            points << QStringLiteral("%1 %2").arg(label, number);
+        }
+        QString series = m_numSets > 1 ? textAt(m_legendTexts, set - 1) : QString();
+        if (m_numSets > 1 && series.isEmpty())
+            series = QStringLiteral("Series %1").arg(set);
+        parts << (series.isEmpty() ? QString() : series + QStringLiteral(": ")) +
+                     points.join(QStringLiteral(", "));
+    }
+    return parts.join(QStringLiteral(". "));
+}
 
 void CGraph::setPrinterChooser(PrinterChooser chooser) {
     Chooser() = std::move(chooser);

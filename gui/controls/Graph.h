@@ -114,6 +114,9 @@ public:
 
     // The value of series `set`, point `point` (both from 1); 0 outside the data.
     float value(int set, int point) const;
+    // The chart in words, for screen readers: the title, then each series with its legend and
+    // every point's label and value ("Weight: Jan 170, Feb 168").
+    QString summary() const;
     // The colour a series (or the point of a single series) is drawn in.
     QColor seriesColor(int index) const;
     // Colour of a ColorData value: 0 to 15 the sixteen-colour palette, else red in the low byte.

@@ -1,6 +1,7 @@
 #include "gui/controls/SpinButton.h"
 
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/ControlAccessibility.h"
 #include "gui/controls/Edge.h"
 
 #include <QKeyEvent>
@@ -27,6 +28,7 @@ void DrawBevel(QPainter& p, const QRect& r, int width, bool sunken) {
 } // namespace
 
 CSpinButton::CSpinButton(QWidget* parent) : QWidget(parent) {
+    InstallControlAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeat.setSingleShot(false);
@@ -98,7 +100,8 @@ CSpinButton::Arrow CSpinButton::arrowAt(const QPoint& pos) const {
 
 void CSpinButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().button());
+    // The arrows have a fixed colour, so the face is fixed too: the classic grey in every theme.
+    p.fillRect(rect(), QColor(192, 192, 192));
     if (m_border > 0) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
         for (int i = 0; i < m_border; ++i)
@@ -123,8 +126,7 @@ void CSpinButton::paintEvent(QPaintEvent*) {
             tri << QPoint(c.x() - dx * size / 2, c.y() - size) << QPoint(c.x() - dx * size / 2, c.y() + size)
                 << QPoint(c.x() + dx * size / 2, c.y());
         }
-        const QColor arrowColour =
-            isEnabled() ? m_foreColor : palette().color(QPalette::Disabled, QPalette::WindowText);
+        const QColor arrowColour = isEnabled() ? m_foreColor : QColor(128, 128, 128);
         p.setPen(arrowColour);
         p.setBrush(arrowColour);
         p.drawPolygon(tri);
@@ -141,6 +143,18 @@ void CSpinButton::step(Arrow arrow) {
         emit spinUp();
     else if (arrow == Arrow::kDown)
         emit spinDown();
+    else
+        return;
+    // The dialog has rewritten the value by now.
+    NotifyAccessibleValue(this);
+}
+
+void CSpinButton::stepUp() {
+    step(Arrow::kUp);
+}
+
+void CSpinButton::stepDown() {
+    step(Arrow::kDown);
 }
 
 void CSpinButton::repeatStep() {

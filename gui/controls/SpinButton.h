@@ -2,10 +2,12 @@
 // A pair of arrows that step a value the owning dialog shows elsewhere. One spinUp() or spinDown()
 // per step: on the press, then every "Delay" milliseconds while the arrow is held. The arrow keys,
 // Page Up/Down and the mouse wheel step it too, so the control works from the keyboard.
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 namespace zel {
 
@@ -44,6 +46,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The value the arrows step, as the owning dialog shows it ("165 lbs"), for screen readers;
+    // the dialog says where to read it. Empty while the dialog has not said.
+    void setValueText(std::function<QString()> text) { m_valueText = std::move(text); }
+    QString valueText() const { return m_valueText ? m_valueText() : QString(); }
+    // One step as the arrow would give it (the accessibility actions use these).
+    void stepUp();
+    void stepDown();
+
 signals:
     void spinUp();
     void spinDown();
@@ -71,6 +81,7 @@ private:
     int m_bevel = 2;
     Arrow m_held = Arrow::kNone;
     QTimer m_repeat;
+    std::function<QString()> m_valueText;
 };
 
 } // namespace zel

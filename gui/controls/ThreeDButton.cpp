@@ -45,7 +45,8 @@ void CThreeDButton::paintEvent(QPaintEvent*) {
     QRect textRect = r.adjusted(m_bevel, m_bevel, -m_bevel, -m_bevel);
     if (down)
         textRect.translate(1, 1);
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    // The face is fixed grey, so the text is fixed black (a dark theme's light text would vanish).
+    p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
         flags = Qt::AlignCenter | Qt::TextHideMnemonic;

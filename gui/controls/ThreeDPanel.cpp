@@ -1,6 +1,7 @@
 #include "gui/controls/ThreeDPanel.h"
 
 #include "gui/controls/ColorValue.h"
+#include "gui/controls/ControlAccessibility.h"
 #include "gui/controls/Edge.h"
 
 #include <QPainter>
@@ -17,7 +18,9 @@ const QColor kDark(128, 128, 128);
 
 } // namespace
 
-CThreeDPanel::CThreeDPanel(QWidget* parent) : QWidget(parent) {}
+CThreeDPanel::CThreeDPanel(QWidget* parent) : QWidget(parent) {
+    InstallControlAccessibility();
+}
 
 int CThreeDPanel::foreColorValue() const {
     return ValueFromColor(m_foreColor);
@@ -42,8 +45,12 @@ void CThreeDPanel::setFloodShowPct(int show) {
     update();
 }
 void CThreeDPanel::setFloodPercent(int percent) {
-    m_percent = std::clamp(percent, 0, 100);
+    const int clamped = std::clamp(percent, 0, 100);
+    if (clamped == m_percent)
+        return;
+    m_percent = clamped;
     update();
+    NotifyAccessibleValue(this);
 }
 void CThreeDPanel::setBevelWidth(int pixels) {
     m_bevel = std::clamp(pixels, 0, 10);

@@ -201,6 +201,7 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     m_table = new CDaysTableModel(*m_model, this);
     m_days = new QTableView(this);
     m_days->setObjectName(QStringLiteral("daysTable"));
+    m_days->setAccessibleName(QStringLiteral("Days and their nutrients"));
     m_days->setModel(m_table);
     m_days->verticalHeader()->hide();
     m_days->setSelectionBehavior(QAbstractItemView::SelectRows);

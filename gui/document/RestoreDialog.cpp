@@ -49,6 +49,7 @@ bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& 
     layout->addWidget(intro);
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("cRestoreFiles"));
+    list->setAccessibleName(QStringLiteral("Files in the backup"));
     for (const CRestoreItem& item : plan.Items())
         list->addItem(ItemText(item));
     list->setMinimumSize(480, 200);

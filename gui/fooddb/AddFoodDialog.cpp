@@ -55,9 +55,9 @@ private:
 
     // A refused value or a failed write keeps the dialog open with what was typed.
     void AddFood() {
-        const std::string message = m_model.Add(m_form->Fields(), m_file);
-        if (!message.empty()) {
-            ShowMessageBox(this, Qs(message));
+        const CDialogUpdate update = m_model.Add(m_form->Fields(), m_file);
+        if (!update.Empty()) {
+            m_form->ShowUpdate(this, update);
             return;
         }
         ShowFields();

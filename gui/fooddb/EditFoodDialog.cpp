@@ -68,9 +68,10 @@ public:
 private:
     // A refused value or a failed write keeps the dialog open with what was typed.
     void Rewrite() {
-        const std::string message = EditPersonalFood(m_file, m_id, m_form->Fields());
+        int field = 0;
+        const std::string message = EditPersonalFood(m_file, m_id, m_form->Fields(), &field);
         if (!message.empty()) {
-            ShowMessageBox(this, Qs(message));
+            m_form->ShowUpdate(this, FoodFieldsRefused(message, field));
             return;
         }
         accept();

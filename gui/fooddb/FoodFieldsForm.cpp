@@ -1,6 +1,9 @@
 #include "gui/fooddb/FoodFieldsForm.h"
 
+#include "gui/common/CharacterLimit.h"
 #include "gui/common/QtText.h"
+
+#include "gui/common/ModalRunner.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,10 +14,10 @@ namespace zel {
 CFoodFieldsForm::CFoodFieldsForm(QWidget* owner) {
     m_name = new QLineEdit(owner);
     m_name->setObjectName(QStringLiteral("nameEdit"));
-    m_name->setMaxLength(static_cast<int>(ADD_FOOD_NAME_MAX));
+    LimitCharacters(m_name, static_cast<int>(ADD_FOOD_NAME_MAX));
     m_unit = new QLineEdit(owner);
     m_unit->setObjectName(QStringLiteral("unitEdit"));
-    m_unit->setMaxLength(static_cast<int>(ADD_FOOD_UNIT_MAX));
+    LimitCharacters(m_unit, static_cast<int>(ADD_FOOD_UNIT_MAX));
     m_group = new QComboBox(owner);
     m_group->setObjectName(QStringLiteral("groupList"));
     for (const std::string& item : CAddFoodModel::GroupItems())
@@ -56,6 +59,21 @@ CAddFoodFields CFoodFieldsForm::Fields() const {
 void CFoodFieldsForm::FocusName() {
     m_name->setFocus();
     m_name->selectAll();
+}
+
+void CFoodFieldsForm::ShowUpdate(QWidget* dialog, const CDialogUpdate& update) {
+    if (!update.message.empty())
+        ShowMessageBox(dialog, Qs(update.message));
+    QLineEdit* field = update.focus == kFoodNameField   ? m_name
+                       : update.focus == kFoodUnitField ? m_unit
+                       : update.focus >= kFoodValueField && update.focus < kFoodValueField + NUTRIENT_COUNT
+                           ? m_values[static_cast<std::size_t>(update.focus - kFoodValueField)]
+                           : nullptr;
+    if (!field)
+        return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (update.selectAll)
+        field->selectAll();
 }
 
 void CFoodFieldsForm::SetFields(const CAddFoodFields& f) {

@@ -20,6 +20,8 @@ public:
     void SetFields(const CAddFoodFields& fields);
     // The name field gets the focus with all its text selected.
     void FocusName();
+    // The message of a model's update over `dialog`, then the focus on the field it names.
+    void ShowUpdate(QWidget* dialog, const CDialogUpdate& update);
 
 private:
     QLineEdit* m_name;

@@ -1,5 +1,6 @@
 #include "core/common/Settings.h"
 #include "core/view/PersonalGroups.h"
+#include "gui/common/CharacterLimit.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/fooddb/FoodDbDialogs.h"
@@ -33,7 +34,7 @@ public:
             const auto i = static_cast<std::size_t>(k - 1);
             m_names[i] = new QLineEdit(this);
             m_names[i]->setObjectName(QStringLiteral("name%1").arg(k));
-            m_names[i]->setMaxLength(static_cast<int>(GROUP_NAME_MAX));
+            LimitCharacters(m_names[i], static_cast<int>(GROUP_NAME_MAX));
             m_names[i]->setMinimumWidth(m_names[i]->fontMetrics().averageCharWidth() * 42);
             auto* number = new QLabel(QStringLiteral("&%1.").arg(k), this);
             number->setBuddy(m_names[i]);

@@ -3,6 +3,7 @@
 #include "core/analysis/Report.h"
 #include "core/common/StringTable.h"
 #include "core/diary/DaysReport.h"
+#include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace zel {
 
@@ -108,7 +111,11 @@ int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsSt
     QPainter painter;
     if (!painter.begin(&device))
         return -1;
-    CNutrientReport report = MakeReport(painter, setup, settings, job);
+    CNutrientReport first = MakeReport(painter, setup, settings, job);
+    std::optional<CMoreNutrientsPrintout> more;
+    if (PrintMoreNutrientsEnabled(settings))
+        more.emplace(job.day, ReadLifeStage(settings), setup.PrinterFont().Font());
+    CDayPrintout report(std::move(first), std::move(more));
     return PaintPages(device, painter, report, range);
 }
 

@@ -48,7 +48,8 @@ struct CReportJob {
 // from the settings and the run's font.
 CNutrientReport MakeReport(QPainter& painter, CPrintSetup& setup, const CSettingsStore& settings,
                            const CReportJob& job);
-// Paints the report's pages within the range onto a printer or PDF writer, a page at a time;
+// Paints the report's pages within the range onto a printer or PDF writer, a page at a time, and
+// after them the page of further nutrients when "Print more nutrients" asks for it;
 // the number of pages painted, -1 when the device could not be opened.
 int PaintReport(QPagedPaintDevice& device, CPrintSetup& setup, const CSettingsStore& settings,
                 const CReportJob& job, CPageRange range = {});

@@ -32,6 +32,7 @@ public:
         // The mascot stands beside the sentence.
         auto* mascot = new QLabel(this);
         mascot->setObjectName(QStringLiteral("mascot"));
+        mascot->setAccessibleName(QStringLiteral("Program icon"));
         const int size = style()->pixelMetric(QStyle::PM_LargeIconSize);
         mascot->setPixmap(ProgramIcon().pixmap(size, size));
 

@@ -38,6 +38,15 @@ public:
         auto* rows = new QGridLayout(pyramid);
         rows->setHorizontalSpacing(0);
         const std::map<int, const char*> captions = {{1000, "Fats and"}, {1002, "Milk"}, {1004, "Vegetable"}};
+        // What each half bar stands for, for screen readers; the pictured pyramid says it by place.
+        static const std::map<int, const char*> kPanelNames = {{1000, "Fats, oils and sweets, left half"},
+                                                               {1001, "Fats, oils and sweets, right half"},
+                                                               {1002, "Milk group"},
+                                                               {1003, "Meat group"},
+                                                               {1004, "Vegetable group"},
+                                                               {1005, "Fruit group"},
+                                                               {1006, "Bread group, left half"},
+                                                               {1008, "Bread group, right half"}};
         int index = 0;
         for (const CPyramidPanel& bar : m_model.Panels()) {
             const int row = index / 2;
@@ -47,6 +56,8 @@ public:
             if (auto it = captions.find(bar.controlId); it != captions.end())
                 panel->setCaption(QLatin1String(it->second));
             panel->setProperty("FloodColor", static_cast<int>(bar.floodColour));
+            if (auto it = kPanelNames.find(bar.controlId); it != kPanelNames.end())
+                panel->setAccessibleName(QLatin1String(it->second));
             panel->setProperty("FloodType", bar.floodType);
             panel->setProperty("FloodShowPct", 0);
             panel->setProperty("BevelWidth", 0);
@@ -72,6 +83,7 @@ public:
         m_sample = new CThreeDPanel(this);
         m_sample->setObjectName(QStringLiteral("p%1").arg(kPyramidColourSampleId));
         m_sample->setProperty("FloodType", CThreeDPanel::kFromCentre);
+        m_sample->setAccessibleName(QStringLiteral("Colour of the food group"));
         m_sample->setProperty("FloodShowPct", 0);
         m_sample->setProperty("FloodPercent", 90);
         m_sample->setProperty("BevelWidth", 2);

@@ -87,6 +87,8 @@ const CCommandInfo kCommands[] = {
     {ID_SHOW_HIDDEN, "Show All Hid&den Foods", "List the foods you have hidden", nullptr},
     {ID_UNHIDE_SELECTED, "&Unhide Selected Food", "Show the selected hidden food again", nullptr},
     {ID_QUICK_ADD, "&Quick Add...\tCtrl+K", "Find a food by typing a few letters and eat it", "Quick add"},
+    {ID_MORE_NUTRIENTS, "More &Nutrients...\tCtrl+Shift+N",
+     "Show fibre, fats, vitamins and minerals of the day against your reference intakes", "More nutrients"},
     {ID_ADD_FROM_CATALOGUE, "Add from USDA &Catalogue...",
      "Find any of the 7,879 USDA SR24 foods and add it to your personal database", "Add from USDA catalogue"},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
@@ -128,7 +130,7 @@ struct Accelerator {
     QKeyCombination key;
 };
 
-const std::array<Accelerator, 24> kAccelerators = {{
+const std::array<Accelerator, 25> kAccelerators = {{
     {ID_FILE_NEW, Qt::CTRL | Qt::Key_N},
     {ID_FILE_OPEN, Qt::CTRL | Qt::Key_O},
     {ID_FILE_SAVE, Qt::CTRL | Qt::Key_S},
@@ -147,6 +149,7 @@ const std::array<Accelerator, 24> kAccelerators = {{
     {ID_EDIT_REDO, Qt::CTRL | Qt::Key_Y},
     {ID_EDIT_REDO, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
     {ID_QUICK_ADD, Qt::CTRL | Qt::Key_K},
+    {ID_MORE_NUTRIENTS, Qt::CTRL | Qt::SHIFT | Qt::Key_N},
     {ID_FILE_TODAY, Qt::CTRL | Qt::Key_T},
     {ID_PREVIOUS_DAY, Qt::ALT | Qt::Key_Left},
     {ID_NEXT_DAY, Qt::ALT | Qt::Key_Right},

@@ -46,6 +46,7 @@ inline constexpr const char* HELP_ABOUT_PAGE = "files-and-folders.html#data-fold
 inline constexpr const char* HELP_RECOVERY_PAGE = "files-and-folders.html#recovery";
 inline constexpr const char* HELP_DIARY_PAGE = "diary.html";
 inline constexpr const char* HELP_BACKUP_PAGE = "backup.html";
+inline constexpr const char* HELP_MORE_NUTRIENTS_PAGE = "more-nutrients.html";
 inline constexpr const char* HELP_USDA_CATALOGUE_PAGE = "usda-catalogue.html";
 
 // The folder of the installed pages (share/velmora/help beside the program), else the pages of

@@ -104,6 +104,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_results->hide();
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
     m_browser->setOpenLinks(false);
 
     auto* bar = new QHBoxLayout;

@@ -45,6 +45,10 @@ public:
             auto* panel = new CThreeDPanel(this);
             panel->setObjectName(QStringLiteral("p%1").arg(id));
             panel->setProperty("FloodType", CThreeDPanel::kBottomToTop);
+            panel->setAccessibleName(id == D::kFatPanel ? QStringLiteral("Fat, share of energy")
+                                     : id == D::kCarbohydratePanel
+                                         ? QStringLiteral("Carbohydrate, share of energy")
+                                         : QStringLiteral("Protein, share of energy"));
             // The percentages are written in blue (fat, protein) and red (carbohydrate): a light
             // fill keeps blue readable over it; red cannot reach 4.5:1 on the grey face, so it
             // gets the panel's plate whatever the fill.

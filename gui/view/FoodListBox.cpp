@@ -16,6 +16,8 @@ constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 const QColor CFoodRowDelegate::kRowColour(0, 0, 255);
 const QColor CFoodRowDelegate::kSelectedColour(255, 0, 0);
+const QColor CFoodRowDelegate::kSelectedPlate(0, 0, 0);
+const QColor CFoodRowDelegate::kListBackground(255, 255, 255);
 
 QString FoodRowDisplayText(const QString& rowText) {
     const qsizetype semicolon = rowText.indexOf(QLatin1Char(';'));
@@ -35,6 +37,8 @@ void CFoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(kRowColour);
     painter->drawText(textRect, kWrapFlags, text);
     if (option.state & QStyle::State_Selected) {
+        // Red reaches 4.5:1 only on a near-black ground, so the selected row sits on its plate.
+        painter->fillRect(option.rect, kSelectedPlate);
         painter->setPen(kSelectedColour);
         painter->drawText(textRect, kWrapFlags, text);
     }
@@ -65,6 +69,13 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(false);
     setWordWrap(true);
     setFrameShape(QFrame::Box);
+    // The rows' colours are fixed, so is the ground they are read on, whatever the theme.
+    QPalette fixed = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        fixed.setColor(group, QPalette::Base, CFoodRowDelegate::kListBackground);
+        fixed.setColor(group, QPalette::Text, Qt::black);
+    }
+    setPalette(fixed);
 }
 
 void CFoodListBox::setRows(const std::vector<std::string>& rows, int selected) {

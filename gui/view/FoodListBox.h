@@ -1,8 +1,8 @@
 #pragma once
 // The two food lists of the diet window. Every row keeps its full text "id;Name [unit]" (tests and
 // the view read the food id back from it) and shows as a dash, a blank and the name with its unit,
-// word-wrapped, in blue; the selected row is drawn once more in red, the focused row gets a focus
-// rectangle, and no selection background is painted.
+// word-wrapped, in blue on white in every theme; the selected row is drawn once more in red, on a
+// black plate (red on white would not read well enough), and the focused row gets a focus rectangle.
 #include "gui/view/RowHeights.h"
 
 #include <QListWidget>
@@ -25,6 +25,8 @@ public:
 
     static const QColor kRowColour;      // blue
     static const QColor kSelectedColour; // red
+    static const QColor kSelectedPlate;  // black, under the selected row's red
+    static const QColor kListBackground; // white, in every theme
 
 private:
     QListView* m_view;

@@ -22,7 +22,9 @@ CQuickAddPopup::CQuickAddPopup(const CFoodAttributeDatabase& attributes, std::fi
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("quickAddField"));
     m_field->setPlaceholderText(QStringLiteral("Food name, then an amount: milk 200 g, apple 2x, 3 oz"));
+    m_field->setAccessibleName(QStringLiteral("Quick Add: food name and amount"));
     m_list = new CQuickAddRows(this);
+    m_list->setAccessibleName(QStringLiteral("Matching foods"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_field);

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,6 +105,7 @@ void CZelView::CreateControls() {
     for (QLineEdit* edit : {m_amountEdit, m_searchEdit})
         edit->installEventFilter(this);
     m_foodList->installEventFilter(this);
+    m_mealList->installEventFilter(this);
     // Tab walks the controls in this order and Shift+Tab the same stops backwards. The view passes
     // its own focus on to "I Eat" in focusInEvent rather than by a focus proxy, which would take
     // "I Eat" out of this chain and make Tab skip the boxes and the lists.
@@ -143,6 +145,20 @@ void CZelView::CreateControls() {
     m_panel->setFatWarningPercent(m_logic->FatWarningPercent());
     m_panel->setGoals(&m_context.Goals());
 
+    // What screen readers call the controls that show no label of their own.
+    setAccessibleName(QStringLiteral("Diet day"));
+    m_mealBox->setAccessibleName(QStringLiteral("Meal"));
+    m_groupBox->setAccessibleName(QStringLiteral("Food group"));
+    m_mealList->setAccessibleName(QStringLiteral("Foods in the meal"));
+    m_foodList->setAccessibleName(QStringLiteral("Foods to choose from"));
+    m_amountEdit->setAccessibleName(QStringLiteral("Amount in grams"));
+    m_searchEdit->setAccessibleName(QStringLiteral("Food name to search"));
+    m_panel->setAccessibleName(QStringLiteral("Analysis"));
+    m_fatNormal->setAccessibleName(QStringLiteral("Fat warning level"));
+    m_fatWarning->setAccessibleName(QStringLiteral("Fat warning level, over the level"));
+    m_foodGraph->setAccessibleName(QStringLiteral("Graphs of the selected food"));
+    m_sortAscending->setAccessibleName(QStringLiteral("Sort foods, lowest first"));
+    m_sortDescending->setAccessibleName(QStringLiteral("Sort foods, highest first"));
     m_mealBox->setWhatsThis(QStringLiteral("Choose the meal you are recording."));
     m_groupBox->setWhatsThis(
         QStringLiteral("Choose the food group whose foods the list on the right shows."));
@@ -311,7 +327,39 @@ void CZelView::mousePressEvent(QMouseEvent* event) {
 }
 
 QMenu* CZelView::ShowAmountMenu(int button, const QPoint& globalPos) {
-    const std::vector<CAmountMenuItem> items = m_logic->AmountMenu(button);
+    QMenu* menu = AmountMenu(m_logic->AmountMenu(button));
+    if (menu) {
+        // Centred on the pointer, with its top at the pointer.
+        menu->popup(globalPos - QPoint(menu->sizeHint().width() / 2, 0));
+    }
+    return menu;
+}
+
+QMenu* CZelView::ShowServingMenu() {
+    int row = m_mealList->selectedRow();
+    if (row < 0 && m_mealList->currentRow() >= 0) {
+        // The keyboard's current row, not yet selected: the menu is for it, so it becomes the entry.
+        row = m_mealList->currentRow();
+        m_mealList->setSelectedRow(row);
+        ApplyChanges(m_logic->SelectMealEntry(row));
+    }
+    if (row < 0)
+        return nullptr;
+    QMenu* menu = AmountMenu(AmountMenuItems(kMouseServing));
+    if (!menu)
+        return nullptr;
+    // Below the selected entry, at the list's left edge; the first item is active, so the arrow
+    // keys and Enter work it at once.
+    QRect at = m_mealList->visualItemRect(m_mealList->item(row));
+    at = at.intersected(m_mealList->viewport()->rect());
+    const QPoint corner = at.isEmpty() ? QPoint(0, 0) : at.bottomLeft();
+    menu->popup(m_mealList->viewport()->mapToGlobal(corner));
+    if (!menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().constFirst());
+    return menu;
+}
+
+QMenu* CZelView::AmountMenu(const std::vector<CAmountMenuItem>& items) {
     if (items.empty())
         return nullptr;
     auto* menu = new QMenu(this);
@@ -325,8 +373,6 @@ QMenu* CZelView::ShowAmountMenu(int button, const QPoint& globalPos) {
                 ApplyChanges(m_editor->ApplyQuickAmount(id));
         });
     }
-    // Centred on the pointer, with its top at the pointer.
-    menu->popup(globalPos - QPoint(menu->sizeHint().width() / 2, 0));
     return menu;
 }
 
@@ -392,6 +438,21 @@ bool CZelView::InSearchMode() const {
 }
 
 bool CZelView::eventFilter(QObject* watched, QEvent* event) {
+    // The Menu key and Shift+F10 open the serving menu of the selected meal entry: the keyboard's
+    // way to the quick amounts of the mouse buttons.
+    if (watched == m_mealList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            ShowServingMenu();
+            return true;
+        }
+    }
+    if (watched == m_mealList && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowServingMenu();
+        return true;
+    }
     // Enter on a food row eats it, as "I Eat" does.
     if (watched == m_foodList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -511,6 +572,8 @@ void CZelView::ApplyChanges(const CViewChanges& c) {
     if (!c.message.empty())
         m_context.Ask().ShowMessage(c.message);
     SetFocusTo(c.focus);
+    if (c.mealBox || c.mealListRows || c.mealListSelection || c.foodColumn || c.mealColumn || c.dayColumn)
+        emit analysisChanged();
     emit commandStateChanged();
 }
 

@@ -65,6 +65,10 @@ public:
     // The quick-amount popup of a mouse button at a screen position; nullptr when the button is
     // Off. The menu deletes itself when closed.
     QMenu* ShowAmountMenu(int button, const QPoint& globalPos);
+    // The serving menu of the selected meal entry, below it (the Menu key or Shift+F10 on the meal
+    // list), whatever the mouse buttons offer; without a selection the list's current row is
+    // selected first. nullptr on an empty meal.
+    QMenu* ShowServingMenu();
 
     // The view's own popups, anchored at the left edge of a list at its middle: sorting (at the
     // food list), finding (at the meal list) and the value of the selected food of a sorted list
@@ -100,6 +104,8 @@ public:
 signals:
     // The calorie amount of the caloric-equivalence line changed (CAppContext holds it).
     void equivalenceChanged();
+    // The day, its current meal or the selected entry changed: what the analyses show is stale.
+    void analysisChanged();
     // Something the menu and toolbar states depend on changed.
     void commandStateChanged();
     // The program-wide options that every view shows changed (goals, fat level, colour).
@@ -135,6 +141,8 @@ private:
     void StepHistory(bool back);
     void TogglePersonalPreference();
     void UpdateSortPictures();
+    // A quick-amount menu of `items`, not yet shown; nullptr when there are none.
+    QMenu* AmountMenu(const std::vector<CAmountMenuItem>& items);
     QMenu* ShowPopup(const std::vector<CAmountMenuItem>& items, QWidget* anchor, bool openLeft,
                      const std::function<void(unsigned)>& onChoice);
     bool OnFoodListCommand(int id);

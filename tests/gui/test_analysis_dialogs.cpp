@@ -128,7 +128,8 @@ private slots:
             box.accept();
         });
         QVERIFY(!RunIntakePreferenceDialog(nullptr, settings, goals, ask));
-        QCOMPARE(message, QStringLiteral("Please enter an integer."));
+        QVERIFY2(message.startsWith(QStringLiteral("Please enter an integer.\n\nField: ")),
+                 qPrintable(message));
         QCOMPARE(settings.GetSettingText("NIP", "F1", ""), std::string());
         QVERIFY(!goals.RequirementsChanged);
     }

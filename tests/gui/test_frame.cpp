@@ -134,17 +134,20 @@ void FrameTest::promptsAndKeys() {
 
 void FrameTest::toolbarLists() {
     const auto tall = ToolbarTable(600);
-    QCOMPARE(tall.size(), std::size_t{45});
+    QCOMPARE(tall.size(), std::size_t{46});
     QCOMPARE(tall[17].id, static_cast<int>(ID_TARGET_HEART_RATE));
     QCOMPARE(tall[40].id, static_cast<int>(ID_CONTEXT_HELP));
     const auto small = ToolbarTable(480);
-    QCOMPARE(small.size(), std::size_t{39});
+    QCOMPARE(small.size(), std::size_t{40});
     QCOMPARE(small[17].style, ToolbarStyle::kSeparator);
     QCOMPARE(small[34].id, static_cast<int>(ID_NUTRIENT_ANALYSIS));
-    // Both lists end with the same group after a separator: Quick Add, Today, then the catalogue.
+    // Both lists end with the same group after a separator: Quick Add, More Nutrients, Today, then
+    // the catalogue.
     for (const auto& list : {tall, small}) {
-        QCOMPARE(list[list.size() - 4].style, ToolbarStyle::kSeparator);
-        QCOMPARE(list[list.size() - 3].id, static_cast<int>(ID_QUICK_ADD));
+        QCOMPARE(list[list.size() - 5].style, ToolbarStyle::kSeparator);
+        QCOMPARE(list[list.size() - 4].id, static_cast<int>(ID_QUICK_ADD));
+        QCOMPARE(list[list.size() - 3].id, static_cast<int>(ID_MORE_NUTRIENTS));
+        QCOMPARE(list[list.size() - 3].image, 35);
         QCOMPARE(list[list.size() - 2].id, static_cast<int>(ID_FILE_TODAY));
         QCOMPARE(list[list.size() - 2].image, 36);
         QCOMPARE(list.back().id, static_cast<int>(ID_ADD_FROM_CATALOGUE));
@@ -167,7 +170,7 @@ void FrameTest::toolbarLists() {
             QVERIFY(!action->icon().isNull());
             QCOMPARE(f.frame->ToolBar()->widgetForAction(action)->size(), sizes.button);
         }
-    QCOMPARE(buttons, 32);
+    QCOMPARE(buttons, 33);
 }
 
 void FrameTest::dialogsOpenFromBothMenus() {

@@ -4,6 +4,7 @@
 
 #include "core/analysis/Report.h"
 #include "core/diet/Day.h"
+#include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/printing/PainterCanvas.h"
 #include "gui/printing/PrintModule.h"
@@ -17,6 +18,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTest>
+
+#include <utility>
 
 namespace zel {
 namespace {
@@ -131,6 +134,28 @@ private slots:
             QPdfWriter pdf(part);
             QCOMPARE(PaintReport(pdf, setup, settings, {day, QString(), 30}, {pages + 1, pages + 2}), 0);
         }
+    }
+
+    void moreNutrientsPageOnlyWhenAskedFor() {
+        test::TempDir dir;
+        CSettingsStore settings(dir / "ZEL.INI");
+        CPrintSetup setup;
+        CDay day;
+        day.Meal(kLunch) = {{kSkimMilk, 245}, {kButter, 14}};
+        const auto print = [&](const char* name) {
+            const QString path = QString::fromStdString((dir / name).string());
+            int pages = 0;
+            {
+                QPdfWriter pdf(path);
+                pages = PaintReport(pdf, setup, settings, {day, QString(), 30});
+            }
+            return std::make_pair(pages, PdfPages(path));
+        };
+        QCOMPARE(print("plain.pdf"), std::make_pair(1, 1));
+        QVERIFY(SetPrintMoreNutrients(settings, true));
+        QCOMPARE(print("more.pdf"), std::make_pair(2, 2));
+        QVERIFY(SetPrintMoreNutrients(settings, false));
+        QCOMPARE(print("off.pdf"), std::make_pair(1, 1));
     }
 
     void printDialogAcceptedPrintsCancelledPrintsNothing() {

@@ -163,7 +163,8 @@ private slots:
         });
         f.frame->RunCommand(ID_ADD_PERSONAL_FOOD);
         QCOMPARE(drivers.pending(), 0);
-        QCOMPARE(refused, QStringLiteral("Please enter an integer between 10 and 9999."));
+        QCOMPARE(refused,
+                 QStringLiteral("Please enter an integer between 10 and 9999.\n\nField: Weight (g)"));
         QCOMPARE(ReadFile(f.dir / "userfood.txt"),
                  std::string("\"Milk  shake  [1 glass]\", 244, 149, 8, 11, 8, 2\n"));
 

@@ -530,8 +530,10 @@ private slots:
         drivers.push(Answer(messages));
         drivers.push(Answer(messages));
         QVERIFY(RunCalorieOptionsDialog(nullptr, settings, target));
-        QCOMPARE(messages, QStringList({QStringLiteral("Please enter an integer."),
-                                        QStringLiteral("Please enter an integer between 800 and 3000.")}));
+        QCOMPARE(messages,
+                 QStringList(
+                     {QStringLiteral("Please enter an integer.\n\nField: Calories"),
+                      QStringLiteral("Please enter an integer between 800 and 3000.\n\nField: Calories")}));
         QCOMPARE(target, 1500);
         QCOMPARE(settings.GetSettingText("Options", "Mascot calories", ""), std::string("1500"));
 

@@ -100,7 +100,7 @@ private slots:
         drivers.push(Answer(messages));
         QVERIFY(RunWeightTrackerDialog(nullptr, dir.Path()));
         QCOMPARE(messages, QStringList({QStringLiteral("Please enter a name first."),
-                                        QStringLiteral("Invalid value.")}));
+                                        QStringLiteral("Invalid value.\n\nField: Weight")}));
         const auto saved = Load<CWeightTracker>(dir / "wt.dat");
         QCOMPARE(saved.GetSize(), 1);
         QCOMPARE(saved.GetAt(0).m_values, (std::vector<std::uint16_t>{150, 152}));

@@ -225,6 +225,42 @@ def portions(text, serving_g):
     return [max(1, half_up(Decimal(full) / 2)), max(1, half_up(Decimal(full) * 3 / 4)), full]
 
 
+# Rows SR24 has no food for, made of SR24 foods: (ndb, measure, count) each. The row's ndb names
+# the ingredient that gives it its name, for tracing; its values are the ingredients' weighted
+# sums, and a further nutrient is known only where every ingredient has it.
+RECIPES = {
+    # Two slices of white bread and two tablespoons of smooth peanut butter: 88 g.
+    502: [("18069", "1.0 slice", 2), ("16098", "2.0 tbsp", 1)],
+}
+
+
+def _plain(value):
+    """A Decimal as a plain number of at most three decimals: '12.5', '0.078', '6'."""
+    text = f"{value.quantize(Decimal('0.001'), rounding=ROUND_HALF_UP):f}"
+    return text.rstrip("0").rstrip(".") if "." in text else text
+
+
+def recipe_food(fid, foods, columns, values_by_ndb=None):
+    """The combined food of a recipe row: per 100 g values over `columns` (from values_by_ndb,
+    else from foods, which give the measures), and its grams."""
+    parts = []
+    for ndb, label, count in RECIPES[fid]:
+        food = foods.get(ndb)
+        values = food if values_by_ndb is None else values_by_ndb.get(ndb)
+        if food is None or values is None:
+            raise Fail(f"id {fid}: recipe ndb {ndb} is not in SR24")
+        parts.append((values, measure_grams(food, label) * count))
+    total = sum(g for _, g in parts)
+    combined = {"ndb": RECIPES[fid][0][0], "measure_list": []}
+    for c in columns:
+        values = [(food.get(c) or "").strip() for food, _ in parts]
+        if all(values):
+            combined[c] = _plain(sum(Decimal(v) * g for v, (_, g) in zip(values, parts)) / total)
+        else:
+            combined[c] = ""
+    return combined, total
+
+
 def build_rows(mapping, foods):
     out = []
     for m in mapping:
@@ -232,6 +268,22 @@ def build_rows(mapping, foods):
         food = foods.get(m["ndb"])
         if food is None:
             raise Fail(f"id {fid}: ndb {m['ndb']} is not in SR24")
+        if fid in RECIPES:
+            food, grams = recipe_food(fid, foods, ["energy_kcal", "protein", "carbs", "fat", "fiber", "sugars"])
+            serving_g = half_up(grams)
+            nutrients = [
+                half_up(dec(food["energy_kcal"]) * 10),
+                half_up(dec(food["protein"]) * 100),
+                half_up(dec(food["carbs"]) * 100),
+                half_up(dec(food["fat"]) * 100),
+            ]
+            try:
+                pyramid = pyramid_grams(m["pyramid"], food, serving_g)
+                portion = portions(m["portion"], serving_g)
+            except Fail as e:
+                raise Fail(f"id {fid}: {e}") from None
+            out.append([fid, m["ndb"], m["name"], m["unit"], serving_g, *nutrients, *pyramid, *portion])
+            continue
         if m["exact"].strip():
             values = [int(v) for v in m["exact"].split()]
             if len(values) != 14:
@@ -270,11 +322,12 @@ def read_nutrients(path):
         return columns, {row["ndb"]: row for row in reader}
 
 
-def render_nutrients(rows, columns, by_ndb):
-    """One line per food id: id, ndb, then each nutrient per 100 g as SR24 prints it."""
+def render_nutrients(rows, columns, by_ndb, foods):
+    """One line per food id: id, ndb, then each nutrient per 100 g as SR24 prints it (a recipe
+    row: its ingredients' weighted sum)."""
     lines = [",".join(["id", "ndb", *columns])]
     for r in rows:
-        food = by_ndb.get(r[1])
+        food = recipe_food(r[0], foods, columns, by_ndb)[0] if r[0] in RECIPES else by_ndb.get(r[1])
         if food is None:
             raise Fail(f"id {r[0]}: ndb {r[1]} has no nutrient row")
         values = []
@@ -493,7 +546,7 @@ def main(argv=None):
         columns, by_ndb = read_nutrients(args.tsv.parent / NUTRIENTS_NAME)
         outputs = {
             args.out: render(rows),
-            args.nutrients_out: render_nutrients(rows, columns, by_ndb),
+            args.nutrients_out: render_nutrients(rows, columns, by_ndb, foods),
             args.dri_out: (args.tsv.parent / DRI_NAME).read_text(encoding="utf-8"),
             args.catalogue_out: render_catalogue(foods, by_ndb),
         }

@@ -69,12 +69,14 @@ TEST_F(IntakePreference, OkValidatesEveryEditAndStoresNothingOnFailure) {
         m.SetEditText(c.id, c.text);
         CDialogUpdate u;
         EXPECT_FALSE(m.Ok(goals, u)) << c.text;
-        EXPECT_EQ(u.message, c.message) << c.text;
+        EXPECT_EQ(u.message, std::string(c.message) + "\n\nField: " + Model::FieldLabel(c.id)) << c.text;
         EXPECT_EQ(u.focus, c.id);
         EXPECT_TRUE(u.selectAll);
     }
     EXPECT_EQ(settings.GetSettingText("NIP", "F1", "none"), "none");
     EXPECT_FALSE(goals.RequirementsChanged);
+    EXPECT_EQ(Model::FieldLabel(1201), "Energy from (Cal)");
+    EXPECT_EQ(Model::FieldLabel(1304), "Total fat to (g)");
 }
 
 TEST_F(IntakePreference, OkStoresTheSmallerValueAsFrom) {

@@ -282,7 +282,7 @@ TEST(CalorieOptions, OpensInRangeAndStoresOnlyValidTargets) {
                    Case{"4294968296", "Please enter an integer."}}) { // 2^32 + 1000 must not wrap
         auto r = dialog.Ok(k.text);
         EXPECT_FALSE(r.accepted) << k.text;
-        EXPECT_EQ(r.message, k.message) << k.text;
+        EXPECT_EQ(r.message, std::string(k.message) + "\n\nField: Calories") << k.text;
         EXPECT_EQ(ReadMenuCalorieTarget(settings), 0) << "nothing stored for " << k.text;
     }
     auto r = dialog.Ok("800");

@@ -87,7 +87,9 @@ TEST(WeightTrackerModel, TypedWeights) {
         CDialogUpdate u = w.model.AddWeight(c.text);
         EXPECT_EQ(w.model.WeightText(), c.text) << "the text stays as typed";
         if (c.recorded < 0) {
-            EXPECT_EQ(u.message, "Invalid value.") << c.text;
+            EXPECT_EQ(u.message, "Invalid value.\n\nField: Weight") << c.text;
+            EXPECT_EQ(u.focus, kWeightEdit);
+            EXPECT_TRUE(u.selectAll);
             EXPECT_TRUE(w.Values().empty()) << c.text;
         } else {
             EXPECT_TRUE(u.message.empty()) << c.text;
@@ -153,7 +155,7 @@ TEST(WeightTrackerModel, QuickAddBelowThreeCountsFromTheLastWeight) {
     // The chosen value is the last weight plus the offset: 1 - 3 = -2, which is refused.
     CDialogUpdate u = w.model.QuickAddCommand(3000);
     EXPECT_EQ(w.model.WeightText(), "-2");
-    EXPECT_EQ(u.message, "Invalid value.");
+    EXPECT_EQ(u.message, "Invalid value.\n\nField: Weight");
     EXPECT_EQ(w.Values(), std::vector<std::uint16_t>{1});
 }
 

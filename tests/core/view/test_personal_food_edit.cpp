@@ -64,14 +64,17 @@ TEST_F(PersonalFoodEdit, EditRewritesOneLineInPlaceAndTheFoodKeepsItsId) {
 TEST_F(PersonalFoodEdit, EditValidatesAsAddAndRefusesTheDeletedMark) {
     CAddFoodFields f = *PersonalFoodFields(file, 643);
     f.values[0] = "5";
-    EXPECT_EQ(EditPersonalFood(file, 643, f), "Please enter an integer between 10 and 9999.");
+    int field = -1;
+    EXPECT_EQ(EditPersonalFood(file, 643, f, &field), "Please enter an integer between 10 and 9999.");
+    EXPECT_EQ(field, kFoodValueField);
     f = *PersonalFoodFields(file, 643);
     f.name = "(deleted)";
     f.unit = "";
-    const std::string refused = EditPersonalFood(file, 643, f);
+    const std::string refused = EditPersonalFood(file, 643, f, &field);
+    EXPECT_EQ(field, kFoodNameField);
     EXPECT_NE(refused.find("(deleted)"), std::string::npos) << refused;
     CAddFoodModel add(CNutrientVector(100, 1, 1, 1, 1));
-    EXPECT_EQ(add.Add(f, file), refused);
+    EXPECT_EQ(add.Add(f, file).message, refused + "\n\nField: Name");
     // Not a personal food: nothing to edit.
     EXPECT_NE(EditPersonalFood(file, 12, f), "");
     EXPECT_NE(EditPersonalFood(file, 646, f), "");
