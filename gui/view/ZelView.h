@@ -149,6 +149,7 @@ private:
     CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
     void AddFromCatalogue();
+    void SaveMealAsRecipe();
     void CreateDayButtons();
     // Edit > Repeat from Previous Day: the same meal of the day before, as one step of the history.
     void RepeatFromPreviousDay();
