@@ -67,21 +67,76 @@ constexpr int IndexOf(std::string_view key) {
     return n;
 }
 
-// Where a food's values per 100 g come from: its built-in row, or the catalogue food a personal
-// food was taken from; neither for any other food.
+using RecipeValues = std::array<std::optional<double>, MORE_NUTRIENT_COUNT>;
+
+// Where a food's values per 100 g come from: its built-in row, the catalogue food a personal food
+// was taken from, or the ingredients of a recipe (computed per 100 g of its serving); none for any
+// other food.
 struct ValueRow {
     int builtin = -1;
     const CCatalogueFood* catalogue = nullptr;
-    bool Known() const { return builtin >= 0 || catalogue; }
+    std::optional<RecipeValues> recipe;
+    bool Known() const { return builtin >= 0 || catalogue || recipe; }
 };
 
-ValueRow FindValueRow(std::uint16_t foodId) {
-    if (foodId < BUILTIN_FOOD_COUNT)
-        return {foodId, nullptr};
-    std::optional<CFoodSource> source = GetFoodSource(foodId);
-    if (!source || source->kind != FoodSourceKind::kCatalogue)
+// A recipe's ingredients may be recipes in turn. The lookup of one food visits at most this many
+// ingredients in all, so a table written to be slow costs bounded time; its food then has no values.
+constexpr int kIngredientBudget = 5000;
+
+ValueRow FindValueRow(std::uint16_t foodId, int& budget);
+std::optional<std::int64_t> RowEntryNano(const ValueRow& row, const CFood& entry, int nutrient);
+
+// One serving of a recipe is one portion of its ingredients; a nutrient is known when it is known
+// for every ingredient (a sum over some of them would pass for the whole).
+ValueRow RecipeRow(const CFoodSource& source, int& budget) {
+    const double serving = GetFoodServingWeight(source.foodId);
+    if (source.portions < 1 || serving <= 0 || source.ingredients.empty())
         return {};
-    return {-1, GetCatalogue().Find(source->ndb)};
+    std::array<std::int64_t, MORE_NUTRIENT_COUNT> sum{};
+    std::array<bool, MORE_NUTRIENT_COUNT> known;
+    known.fill(true);
+    for (const CFoodIngredient& item : source.ingredients) {
+        // An ingredient is a food made before the recipe, so no recipe can contain itself.
+        if (item.foodId >= source.foodId || --budget < 0)
+            return {};
+        const ValueRow row = FindValueRow(item.foodId, budget);
+        if (budget < 0)
+            return {};
+        const CFood entry{item.foodId, static_cast<std::uint16_t>(std::clamp(item.grams, 1, 65535))};
+        for (std::size_t n = 0; n < sum.size(); ++n) {
+            std::optional<std::int64_t> nano =
+                row.Known() ? RowEntryNano(row, entry, static_cast<int>(n)) : std::nullopt;
+            if (nano)
+                sum[n] += *nano;
+            else
+                known[n] = false;
+        }
+    }
+    RecipeValues values;
+    for (std::size_t n = 0; n < sum.size(); ++n)
+        if (known[n])
+            values[n] = static_cast<double>(sum[n]) / kNano / source.portions * 100 / serving;
+    ValueRow row;
+    row.recipe = values;
+    return row;
+}
+
+ValueRow FindValueRow(std::uint16_t foodId, int& budget) {
+    if (foodId < BUILTIN_FOOD_COUNT)
+        return {foodId, nullptr, std::nullopt};
+    std::optional<CFoodSource> source = GetFoodSource(foodId);
+    if (!source)
+        return {};
+    if (source->kind == FoodSourceKind::kCatalogue)
+        return {-1, GetCatalogue().Find(source->ndb), std::nullopt};
+    if (source->kind == FoodSourceKind::kRecipe)
+        return RecipeRow(*source, budget);
+    return {};
+}
+
+ValueRow FindValueRow(std::uint16_t foodId) {
+    int budget = kIngredientBudget;
+    return FindValueRow(foodId, budget);
 }
 
 std::optional<double> Column(const ValueRow& row, int column) {
@@ -94,6 +149,8 @@ std::optional<double> Column(const ValueRow& row, int column) {
 std::optional<double> RowPer100g(const ValueRow& row, int nutrient) {
     if (!row.Known() || nutrient < 0 || nutrient >= MORE_NUTRIENT_COUNT)
         return std::nullopt;
+    if (row.recipe)
+        return (*row.recipe)[static_cast<std::size_t>(nutrient)];
     if (nutrient != VITAMIN_A_RAE)
         return Column(row, nutrient);
     auto retinol = Column(row, IndexOf("retinol_ug"));

@@ -1,8 +1,10 @@
 #pragma once
 // The nutrients beyond the five: per food, per entry, and the totals of a meal or day with how
-// many of their entries each total is known for. Built-in foods carry them, and so does a personal
-// food taken from the SR24 catalogue (its record in userfood-sources.tsv); any other personal food
-// or an unknown id counts as an entry whose every further nutrient is unknown.
+// many of their entries each total is known for. Built-in foods carry them, and so do a personal
+// food taken from the SR24 catalogue and a recipe saved from a meal (their records in
+// userfood-sources.tsv: a recipe's serving holds its ingredients' sum over its portions, each
+// nutrient known where every ingredient's is); any other personal food or an unknown id counts as
+// an entry whose every further nutrient is unknown.
 #include "core/diet/Day.h"
 #include "core/nutrients/NutrientTables.h"
 

@@ -147,6 +147,7 @@ void CMainFrame::BuildMenus() {
                                                {ID_DIARY_FOLDER}}),
         BuildMenu(QStringLiteral("Data&base"), {{ID_ADD_PERSONAL_FOOD},
                                                 {ID_ADD_FROM_CATALOGUE},
+                                                {ID_SAVE_MEAL_AS_RECIPE},
                                                 {ID_EDIT_PERSONAL_FOOD},
                                                 {ID_DELETE_PERSONAL_FOOD},
                                                 {},

@@ -2,9 +2,11 @@
 // The food database dialogs: adding a food or recipe to the personal database, and naming and
 // emptying the personal food groups.
 #include "core/common/NutrientVector.h"
+#include "core/diet/Day.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -24,6 +26,10 @@ using CatalogueEat = std::function<void(std::uint16_t foodId, std::uint16_t gram
 // "Add from USDA Catalogue": each Add appends one food taken from the SR24 catalogue (Add and Eat
 // also eats one serving of it through eat, when given). Returns the number of foods added.
 int RunCatalogueDialog(QWidget* parent, CPersonalFoodFile& file, CatalogueEat eat);
+// "Save Meal as Recipe": the meal (meal index mealIndex of its day) as one personal food of a
+// chosen number of portions. Returns the new food's id on OK, nothing on Cancel.
+std::optional<std::uint16_t> RunMealRecipeDialog(QWidget* parent, const CMeal& meal, int mealIndex,
+                                                 CPersonalFoodFile& file);
 
 // "Edit Personal Food": the Add dialog's fields filled from food id, saying how many open days use
 // it. OK rewrites the food's line (a refused value keeps the dialog open). Returns true when the

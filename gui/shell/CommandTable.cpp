@@ -91,6 +91,8 @@ const CCommandInfo kCommands[] = {
      "Show fibre, fats, vitamins and minerals of the day against your reference intakes", "More nutrients"},
     {ID_ADD_FROM_CATALOGUE, "Add from USDA &Catalogue...",
      "Find any of the 7,879 USDA SR24 foods and add it to your personal database", "Add from USDA catalogue"},
+    {ID_SAVE_MEAL_AS_RECIPE, "Save Meal as &Recipe...",
+     "Make the foods of the current meal one food of your personal database", nullptr},
     {ID_FIND_LOWEST, "", nullptr, "Find food lowest"},
     {ID_FIND_HIGHEST, "", nullptr, "Find food highest"},
 

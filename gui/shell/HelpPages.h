@@ -48,6 +48,7 @@ inline constexpr const char* HELP_DIARY_PAGE = "diary.html";
 inline constexpr const char* HELP_BACKUP_PAGE = "backup.html";
 inline constexpr const char* HELP_MORE_NUTRIENTS_PAGE = "more-nutrients.html";
 inline constexpr const char* HELP_USDA_CATALOGUE_PAGE = "usda-catalogue.html";
+inline constexpr const char* HELP_RECIPES_PAGE = "recipes.html";
 
 // The folder of the installed pages (share/velmora/help beside the program), else the pages of
 // the source tree the program was built from; empty when neither exists.

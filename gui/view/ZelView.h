@@ -137,6 +137,9 @@ private:
     void ShowFoodGraphs();
     void ShowFoodGroups();
     void GenerateMenu();
+    // "I Eat", Enter on a food row or a double click: eats the selected food and keeps it first
+    // among the recent foods Quick Add shows on an empty field.
+    void EatSelectedFood();
     // Undo or Redo; the document is modified unless the day is back where it was saved.
     void StepHistory(bool back);
     void TogglePersonalPreference();
@@ -149,6 +152,7 @@ private:
     CCommandState QueryFoodListCommand(int id) const;
     void AddPersonalFood();
     void AddFromCatalogue();
+    void SaveMealAsRecipe();
     void CreateDayButtons();
     // Edit > Repeat from Previous Day: the same meal of the day before, as one step of the history.
     void RepeatFromPreviousDay();

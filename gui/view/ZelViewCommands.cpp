@@ -82,6 +82,7 @@ constexpr int kViewCommands[] = {
     ID_APP_ABOUT,
     ID_FIND_LOWEST,
     ID_FIND_HIGHEST,
+    ID_SAVE_MEAL_AS_RECIPE,
 };
 
 bool IsPersonalGroupCommand(int id) {
@@ -155,6 +156,9 @@ CCommandState CZelView::QueryCommand(int id) const {
         break;
     case ID_EDIT_CLEAR:
         state.enabled = logic.CanClearMeal();
+        break;
+    case ID_SAVE_MEAL_AS_RECIPE:
+        state.enabled = !logic.Day().Meal(logic.CurrentMeal()).empty();
         break;
     case ID_EDIT_PASTE:
         state.enabled = logic.CanPasteMeal();
@@ -272,6 +276,11 @@ void CZelView::AddFromCatalogue() {
     RunCatalogueDialog(this, m_context.PersonalFoods(), eat);
 }
 
+void CZelView::SaveMealAsRecipe() {
+    const int meal = m_logic->CurrentMeal();
+    RunMealRecipeDialog(this, m_logic->Day().Meal(meal), meal, m_context.PersonalFoods());
+}
+
 void CZelView::OnCommand(int id) {
     if (!QueryCommand(id).enabled)
         return;
@@ -300,6 +309,9 @@ void CZelView::OnCommand(int id) {
         break;
     case ID_ADD_FROM_CATALOGUE:
         AddFromCatalogue();
+        break;
+    case ID_SAVE_MEAL_AS_RECIPE:
+        SaveMealAsRecipe();
         break;
     case ID_EDIT_CUT:
         ApplyChanges(m_editor->CutMeal());

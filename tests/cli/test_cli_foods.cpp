@@ -1,10 +1,12 @@
 #include "CliRun.h"
 
+#include "core/diet/DietFile.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodTables.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace zel::test {
 namespace {
@@ -86,6 +88,56 @@ TEST_F(CliFoodsChange, DeleteMarksTheLineAndClearsOnlyItsListBits) {
     std::filesystem::remove(dir / "fad.dat");
     EXPECT_EQ(Run({"delete", "645"}).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "fad.dat"));
+}
+
+// A meal of soup and cake over 4 portions: 380, 550, 18, 78, 17 -> 95, 137.5, 4.5, 19.5, 4.25.
+TEST_F(CliFoodsChange, RecipeAppendsTheMealPerPortionAndPrintsTheNewId) {
+    CDay day;
+    day.Meal(kLunch) = {{643, 0}, {644, 80}};
+    SaveDietFile(dir / "day.qd", day);
+    CliResult r = Run({"recipe", (dir / "day.qd").string(), "--meal", "3", "--portions", "4", "--name",
+                       "Soup [and] cake", "--group", "3"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "646;Soup  and  cake [1 serving]\n");
+    EXPECT_EQ(TempDir::Read(foods), "\"Soup [1 bowl]\", 300, 250, 14, 38, 5, 3\r\n"
+                                    "\"Cake [1 slice]\", 80, 300, 4, 40, 12, 1\n"
+                                    "\"Tea [1 cup]\", 200, 2, 0, 0, 0, NA \n"
+                                    "\"Soup  and  cake [1 serving]\", 95, 138, 5, 20, 4, 3\n");
+    // The next one gets the next id; a refused one writes nothing.
+    EXPECT_EQ(Run({"recipe", (dir / "day.qd").string(), "--meal", "3", "--portions", "1", "--name", "Lunch",
+                   "--unit", "1 tray"})
+                  .out,
+              "647;Lunch [1 tray]\n");
+    const std::string before = TempDir::Read(foods);
+    EXPECT_EQ(
+        Run({"recipe", (dir / "day.qd").string(), "--meal", "5", "--portions", "1", "--name", "X"}).exitCode,
+        2);
+    EXPECT_EQ(TempDir::Read(foods), before);
+}
+
+// analyze --json of a recipe's portions: 4 servings of a recipe in 4 portions hold what its
+// ingredients hold (built-in milk and wine; the serving weights round, so to a few parts in 1000).
+TEST_F(CliFoodsChange, AnalyzeShowsARecipesFurtherNutrientsFromItsIngredients) {
+    CDay day;
+    day.Meal(kDinner) = {{0, 0}, {642, 300}};
+    SaveDietFile(dir / "day.qd", day);
+    ASSERT_EQ(
+        Run({"recipe", (dir / "day.qd").string(), "--meal", "5", "--portions", "4", "--name", "Punch"}).out,
+        "646;Punch [1 serving]\n");
+    CDay eaten;
+    eaten.Meal(kDinner) = {{646, 0}, {646, 0}, {646, 0}, {646, 0}};
+    SaveDietFile(dir / "eaten.qd", eaten);
+    const auto potassium = [this](const char* file) {
+        const CliResult r =
+            RunCli({"--data-dir", dir.Path().string(), "analyze", (dir / file).string(), "--json"});
+        const auto json = nlohmann::json::parse(r.out);
+        const auto& value = json["meals"][kDinner]["more_nutrients"]["potassium_mg"];
+        EXPECT_EQ(value["known"], value["entries"]) << file;
+        return value["amount"].get<double>();
+    };
+    const double ingredients = potassium("day.qd");
+    EXPECT_GT(ingredients, 0);
+    EXPECT_NEAR(potassium("eaten.qd"), ingredients, ingredients * 0.005);
 }
 
 } // namespace

@@ -97,11 +97,11 @@ private slots:
         QCOMPARE(UnnamedControls(f.frame.get()), QStringList());
 
         const std::vector<int> dialogs = {
-            ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT,  ID_BODY_MASS_INDEX,   ID_TARGET_HEART_RATE,
-            ID_WEIGHT_TRACKER,    ID_DIET_TRACKER,      ID_CALORIC_NEED,      ID_CALORIC_EXPENDITURE,
-            ID_INTAKE_PREFERENCE, ID_FAT_WARNING,       ID_CALORIE_OPTIONS,   ID_ADD_PERSONAL_FOOD,
-            ID_MOUSE_OPTION,      ID_APP_ABOUT,         ID_REVIEW_GROUPS,     ID_PYRAMID_ANALYSIS,
-            ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS, ID_ADD_FROM_CATALOGUE};
+            ID_WEIGHT_PLANNER,    ID_DESIRABLE_WEIGHT,  ID_BODY_MASS_INDEX,    ID_TARGET_HEART_RATE,
+            ID_WEIGHT_TRACKER,    ID_DIET_TRACKER,      ID_CALORIC_NEED,       ID_CALORIC_EXPENDITURE,
+            ID_INTAKE_PREFERENCE, ID_FAT_WARNING,       ID_CALORIE_OPTIONS,    ID_ADD_PERSONAL_FOOD,
+            ID_MOUSE_OPTION,      ID_APP_ABOUT,         ID_REVIEW_GROUPS,      ID_PYRAMID_ANALYSIS,
+            ID_CALORIC_ANALYSIS,  ID_NUTRIENT_ANALYSIS, ID_ADD_FROM_CATALOGUE, ID_SAVE_MEAL_AS_RECIPE};
         const QStringList unnamed = UnnamedInDialogs(f, dialogs);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 

@@ -53,6 +53,7 @@ const DialogPage kDialogPages[] = {
     {ID_CALORIE_OPTIONS, HELP_CALORIE_OPTIONS_PAGE},
     {ID_MOUSE_OPTION, HELP_MOUSE_OPTION_PAGE},
     {ID_ADD_PERSONAL_FOOD, HELP_ADD_FOOD_PAGE},
+    {ID_SAVE_MEAL_AS_RECIPE, HELP_RECIPES_PAGE},
     {ID_EDIT_PERSONAL_FOOD, HELP_EDIT_FOOD_PAGE},
     {ID_DELETE_PERSONAL_FOOD, HELP_DELETE_FOOD_PAGE},
     {ID_REVIEW_GROUPS, HELP_RENAME_GROUPS_PAGE},
@@ -240,6 +241,24 @@ private slots:
         f.frame->RunCommand(ID_HELP);
         QVERIFY(OpenHelpWindow() && OpenHelpWindow()->isVisible());
         QCOMPARE(OpenHelpWindow()->currentPage(), HelpPageUrl(QString::fromLatin1(HELP_DIET_WINDOW_PAGE)));
+    }
+
+    void withoutABrowserF1InQuickAddShowsAHelpWindowThatOutlivesThePopup() {
+        FrameFixture f;
+        f.NewDay();
+        ScopedBrowser browser(false);
+        f.frame->RunCommand(ID_QUICK_ADD);
+        QPointer<QWidget> popup = f.frame->findChild<QWidget*>(QStringLiteral("quickAddPopup"));
+        QVERIFY(popup);
+        QTest::keyClick(f.frame->findChild<QWidget*>(QStringLiteral("quickAddField")), Qt::Key_F1);
+        QPointer<CHelpWindow> shown = OpenHelpWindow();
+        QVERIFY(shown);
+        // The popup closes when the help window takes the focus, and deletes itself.
+        popup->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!popup);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->currentPage(), HelpPageUrl(QString::fromLatin1(HELP_QUICK_ADD_PAGE)));
     }
 
     void aBrowserThatShowsThePageLeavesTheHelpWindowClosedUnlessTheSettingsAsk() {

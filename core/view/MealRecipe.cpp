@@ -1,0 +1,151 @@
+#include "core/view/MealRecipe.h"
+
+#include "core/catalogue/CatalogueAdd.h"
+#include "core/catalogue/FoodSources.h"
+#include "core/common/FileError.h"
+#include "core/common/Text.h"
+#include "core/fooddb/FoodLookup.h"
+#include "core/fooddb/FoodTables.h"
+#include "core/fooddb/PersonalFoods.h"
+#include "core/view/AddFoodModel.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+struct ValueLimit {
+    const char* what;
+    const char* unit;
+    std::int32_t low;
+    std::int32_t high;
+};
+// The ranges the Add Recipe or Food dialog accepts, said of a portion.
+constexpr std::array<ValueLimit, NUTRIENT_COUNT> kLimits = {{{"weigh", " g", 10, 9999},
+                                                             {"hold", " kcal", 0, 99999},
+                                                             {"hold", " g of protein", 0, 99999},
+                                                             {"hold", " g of carbohydrate", 0, 99999},
+                                                             {"hold", " g of fat", 0, 99999}}};
+
+std::int32_t RoundedQuotient(std::int64_t total, std::int64_t portions) {
+    const std::int64_t magnitude = (2 * (total < 0 ? -total : total) + portions) / (2 * portions);
+    return static_cast<std::int32_t>(total < 0 ? -magnitude : magnitude);
+}
+
+bool IsBlankText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The grams of one ingredient the sources table holds.
+constexpr std::int32_t kMaxIngredientGrams = 65535;
+
+} // namespace
+
+std::optional<std::vector<CFoodIngredient>> RecipeIngredients(const CMeal& meal) {
+    std::vector<CFoodIngredient> ingredients;
+    for (const CFood& entry : meal) {
+        // A record with an ingredient of no grams would be read as no record at all.
+        const std::int32_t grams =
+            std::max<std::int32_t>(entry.amount ? entry.amount : GetFoodServingWeight(entry.foodId), 1);
+        auto same = std::find_if(ingredients.begin(), ingredients.end(),
+                                 [&](const CFoodIngredient& item) { return item.foodId == entry.foodId; });
+        // A food eaten twice is one ingredient, while its grams fit the table's field.
+        if (same != ingredients.end() && same->grams + grams <= kMaxIngredientGrams)
+            same->grams += grams;
+        else
+            ingredients.push_back({entry.foodId, grams});
+    }
+    if (ingredients.size() > FOOD_SOURCE_MAX_INGREDIENTS)
+        return std::nullopt;
+    return ingredients;
+}
+
+std::array<std::int32_t, NUTRIENT_COUNT> RecipeServingValues(const CMeal& meal, int portions) {
+    const CNutrientVector total = GetMealNutrients(meal);
+    std::array<std::int32_t, NUTRIENT_COUNT> values{};
+    for (int k = 0; k < NUTRIENT_COUNT; ++k)
+        values[static_cast<std::size_t>(k)] = RoundedQuotient(total[k], std::max(portions, 1));
+    return values;
+}
+
+std::string CheckMealRecipe(const CMeal& meal, const CMealRecipeRequest& request, std::string& line) {
+    if (meal.empty())
+        return "The meal has no foods; put the recipe's ingredients into the meal first.";
+    if (request.portions < 1 || request.portions > RECIPE_PORTIONS_MAX)
+        return Concat(
+            {"The number of portions must be from 1 to ", std::to_string(RECIPE_PORTIONS_MAX), "."});
+    const std::array<std::int32_t, NUTRIENT_COUNT> values = RecipeServingValues(meal, request.portions);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const ValueLimit& limit = kLimits[k];
+        if (values[k] >= limit.low && values[k] <= limit.high)
+            continue;
+        return Concat({"A portion would ", limit.what, " ", std::to_string(values[k]), limit.unit,
+                       "; a personal food's serving may ", limit.what, " from ", std::to_string(limit.low),
+                       " to ", std::to_string(limit.high), limit.unit, ". Choose ",
+                       values[k] < limit.low ? "fewer" : "more", " portions."});
+    }
+    if (IsBlankText(request.name))
+        return "Please enter a name for the recipe.";
+    // Bytes, as the Add dialog counts them; said of the field, which its own message is not.
+    if (request.name.size() > ADD_FOOD_NAME_MAX)
+        return Concat({"The name is longer than ", std::to_string(ADD_FOOD_NAME_MAX), " characters."});
+    if (request.unit.size() > ADD_FOOD_UNIT_MAX)
+        return Concat({"The unit is longer than ", std::to_string(ADD_FOOD_UNIT_MAX), " characters."});
+    CAddFoodFields fields;
+    fields.name = request.name;
+    fields.unit = request.unit;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        fields.values[k] = std::to_string(values[k]);
+    if (request.group < 0 || request.group >= ADD_FOOD_GROUP_COUNT)
+        return "The group must be a number from 0 to 6.";
+    fields.group = request.group;
+    CValidFood food;
+    if (std::string message = ValidateFoodFields(fields, food); !message.empty())
+        return message;
+    line = std::move(food.line);
+    return {};
+}
+
+CMealRecipeResult SaveMealAsRecipe(CPersonalFoodFile& file, const CMeal& meal,
+                                   const CMealRecipeRequest& request) {
+    CMealRecipeResult result;
+    std::string line;
+    if (result.message = CheckMealRecipe(meal, request, line); !result.message.empty())
+        return result;
+    if (result.message = PersonalFoodLimitMessage(file); !result.message.empty())
+        return result;
+    try {
+        file.AppendPersonalLine(line);
+    } catch (const FileError& error) {
+        result.message = error.what();
+        return result;
+    }
+    const int count = file.GetPersonalFoodCount();
+    result.foodId = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + count - 1);
+
+    std::optional<std::vector<CFoodIngredient>> ingredients = RecipeIngredients(meal);
+    if (!ingredients) {
+        result.warning =
+            Concat({"The recipe was added, but its ingredients were not recorded: the most a recipe "
+                    "can list is ",
+                    std::to_string(FOOD_SOURCE_MAX_INGREDIENTS), " foods."});
+        return result;
+    }
+    CFoodSource source;
+    source.foodId = *result.foodId;
+    source.kind = FoodSourceKind::kRecipe;
+    source.portions = request.portions;
+    source.ingredients = std::move(*ingredients);
+    if (const CPersonalFood* added = file.Food(count - 1))
+        source.nameWithUnit = added->nameWithUnit;
+    try {
+        AppendFoodSource(file.Path(), source);
+    } catch (const FileError& error) {
+        result.warning =
+            Concat({"The recipe was added, but its ingredients could not be recorded: ", error.what()});
+    }
+    return result;
+}
+
+} // namespace zel
