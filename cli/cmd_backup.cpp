@@ -78,7 +78,7 @@ int Restore(const RestoreOptions& o) {
     if (!kept.empty())
         std::cout << " The files it replaced are kept in " << Shown(kept) << "/.";
     std::cout << "\n";
-    if (std::string diary = DiaryElsewhere(DataFolder(), ResolveDiaryFolder()); !diary.empty())
+    if (std::string diary = DiaryElsewhere(plan.Items(), DataFolder(), ResolveDiaryFolder()); !diary.empty())
         std::cout << TextAsUtf8(diary) << "\n";
     return kExitOk;
 }

@@ -13,10 +13,24 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace zel::cli {
 namespace {
+
+// An average number of servings as a person reads it: two decimals at most, no trailing zeros
+// (the JSON keeps the full value).
+std::string ServingsText(double servings) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", servings);
+    std::string shown = text;
+    while (shown.back() == '0')
+        shown.pop_back();
+    if (shown.back() == '.')
+        shown.pop_back();
+    return shown == "-0" ? "0" : shown;
+}
 
 const char* kNutrientNames[NUTRIENT_COUNT] = {"weight", "energy", "protein", "carbohydrate", "fat"};
 const char* kGroupNames[PYRAMID_GROUP_COUNT] = {"fats_sweets", "milk", "meat", "vegetable", "fruit", "bread"};
@@ -176,7 +190,7 @@ void PrintTable(std::ostream& out, const CDiarySummary& s) {
     out << TableRow("average", s.average, s.goals);
     out << "Servings:";
     for (int g = 0; g < PYRAMID_GROUP_COUNT; ++g)
-        out << ' ' << kGroupNames[g] << ' ' << FloatNumber(s.averageServings[g]).dump();
+        out << ' ' << kGroupNames[g] << ' ' << ServingsText(s.averageServings[g]);
     out << "\n\n";
     for (int n = kEnergy; n <= kFat; ++n) {
         const CDiaryExtremes& e = s.extremes[static_cast<std::size_t>(n)];

@@ -127,11 +127,11 @@ _zel_cli_table() {
     printf '%s' "\$words\$kind"
 }
 
-# Files ending in .qd and folders.
+# Files ending in \$2 (.qd unless told) and folders.
 _zel_cli_diet_files() {
     local IFS=\$'\\n'
     compopt -o filenames 2>/dev/null
-    COMPREPLY=(\$(compgen -d -- "\$1") \$(compgen -f -X '!*.qd' -- "\$1"))
+    COMPREPLY=(\$(compgen -d -- "\$1") \$(compgen -f -X "!*\${2:-.qd}" -- "\$1"))
 }
 
 _zel_cli() {
@@ -166,6 +166,7 @@ _zel_cli() {
     fi
     case \$kind in
     *.qd) _zel_cli_diet_files "\$cur" ;;
+    *.zip) _zel_cli_diet_files "\$cur" .zip ;;
     DIR)
         compopt -o filenames 2>/dev/null
         COMPREPLY=(\$(compgen -d -- "\$cur"))

@@ -15,14 +15,14 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # Lowest floor first; folders on one floor do not include each other.
 GUI_FLOORS = [
     ["common"],  # icons, modal runs
-    ["printing"],  # the painter canvas, the run's printer and the loader of the print module
+    ["printing", "backup"],  # the painter canvas and the loader of the print module; that of the backup module
     ["controls"],  # the program's own widgets, which print through the loader
     ["shell"],  # what every window shares: context, command ids, table and targets, help pages
     ["analysis", "fooddb", "document", "diary"],  # diary: the Days Report window
     ["calculators"],
     ["pyramid", "trackers"],
     ["view"],  # the diet window, which opens the feature dialogs
-    ["app", "printsupport"],  # the frame, the application, the ask-the-user dialogs; the print module
+    ["app", "printsupport", "backupsupport"],  # the frame, the application, the ask-the-user dialogs; the modules
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(core|gui|cli)/([^/"]+)/', re.M)

@@ -36,6 +36,15 @@ zel-cli analyze tests/fixtures/cli/example.qd --json | grep -qF '"day":{"total":
 zel-cli foods usda show 01001 | grep -qx '01001 Butter, salted'
 
 echo "-- installed zel"
+# The print and backup modules lie in the folder the program looks in (its folder joined to the
+# relative path built into it), open with every library they need, and the program itself
+# starts without QtPrintSupport or libarchive.
+module_dir=$(dirname "$(command -v zel)")/$(strings -el "$(command -v zel)" | awk '/^\.\.\/lib.*\/velmora$/ && !n++')
+for module in libzelprint.so libzelbackup.so; do
+    [ -f "$module_dir/$module" ] || { echo "$module is not in $module_dir"; exit 1; }
+    if ldd "$module_dir/$module" | grep -F "not found"; then exit 1; fi
+done
+if readelf -d "$(command -v zel)" | grep -E "NEEDED.*(PrintSupport|libarchive)"; then exit 1; fi
 zel --version | grep -q "^zel (Velmora Nutrition Series) "
 # The file type is known by content too: a day whose first five meals are empty.
 printf '\0\0\0\0\0\0\0\0\0\0\001\0\377\377\0\0\005\0CFood\0\0\364\0' >"$home/day.bin"

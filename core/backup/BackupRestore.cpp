@@ -134,8 +134,14 @@ std::string TimeStamp() {
 
 } // namespace
 
-std::string DiaryElsewhere(const std::filesystem::path& dataFolder,
+std::string DiaryElsewhere(const std::vector<CRestoreItem>& items, const std::filesystem::path& dataFolder,
                            const std::filesystem::path& diaryFolder) {
+    const auto isDiaryDay = [](const CRestoreItem& item) {
+        return item.entry.size() > BACKUP_DIARY_FOLDER.size() &&
+               item.entry.starts_with(BACKUP_DIARY_FOLDER) && item.entry[BACKUP_DIARY_FOLDER.size()] == '/';
+    };
+    if (std::none_of(items.begin(), items.end(), isDiaryDay))
+        return {};
     std::error_code ec;
     const std::filesystem::path restored =
         (dataFolder.empty() ? std::filesystem::path(".") : dataFolder) / BACKUP_DIARY_FOLDER;

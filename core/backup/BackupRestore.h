@@ -16,9 +16,11 @@ struct CRestoreItem {
     bool settings = false;             // ZEL.INI, restored only when asked for
 };
 
-// The diary's days go back into the data folder's "diary" folder. When the user's diary is another
-// folder, a sentence saying where they went and where the diary is; empty otherwise.
-std::string DiaryElsewhere(const std::filesystem::path& dataFolder, const std::filesystem::path& diaryFolder);
+// The diary's days go back into the data folder's "diary" folder. When the restored items hold
+// diary days and the user's diary is another folder, a sentence saying where they went and where
+// the diary is; empty otherwise.
+std::string DiaryElsewhere(const std::vector<CRestoreItem>& items, const std::filesystem::path& dataFolder,
+                           const std::filesystem::path& diaryFolder);
 
 class CRestorePlan {
 public:

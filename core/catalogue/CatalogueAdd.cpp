@@ -43,8 +43,19 @@ CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFo
             "\"(deleted)\" with no unit marks a deleted food; please choose another name or enter a unit";
         return result;
     }
+    const std::string text = FormatPersonalLine(name, unit, line.serving.values.data(), line.group);
+    // The reader takes a line's first bytes only: letters beyond plain English take two to four bytes
+    // each, and a name and unit within their characters could push the values out of its reach.
+    if (text.size() - 1 > PERSONAL_LINE_MAX) {
+        result.message = Concat({"the name and unit take ", std::to_string(text.size() - 1),
+                                 " bytes in the personal food line with the values, and a line may take ",
+                                 std::to_string(PERSONAL_LINE_MAX),
+                                 "; letters with accents and other signs take two to four bytes each: "
+                                 "please shorten the name or the unit"});
+        return result;
+    }
     try {
-        file.AppendPersonalLine(FormatPersonalLine(name, unit, line.serving.values.data(), line.group));
+        file.AppendPersonalLine(text);
     } catch (const FileError& error) {
         result.message = error.what();
         return result;

@@ -78,15 +78,18 @@ std::string StoredFoodText(std::string_view text, std::size_t limit) {
     for (char& c : out)
         if (c == '"' || c == '[' || c == ']' || c == '\n' || c == '\r' || c == '\t')
             c = ' ';
-    if (out.size() <= limit)
+    // The limit counts characters, as a person does: "é" is one, though two bytes.
+    std::size_t end = 0; // the byte where character number `limit` starts
+    for (std::size_t chars = 0; end < out.size(); ++end) {
+        if ((static_cast<unsigned char>(out[end]) & 0xC0) != 0x80 && chars++ == limit)
+            break;
+    }
+    if (end >= out.size())
         return out;
-    // The last blank at or before the limit ends the kept text.
-    const std::size_t blank = out.rfind(' ', limit);
-    std::size_t keep = blank == std::string::npos || blank == 0 ? limit : blank;
-    // Without a blank, never end inside a character that takes several bytes.
-    while (keep > 0 && (static_cast<unsigned char>(out[keep]) & 0xC0) == 0x80)
-        --keep;
-    out.resize(keep);
+    // The last blank at or before the limit ends the kept text; without one, the text is cut at
+    // the limit, which is always the start of a character.
+    const std::size_t blank = out.rfind(' ', end);
+    out.resize(blank == std::string::npos || blank == 0 ? end : blank);
     return TrimTrailingBlanks(out);
 }
 

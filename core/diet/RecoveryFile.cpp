@@ -10,6 +10,8 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,8 +61,35 @@ pid_t OwnerOf(const std::string& name) {
     return ec2 == std::errc() && last == end && window > 0 ? pid : 0;
 }
 
+struct ProcessStatus {
+    std::string name;
+    char state = '?';
+};
+
+// The program name and state of /proc/<which>/stat ("1234 (zel) S ..."); nothing without /proc.
+std::optional<ProcessStatus> StatusOf(const std::string& which) {
+    std::ifstream in("/proc/" + which + "/stat");
+    std::string text;
+    if (!std::getline(in, text))
+        return std::nullopt;
+    const std::size_t open = text.find('(');
+    const std::size_t close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open || close + 2 >= text.size())
+        return std::nullopt;
+    return ProcessStatus{text.substr(open + 1, close - open - 1), text[close + 2]};
+}
+
+// Whether the process that wrote a copy may still be keeping it. Process ids come round again
+// (after a restart of the computer most of all), so a live process counts only while it runs this
+// same program; a dead one waiting to be reaped (a zombie) keeps nothing.
 bool Running(pid_t pid) {
-    return ::kill(pid, 0) == 0 || errno == EPERM;
+    if (::kill(pid, 0) != 0 && errno != EPERM)
+        return false;
+    const std::optional<ProcessStatus> other = StatusOf(std::to_string(pid));
+    const std::optional<ProcessStatus> self = StatusOf("self");
+    if (!other || !self)
+        return true;
+    return other->state != 'Z' && other->state != 'X' && other->name == self->name;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// The foods the user ate last through Quick Add, most recent first with the amount eaten, kept
-// across runs in a small text file of our own: a first line "velmora recent foods 1", then one
-// "<food id> <grams>" line per food. Any other content reads as far as it makes sense and never
-// fails.
+// The foods the user ate last (by Quick Add, "I Eat", Enter or a double click), most recent first
+// with the amount eaten, kept across runs in a small text file of our own: a first line
+// "velmora recent foods 1", then one "<food id> <grams>" line per food. Any other content reads as far as it
+// makes sense and never fails.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

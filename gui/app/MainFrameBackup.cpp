@@ -1,10 +1,9 @@
-// File > Export All Data and File > Restore from Backup: the frame's side of core/backup.
+// File > Export All Data and File > Restore from Backup: the frame's side of core/backup, which
+// it reaches through the backup module (gui/backup/BackupModule.h), opened at the first use.
 #include "gui/app/MainFrame.h"
 
-#include "core/backup/BackupExport.h"
-#include "core/backup/BackupRestore.h"
 #include "core/common/DataFolder.h"
-#include "core/common/FileError.h"
+#include "gui/backup/BackupModule.h"
 #include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
@@ -34,13 +33,18 @@ QString RunFileDialog(QFileDialog& dialog) {
     return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
 }
 
-QString FailureText(const QString& what, const FileError& e) {
-    return QStringLiteral("%1\n%2\n\n%3").arg(what, Qs(e.Detail()), DisplayPath(PathFromBytes(e.Path())));
+QString FailureText(const QString& what, const CBackupFailure& failure) {
+    return QStringLiteral("%1\n%2\n\n%3")
+        .arg(what, Qs(failure.detail), DisplayPath(PathFromBytes(failure.path)));
 }
 
 } // namespace
 
 void CMainFrame::ExportAllData() {
+    // Without the module there is nothing to ask a file for.
+    IBackupSupport* backup = BackupSupport(this);
+    if (!backup)
+        return;
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
     QFileDialog dialog(this, QStringLiteral("Export All Data"), suggested, kZipFilter);
@@ -53,13 +57,12 @@ void CMainFrame::ExportAllData() {
         return;
     // The archive takes the recent-file list as the settings hold it.
     m_docManager->WriteRecentFiles();
-    CExportSummary summary;
-    try {
-        summary = ExportBackup({m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()),
-                                m_context.Settings().Path()},
-                               PathToBytes(path));
-    } catch (const FileError& e) {
-        ShowMessageBox(this, FailureText(QStringLiteral("The archive could not be written:"), e));
+    CBackupFailure failure;
+    const CExportSummary summary = backup->Export(
+        {m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()), m_context.Settings().Path()},
+        PathToBytes(path), failure);
+    if (failure.Failed()) {
+        ShowMessageBox(this, FailureText(QStringLiteral("The archive could not be written:"), failure));
         return;
     }
     QString text = QStringLiteral("All your data is in\n%1\n(%2 files; README.txt in it says what each is).")
@@ -76,30 +79,38 @@ void CMainFrame::ExportAllData() {
 }
 
 void CMainFrame::RestoreFromBackup() {
+    IBackupSupport* backup = BackupSupport(this);
+    if (!backup)
+        return;
     QFileDialog dialog(this, QStringLiteral("Restore from Backup"), QDir::homePath(), kZipFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString path = RunFileDialog(dialog);
     if (path.isEmpty())
         return;
-    std::filesystem::path kept;
-    std::set<QString> replaced;
-    bool withSettings = false;
-    std::size_t restored = 0;
-    try {
-        CRestorePlan plan(PathToBytes(path), m_context.WorkingDirectory(), m_context.Settings().Path());
-        if (!RunRestoreDialog(this, plan, path, withSettings))
-            return;
-        kept = plan.Apply(withSettings);
-        for (const CRestoreItem& item : plan.Items())
-            if ((withSettings || !item.settings) && !item.unchanged) {
-                replaced.insert(ComparablePath(PathFromBytes(item.destination.string())));
-                ++restored;
-            }
-    } catch (const FileError& e) {
-        ShowMessageBox(this, FailureText(QStringLiteral("Nothing was restored from this archive:"), e));
+    const QString nothingRestored = QStringLiteral("Nothing was restored from this archive:");
+    CBackupFailure failure;
+    const std::unique_ptr<IBackupRestore> plan =
+        backup->Read(PathToBytes(path), m_context.WorkingDirectory(), m_context.Settings().Path(), failure);
+    if (!plan) {
+        ShowMessageBox(this, FailureText(nothingRestored, failure));
         return;
     }
+    bool withSettings = false;
+    if (!RunRestoreDialog(this, plan->Items(), path, withSettings))
+        return;
+    const std::filesystem::path kept = plan->Apply(withSettings, failure);
+    if (failure.Failed()) {
+        ShowMessageBox(this, FailureText(nothingRestored, failure));
+        return;
+    }
+    std::set<QString> replaced;
+    std::size_t restored = 0;
+    for (const CRestoreItem& item : plan->Items())
+        if ((withSettings || !item.settings) && !item.unchanged) {
+            replaced.insert(ComparablePath(PathFromBytes(item.destination.string())));
+            ++restored;
+        }
     // What the run holds in memory follows the files: the attributes, the open days, the names of
     // personal foods and, with the settings, the goals.
     const std::string attributeProblem = m_context.Attributes().Load(m_context.AttributeFilePath());
@@ -121,8 +132,8 @@ void CMainFrame::RestoreFromBackup() {
     if (!kept.empty())
         text += QStringLiteral("\n\nThe files they replaced are kept in\n%1")
                     .arg(DisplayPath(PathFromBytes(kept.string())));
-    if (std::string diary =
-            DiaryElsewhere(m_context.WorkingDirectory(), ResolveDiaryFolder(m_context.Settings()));
+    if (std::string diary = backup->DiaryElsewhere(plan->Items(), m_context.WorkingDirectory(),
+                                                   ResolveDiaryFolder(m_context.Settings()));
         !diary.empty())
         text += QStringLiteral("\n\n") + Qs(diary);
     if (!attributeProblem.empty())

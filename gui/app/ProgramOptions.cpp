@@ -80,11 +80,13 @@ void ChooseDataFolder(CProgramOptions& options, DataFolderChoice choice) {
 CProgramOptions TakeProgramOptions(const std::vector<std::string>& arguments) {
     CProgramOptions options;
     std::size_t i = 0;
+    bool endOfOptions = false;
     for (; i < arguments.size() && options.error.empty(); ++i) {
         const std::string& arg = arguments[i];
         std::string value;
         if (arg == "--") {
             ++i;
+            endOfOptions = true;
             break;
         }
         if (arg == "--help") {
@@ -107,6 +109,23 @@ CProgramOptions TakeProgramOptions(const std::vector<std::string>& arguments) {
     }
     if (options.error.empty())
         options.rest.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    // A PDF export also takes its options after the files (zel --export-pdf a.qd b.qd -o week.pdf),
+    // up to a "--".
+    if (options.exportPdf && !endOfOptions && options.error.empty()) {
+        const std::vector<std::string> rest = std::move(options.rest);
+        options.rest.clear();
+        for (std::size_t j = 0; j < rest.size() && options.error.empty(); ++j) {
+            if (rest[j] == "--") {
+                options.rest.insert(options.rest.end(), rest.begin() + static_cast<std::ptrdiff_t>(j) + 1,
+                                    rest.end());
+                break;
+            }
+            if (!TakeExportOption(rest, j, options))
+                options.rest.push_back(rest[j]);
+        }
+        if (!options.error.empty())
+            options.rest.clear();
+    }
     CheckExportOptions(options);
     return options;
 }

@@ -1,6 +1,5 @@
 #include "gui/document/RestoreDialog.h"
 
-#include "core/backup/BackupRestore.h"
 #include "gui/common/FilePath.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
@@ -29,19 +28,23 @@ QString ItemText(const CRestoreItem& item) {
 
 } // namespace
 
-bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& archive, bool& withSettings) {
+bool RunRestoreDialog(QWidget* parent, const std::vector<CRestoreItem>& items, const QString& archive,
+                      bool& withSettings) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Restore from Backup"));
     auto* layout = new QVBoxLayout(&dialog);
     int replaced = 0;
-    for (const CRestoreItem& item : plan.Items())
+    bool hasSettings = false;
+    for (const CRestoreItem& item : items) {
         replaced += item.replaces && !item.settings ? 1 : 0;
+        hasSettings = hasSettings || item.settings;
+    }
     auto* intro = new QLabel(
         QStringLiteral("%1\nholds %2 files. Restoring adds the files marked Add and replaces the %3 marked "
                        "Replace (those marked Unchanged are already there); the files it replaces are first "
                        "kept in a new folder restore-backup-<date>-<time> of the data folder.")
             .arg(DisplayPath(archive))
-            .arg(plan.Items().size())
+            .arg(items.size())
             .arg(replaced),
         &dialog);
     intro->setWordWrap(true);
@@ -50,14 +53,14 @@ bool RunRestoreDialog(QWidget* parent, const CRestorePlan& plan, const QString& 
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("cRestoreFiles"));
     list->setAccessibleName(QStringLiteral("Files in the backup"));
-    for (const CRestoreItem& item : plan.Items())
+    for (const CRestoreItem& item : items)
         list->addItem(ItemText(item));
     list->setMinimumSize(480, 200);
     layout->addWidget(list);
     auto* settings = new QCheckBox(QStringLiteral("Also restore &settings (ZEL.INI)"), &dialog);
     settings->setObjectName(QStringLiteral("bRestoreSettings"));
-    settings->setEnabled(plan.HasSettings());
-    if (!plan.HasSettings())
+    settings->setEnabled(hasSettings);
+    if (!hasSettings)
         settings->setToolTip(QStringLiteral("The archive holds no settings"));
     layout->addWidget(settings);
     auto* buttons = new QDialogButtonBox(

@@ -195,6 +195,10 @@ void ShowHelpWindow(const QUrl& url, QWidget* from) {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner && from)
         owner = from->window();
+    // A popup (Quick Add) closes, and goes, as soon as the help window takes the focus: the help
+    // window belongs to the window the popup was over.
+    while (owner && owner->windowType() == Qt::Popup)
+        owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
     QPointer<CHelpWindow>& window = TheWindow();
     if (!window) {
         window = new CHelpWindow(owner);

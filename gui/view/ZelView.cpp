@@ -198,10 +198,9 @@ void CZelView::ConnectControls() {
     });
     connect(m_foodList, &QListWidget::itemDoubleClicked, this, [this] {
         m_valuePopupTimer->stop();
-        ApplyChanges(m_editor->Eat(CDietViewLogic::kFromFoodList, 0));
+        EatSelectedFood();
     });
-    connect(m_eatButton, &QPushButton::clicked, this,
-            [this] { ApplyChanges(m_editor->Eat(CDietViewLogic::kFromFoodList, 0)); });
+    connect(m_eatButton, &QPushButton::clicked, this, [this] { EatSelectedFood(); });
     connect(m_deleteButton, &QPushButton::clicked, this,
             [this] { ApplyChanges(m_editor->DeleteMealEntry()); });
     const auto applyAmount = [this] {
@@ -457,7 +456,7 @@ bool CZelView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_foodList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ApplyChanges(m_editor->Eat(CDietViewLogic::kFromFoodList, 0));
+            EatSelectedFood();
             return true;
         }
     }

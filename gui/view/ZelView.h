@@ -137,6 +137,9 @@ private:
     void ShowFoodGraphs();
     void ShowFoodGroups();
     void GenerateMenu();
+    // "I Eat", Enter on a food row or a double click: eats the selected food and keeps it first
+    // among the recent foods Quick Add shows on an empty field.
+    void EatSelectedFood();
     // Undo or Redo; the document is modified unless the day is back where it was saved.
     void StepHistory(bool back);
     void TogglePersonalPreference();

@@ -2,6 +2,7 @@
 #include "gui/view/ZelView.h"
 
 #include "core/common/AskUser.h"
+#include "core/common/FileError.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/history/DayEditor.h"
 #include "core/view/RecentFoods.h"
@@ -9,6 +10,8 @@
 #include "gui/view/QuickAddPopup.h"
 
 #include <QLineEdit>
+
+#include <utility>
 
 namespace zel {
 
@@ -42,6 +45,24 @@ CQuickAddPopup* CZelView::ShowQuickAdd() {
     popup->show();
     popup->Field()->setFocus();
     return popup;
+}
+
+void CZelView::EatSelectedFood() {
+    const CViewChanges c = m_editor->Eat(CDietViewLogic::kFromFoodList, 0);
+    ApplyChanges(c);
+    const CMeal& meal = m_logic->Day().Meal(m_logic->CurrentMeal());
+    if (!c.modified || meal.empty())
+        return;
+    CRecentFoods recent = CRecentFoods::Load(DefaultRecentFoodsPath());
+    recent.Add(meal.back().foodId, meal.back().amount);
+    try {
+        recent.Save(DefaultRecentFoodsPath());
+    } catch (const FileError& e) {
+        // Said once a run: the eat itself went well, and the list is only a convenience.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            m_context.Ask().ShowMessage(e.what());
+    }
 }
 
 } // namespace zel

@@ -8,7 +8,7 @@ set -u
 source "$1" || exit 1
 scratch=$(mktemp -d) || exit 1
 trap 'rm -rf "$scratch"' EXIT
-cd "$scratch" && mkdir days && touch monday.qd notes.txt days/tuesday.qd
+cd "$scratch" && mkdir days && touch monday.qd notes.txt backup.zip days/tuesday.qd
 
 failed=0
 check() {
@@ -45,4 +45,6 @@ check 'zel-cli menu -o ' monday.qd '!notes.txt'
 check 'zel-cli calc planner monday.qd d' days
 check 'zel-cli tracker show ' notes.txt
 check 'zel-cli foods ' list show '!calc'
+check 'zel-cli restore ' backup.zip days '!monday.qd'
+check 'zel-cli export -o ' backup.zip '!notes.txt'
 exit $failed

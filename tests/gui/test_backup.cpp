@@ -4,6 +4,7 @@
 #include "FrameTestSupport.h"
 
 #include "core/diet/DietFile.h"
+#include "gui/backup/BackupModule.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/document/DocManager.h"
 #include "gui/document/ZelDoc.h"
@@ -24,6 +25,8 @@ private slots:
     void init();
     void exportThenRestoreBringsTheDayBackIntoItsWindow();
     void aForeignFileOrACancelChangesNothing();
+    void backupModuleOpensFromItsFolderAndKeepsItsErrorsInside();
+    void missingBackupModuleIsToldAndNothingIsWritten();
 };
 
 namespace {
@@ -149,6 +152,46 @@ void BackupTest::aForeignFileOrACancelChangesNothing() {
     f.frame->RunCommand(ID_RESTORE_BACKUP);
     QCOMPARE(drivers.pending(), 0);
     QCOMPARE(Files(f.dir.Path()), before);
+}
+
+void BackupTest::backupModuleOpensFromItsFolderAndKeepsItsErrorsInside() {
+    QString error;
+    IBackupSupport* found =
+        OpenBackupModule({QStringLiteral("/nonexistent"), QStringLiteral(ZEL_BACKUP_MODULE_DIR)}, error);
+    QVERIFY2(found, qPrintable(error));
+    // The core's FileError stays in the module and comes back as a failure naming the archive.
+    TempDir dir;
+    dir.Write("not-a-backup.zip", "just text\n");
+    CBackupFailure failure;
+    QVERIFY(!found->Read(dir / "not-a-backup.zip", dir.Path(), dir / "ZEL.INI", failure));
+    QVERIFY2(failure.Failed() && failure.path == (dir / "not-a-backup.zip").string(), failure.detail.c_str());
+    found->Export({dir.Path(), dir / "diary", dir / "ZEL.INI"}, dir / "missing" / "out.zip", failure);
+    QVERIFY(failure.Failed());
+
+    QVERIFY(!OpenBackupModule({QStringLiteral("/nonexistent")}, error));
+    QVERIFY2(error.contains(BackupModuleFileName()) && error.contains(QStringLiteral("/nonexistent")),
+             qPrintable(error));
+}
+
+void BackupTest::missingBackupModuleIsToldAndNothingIsWritten() {
+    FrameFixture f;
+    f.dir.Write("monday.qd", Fixture("example.qd"));
+    // The test program's folder has no backup module.
+    UseBackupSupport(nullptr);
+    QString message;
+    {
+        // Told at once, before any file is asked for.
+        ScopedDialogDrivers drivers;
+        drivers.push(ReadMessage(message));
+        f.frame->RunCommand(ID_EXPORT_ALL_DATA);
+        QCOMPARE(drivers.pending(), 0);
+        QCOMPARE(drivers.titles().size(), 1);
+    }
+    UseBackupSupport(zel_backup_support());
+    QVERIFY2(message.startsWith(QStringLiteral("Export and restore are not available")) &&
+                 message.contains(BackupModuleFileName()),
+             qPrintable(message));
+    QVERIFY(!std::filesystem::exists(f.dir / "real.zip"));
 }
 
 QTEST_MAIN(BackupTest)

@@ -243,6 +243,24 @@ private slots:
         QCOMPARE(OpenHelpWindow()->currentPage(), HelpPageUrl(QString::fromLatin1(HELP_DIET_WINDOW_PAGE)));
     }
 
+    void withoutABrowserF1InQuickAddShowsAHelpWindowThatOutlivesThePopup() {
+        FrameFixture f;
+        f.NewDay();
+        ScopedBrowser browser(false);
+        f.frame->RunCommand(ID_QUICK_ADD);
+        QPointer<QWidget> popup = f.frame->findChild<QWidget*>(QStringLiteral("quickAddPopup"));
+        QVERIFY(popup);
+        QTest::keyClick(f.frame->findChild<QWidget*>(QStringLiteral("quickAddField")), Qt::Key_F1);
+        QPointer<CHelpWindow> shown = OpenHelpWindow();
+        QVERIFY(shown);
+        // The popup closes when the help window takes the focus, and deletes itself.
+        popup->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!popup);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->currentPage(), HelpPageUrl(QString::fromLatin1(HELP_QUICK_ADD_PAGE)));
+    }
+
     void aBrowserThatShowsThePageLeavesTheHelpWindowClosedUnlessTheSettingsAsk() {
         FrameFixture f;
         ScopedBrowser browser(true);

@@ -99,6 +99,14 @@ private slots:
         QVERIFY(files.exportPdf && files.withFoods);
         QCOMPARE(QString::fromStdString(files.output), QStringLiteral("out.pdf"));
         QCOMPARE(Joined(files.rest), Joined({"a.qd", "b.qd"}));
+        // The options may follow the files too, as in "zel --export-pdf a.qd b.qd -o week.pdf";
+        // after "--" every word is a file.
+        const CProgramOptions after =
+            TakeProgramOptions({"--export-pdf", "a.qd", "-o", "out.pdf", "b.qd", "--with-foods", "--", "-o"});
+        QVERIFY2(after.error.empty(), after.error.c_str());
+        QVERIFY(after.withFoods);
+        QCOMPARE(QString::fromStdString(after.output), QStringLiteral("out.pdf"));
+        QCOMPARE(Joined(after.rest), Joined({"a.qd", "b.qd", "-o"}));
         const CProgramOptions diary = TakeProgramOptions(
             {"--export-pdf", "--output=o.pdf", "--diary", "--from=2027-01-01", "--to", "2027-01-31"});
         QVERIFY2(diary.error.empty(), diary.error.c_str());

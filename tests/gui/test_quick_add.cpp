@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 
@@ -108,6 +109,20 @@ private slots:
         QCOMPARE(view.Logic().Day().Meal(0).size(), std::size_t{1});
         QCOMPARE(view.Logic().Day().Meal(0)[0].foodId, std::uint16_t{0});
         QCOMPARE(view.Logic().Day().Meal(0)[0].amount, std::uint16_t{85});
+    }
+
+    void aFoodEatenByIEatIsRecentToo() {
+        FrameFixture f;
+        CZelView& view = f.View(f.NewDay());
+        view.Logic().SelectFoodRow(1);
+        view.findChild<QPushButton*>(QStringLiteral("eatButton"))->click();
+        const CFood eaten = view.Logic().Day().Meal(0).at(0);
+        CQuickAddPopup* popup = OpenPopup(f);
+        QVERIFY(popup);
+        QCOMPARE(popup->Rows().size(), std::size_t{1});
+        QCOMPARE(popup->Rows()[0].foodId, eaten.foodId);
+        QCOMPARE(popup->Rows()[0].grams.value_or(0), eaten.amount);
+        QTest::keyClick(popup->Field(), Qt::Key_Escape);
     }
 
     void enterOnACatalogueFoodAddsItOnceAndEatsIt() {

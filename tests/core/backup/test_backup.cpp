@@ -289,8 +289,13 @@ TEST(Backup, CraftedOrDamagedArchivesAreRefusedWholeAndNothingChanges) {
 TEST(Backup, ADiaryKeptElsewhereIsToldAfterARestore) {
     test::TempDir dir;
     fs::create_directories(dir / "data" / "diary");
-    EXPECT_EQ(DiaryElsewhere(dir / "data", dir / "data" / "diary"), "");
-    const std::string told = DiaryElsewhere(dir / "data", dir / "mine");
+    const std::vector<CRestoreItem> withDiary{
+        {"data/a.qd", dir / "data" / "a.qd"},
+        {"diary/2026-12-31.qd", dir / "data" / "diary" / "2026-12-31.qd"}};
+    EXPECT_EQ(DiaryElsewhere(withDiary, dir / "data", dir / "data" / "diary"), "");
+    // Without diary days in the archive there is nothing to tell, wherever the diary is.
+    EXPECT_EQ(DiaryElsewhere({withDiary.front()}, dir / "data", dir / "mine"), "");
+    const std::string told = DiaryElsewhere(withDiary, dir / "data", dir / "mine");
     EXPECT_NE(told.find((dir / "data" / "diary").string()), std::string::npos) << told;
     EXPECT_NE(told.find((dir / "mine").string()), std::string::npos) << told;
 }

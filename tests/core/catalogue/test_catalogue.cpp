@@ -116,10 +116,15 @@ TEST(Catalogue, TextRules) {
     EXPECT_EQ(PlainMeasureLabel("serving"), "serving");
     EXPECT_EQ(StoredFoodText("a \"b\" [c]", 20), "a  b   c ");
     EXPECT_EQ(StoredFoodText("abcdefghij klm", 12), "abcdefghij");
-    EXPECT_EQ(StoredFoodText("abcdefghijklmn", 12), "abcdefghijkl");       // no blank: cut at the limit
-    EXPECT_EQ(StoredFoodText("abcdefghijk lmn", 11), "abcdefghijk");       // the blank right at the limit
-    EXPECT_EQ(StoredFoodText("abcdefghij\u00e9\u00e9", 11), "abcdefghij"); // not inside a character
-    EXPECT_EQ(ServingValue(-1'500'000, 100), -2);                          // halves away from zero
+    EXPECT_EQ(StoredFoodText("abcdefghijklmn", 12), "abcdefghijkl"); // no blank: cut at the limit
+    EXPECT_EQ(StoredFoodText("abcdefghijk lmn", 11), "abcdefghijk"); // the blank right at the limit
+    EXPECT_EQ(StoredFoodText("abcdefghij\u00e9\u00e9", 11), "abcdefghij\u00e9"); // characters, not bytes
+    EXPECT_EQ(StoredFoodText("\u00e9\u00e9 \u00e9\u00e9", 4), "\u00e9\u00e9");
+    std::string accents;
+    for (int i = 0; i < 85; ++i)
+        accents += "\u00e9";
+    EXPECT_EQ(StoredFoodText(accents, 80), accents.substr(0, 160)); // 80 characters, 160 bytes
+    EXPECT_EQ(ServingValue(-1'500'000, 100), -2);                   // halves away from zero
     EXPECT_EQ(ServingValue(2'500'000, 100), 3);
     EXPECT_EQ(ServingValue(2'499'999, 100), 2);
 }

@@ -102,6 +102,14 @@ TEST(FoodSources, RefusalsLeaveUserfoodAsItWas) {
     line.name = "(deleted)";
     line.unit = "";
     EXPECT_FALSE(AddCatalogueFood(file, butter, line).foodId);
+    // 80 characters of four bytes each fit the name's limit but not the line's bytes.
+    line.name.clear();
+    for (std::size_t i = 0; i < CATALOGUE_NAME_MAX; ++i)
+        line.name += "\U0001F34E";
+    line.unit = "1 cup";
+    const CCatalogueAddResult tooLong = AddCatalogueFood(file, butter, line);
+    EXPECT_FALSE(tooLong.foodId);
+    EXPECT_NE(tooLong.message.find("bytes"), std::string::npos) << tooLong.message;
     EXPECT_EQ(ReadAll(dir / "userfood.txt"), "");
 }
 

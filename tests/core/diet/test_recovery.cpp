@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,7 +65,6 @@ TEST(Recovery, OwnLiveDamagedAndForeignFilesAreNotOffered) {
     const auto own = dir / (std::to_string(::getpid()) + "-7.zrec");
     ASSERT_TRUE(std::filesystem::exists(own));
     const std::string good = TempDir::Read(own);
-    dir.Write("1-1.zrec", good);                              // pid 1 runs
     dir.Write("notes.txt", good);                             // not our name
     dir.Write("99999999-x.zrec", good);                       // not our name
     dir.Write("99999999-1.zrec", "ZELRECOVERY 1\ntitle=x\n"); // damaged: left in place
@@ -72,6 +73,38 @@ TEST(Recovery, OwnLiveDamagedAndForeignFilesAreNotOffered) {
     store.Remove(7);
     EXPECT_FALSE(std::filesystem::exists(own));
     EXPECT_TRUE(CRecoveryStore({}).Orphans().empty());
+}
+
+// Process ids come round again: a copy is left alone only while its pid runs this same program.
+TEST(Recovery, ACopyIsKeptOnlyByALiveProcessOfThisProgram) {
+    TempDir dir;
+    const CRecoveryStore store(dir.Path());
+    store.Write(1, Sample());
+    const std::string good = TempDir::Read(dir / (std::to_string(::getpid()) + "-1.zrec"));
+    store.Remove(1);
+
+    const pid_t live = ::fork(); // this program, still running
+    if (live == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const pid_t zombie = ::fork(); // dead, not yet reaped
+    if (zombie == 0)
+        ::_exit(0);
+    ASSERT_GT(live, 0);
+    ASSERT_GT(zombie, 0);
+    ::usleep(200 * 1000);
+    dir.Write(std::to_string(live) + "-1.zrec", good);
+    dir.Write(std::to_string(zombie) + "-1.zrec", good);
+    dir.Write("1-1.zrec", good); // pid 1 runs, but another program
+
+    std::set<std::string> offered;
+    for (const CRecoveryStore::Orphan& orphan : store.Orphans())
+        offered.insert(orphan.file.filename().string());
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    ::waitpid(zombie, nullptr, 0);
+    EXPECT_EQ(offered, (std::set<std::string>{std::to_string(zombie) + "-1.zrec", "1-1.zrec"}));
 }
 
 TEST(Recovery, HostileHeadersAreRefused) {

@@ -12,8 +12,10 @@
 #include "core/view/PersonalGroups.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <iterator>
 
 namespace zel::test {
 namespace {
@@ -138,16 +140,33 @@ TEST_F(PersonalFoodEdit, EditAndDeleteWorkBeyondTheFoodsWithAttributes) {
     EXPECT_EQ(GetPersonalFoodCount(), MAX_PERSONAL_FOODS_WITH_ATTRIBUTES + 10);
 }
 
+// A rewrite that fails at any step (a full disk, a read-only folder) leaves the file, the foods in
+// memory and the attributes as they were, and says which file could not be written.
 TEST_F(PersonalFoodEdit, AFailedRewriteChangesNothing) {
     EXPECT_THROW(file.ReplacePersonalLine(3, "\"X [y]\", 10, 0, 0, 0, 0, 0"), FileError);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
-    std::filesystem::permissions(dir.Path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const std::string message = DeletePersonalFood(file, attributes, 643);
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
-    EXPECT_NE(message.find("userfood.txt"), std::string::npos) << message;
-    EXPECT_EQ(TempDir::Read(path), kFile);
+    attributes.TestAttribute(644, static_cast<std::uint16_t>(ATTR_HIDDEN | PersonalGroupBit(3)), kAttrSet);
+    const CNutrientVector before = GetFoodNutrients(644, 80);
+    CAddFoodFields edited = *PersonalFoodFields(file, 644);
+    edited.values[1] = "999";
+    for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        for (const bool del : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "step " << static_cast<int>(step) << (del ? " delete" : " edit"));
+            SetWriteFaultForTesting(CWriteFault{step, ENOSPC, 10});
+            const std::string message =
+                del ? DeletePersonalFood(file, attributes, 644) : EditPersonalFood(file, 644, edited);
+            SetWriteFaultForTesting(std::nullopt);
+            EXPECT_NE(message.find("userfood.txt"), std::string::npos) << message;
+            EXPECT_EQ(TempDir::Read(path), kFile);
+            EXPECT_EQ(GetFoodNutrients(644, 80), before);
+            EXPECT_FALSE(IsDeletedFood(644));
+            EXPECT_EQ(attributes.Word(644), ATTR_HIDDEN | PersonalGroupBit(3));
+        }
+    }
+    // No temporary is left beside it.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+        1);
 }
 
 // Soup was taken from the catalogue at 300 g, Cake is a recipe; Tea has no source.
