@@ -1,7 +1,9 @@
 // The SR24 catalogue file: any content reads without crashing; what it keeps is in ndb order,
-// with values and measures in range, and every kept food makes a stored line within the limits.
+// with values and measures in range, and every kept food makes a stored line within the limits
+// (counted in characters, as the name and unit fields count them).
 #include "core/catalogue/Catalogue.h"
 #include "core/catalogue/CatalogueAdd.h"
+#include "core/common/Utf8.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -29,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!line)
                 continue;
             if (line->serving.grams < 1 || line->serving.grams > zel::CATALOGUE_SERVING_MAX_G ||
-                line->name.size() > zel::CATALOGUE_NAME_MAX || line->unit.size() > zel::CATALOGUE_UNIT_MAX ||
-                line->group < 0 || line->group > 6)
+                zel::CharacterCount(line->name) > zel::CATALOGUE_NAME_MAX ||
+                zel::CharacterCount(line->unit) > zel::CATALOGUE_UNIT_MAX || line->group < 0 ||
+                line->group > 6)
                 std::abort();
             for (std::int32_t v : line->serving.values)
                 if (v < 0)
