@@ -32,6 +32,7 @@ struct EditOptions {
     std::optional<std::string> name, unit;
     std::array<std::optional<std::string>, NUTRIENT_COUNT> values; // weight, energy, protein, carb, fat
     long long group = -1;
+    bool dropSource = false;
 };
 
 int FoodsEdit(const EditOptions& o) {
@@ -53,10 +54,14 @@ int FoodsEdit(const EditOptions& o) {
     CValidFood valid;
     if (std::string message = ValidateFoodFields(fields, valid); !message.empty())
         throw UsageError{message};
-    if (std::string message = EditPersonalFood(file, id, fields); !message.empty())
+    std::string sourceError;
+    if (std::string message = EditPersonalFood(
+            file, id, fields, nullptr, o.dropSource ? SourceLink::kDrop : SourceLink::kKeep, &sourceError);
+        !message.empty())
         return FileFailure(message);
     std::cout << id << ";" << file.Food(id - BUILTIN_FOOD_COUNT)->nameWithUnit << "\n";
-    return kExitOk;
+    // The food is changed; only its link is not as asked.
+    return sourceError.empty() ? kExitOk : FileFailure(sourceError);
 }
 
 struct DeleteOptions {
@@ -94,7 +99,10 @@ const CCliRegistration kEdit{
      "not given stay as they are. The values are checked as the Add Recipe or Food dialog\n"
      "checks them (status 1 when one is refused). --group is the dialog's item: 0 Don't know,\n"
      "1 Sweets, 2 Milk, 3 Meat, 4 Vegetable, 5 Fruit, 6 Bread. Prints the food's new text.\n"
-     "Built-in, deleted and missing foods are refused with status 2.\n",
+     "Built-in, deleted and missing foods are refused with status 2. A food taken from the\n"
+     "USDA catalogue or saved from a meal keeps its source (its further nutrients) under the\n"
+     "new text; --drop-source drops it. Should userfood-sources.tsv fail to be written, the\n"
+     "food is still changed and printed, and the status is 2 with a line saying so.\n",
      [](CLI::App& app) -> CliAction {
          auto o = std::make_shared<EditOptions>();
          AddNumberOption(app, "ID", o->id, 0, 65535, "the personal food id, 643 and up")->required();
@@ -103,6 +111,8 @@ const CCliRegistration kEdit{
          for (std::size_t k = 0; k < NUTRIENT_COUNT; ++k)
              app.add_option(kValueNames[k][0], o->values[k], kValueNames[k][1])->type_name("N");
          AddNumberOption(app, "--group", o->group, 0, 6, "the pyramid group item, 0-6");
+         app.add_flag("--drop-source", o->dropSource,
+                      "forget the catalogue food or ingredients the food was made from");
          return [o] { return FoodsEdit(*o); };
      }}};
 

@@ -38,6 +38,7 @@ struct CFoodSource {
     // The food's "Name [unit]" when the record was written: a line that no longer reads so is not
     // the food the record speaks of (the file was replaced or the food edited), and the link is void.
     std::string nameWithUnit;
+    bool operator==(const CFoodSource&) const = default;
 };
 
 // One record as a line of the table, with its line feed.

@@ -8,6 +8,7 @@
 #include "core/instance/InstanceChannel.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/FirstPaint.h"
+#include "gui/app/FontPreload.h"
 #include "gui/app/MainFrame.h"
 #include "gui/app/PdfExportRun.h"
 #include "gui/app/ProgramOptions.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -86,6 +88,10 @@ int RunApplication(int argc, char** argv) {
     // An export shows nothing, so it needs no display whatever the session has.
     if (early.exportPdf)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // A window is coming: its fonts' configuration is read while Qt connects to the display.
+    if (early.screenshotDir.empty() && !early.exportPdf)
+        StartFontPreload();
 
     // Qt takes its own options out of argv; what remains is ours, as bytes.
     QApplication app(argc, argv);
@@ -152,6 +158,10 @@ int RunApplication(int argc, char** argv) {
     // The banner stands in front of the window, so it waits for the window's first picture.
     if (!frame.isMinimized() && request.action == StartupAction::kNewDay)
         CallAfterFirstPaint(frame, [&frame] { (new CStartupBanner(&frame))->start(); });
+    // For start-up measurements (bench/startup): leave as soon as the first picture is painted,
+    // without writing or tidying anything, so a profile ends there.
+    if (!qEnvironmentVariableIsEmpty("ZEL_QUIT_AT_FIRST_PAINT"))
+        CallAfterFirstPaint(frame, [] { std::_Exit(0); });
     frame.Start(request);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "core/common/StringTable.h"
 #include "core/pyramid/MenuGenerator.h"
 #include "gui/app/ActionManager.h"
+#include "gui/app/FontPreload.h"
 #include "gui/app/ToolbarTable.h"
 #include "gui/common/ButtonAccelerators.h"
 #include "gui/document/ZelDoc.h"
@@ -207,6 +208,9 @@ void CMainFrame::BuildToolBar() {
 }
 
 void CMainFrame::BuildStatusBar() {
+    // The status bar measures the first text of the window: the font configuration read ahead
+    // must be there by now.
+    FinishFontPreload();
     m_messageLine = new QLabel(this);
     m_messageLine->setObjectName(QStringLiteral("messageLine"));
     statusBar()->addWidget(m_messageLine, 1);

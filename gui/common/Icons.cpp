@@ -1,11 +1,11 @@
 #include "gui/common/Icons.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -38,12 +38,28 @@ bool CanDrawSvg(const QString& svgFile) {
 // some three hundred pictures nobody had looked at yet.
 // Whether the icon resources hold the file. Their names are listed once: asking the resource tree
 // for every size of every icon took some four hundred look-ups before the first paint.
+// The tree is walked through QResource: a directory iterator builds a file information record for
+// every entry, ten times the cost.
+struct ResourceNode : QResource {
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+void AddResourceFiles(const QString& folder, QSet<QString>& names) {
+    const ResourceNode resource(folder);
+    if (!resource.isDir()) {
+        names.insert(folder);
+        return;
+    }
+    for (const QString& child : resource.children())
+        AddResourceFiles(folder + QLatin1Char('/') + child, names);
+}
+
 bool HasIconFile(const QString& path) {
     static const QSet<QString> files = [] {
         QSet<QString> names;
-        QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            names.insert(it.next());
+        AddResourceFiles(QStringLiteral(":/icons"), names);
         return names;
     }();
     return files.contains(path);

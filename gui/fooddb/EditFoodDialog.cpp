@@ -9,6 +9,7 @@
 #include "gui/fooddb/FoodFieldsForm.h"
 #include "gui/shell/HelpPages.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ QString OpenDaysText(int openDays) {
 class CEditFoodDialog : public QDialog {
 public:
     CEditFoodDialog(QWidget* parent, CPersonalFoodFile& file, std::uint16_t id, const CAddFoodFields& fields,
-                    int openDays)
+                    int openDays, const std::optional<CFoodSource>& source)
         : QDialog(parent), m_file(file), m_id(id) {
         setObjectName(QStringLiteral("editFoodDialog"));
         setWindowTitle(QStringLiteral("Edit Personal Food"));
@@ -39,12 +40,27 @@ public:
         auto* affected =
             new QLabel(OpenDaysText(openDays) + QStringLiteral(" OK corrects it everywhere."), this);
         affected->setObjectName(QStringLiteral("openDaysLabel"));
+        // A food taken from the catalogue or made from a meal shows the further nutrients of its
+        // source; the user says whether the edited food still is that food.
+        if (source) {
+            const bool catalogue = source->kind == FoodSourceKind::kCatalogue;
+            m_keepSource =
+                new QCheckBox(catalogue ? QStringLiteral("&Keep its USDA values for further nutrients")
+                                        : QStringLiteral("&Keep its ingredients for further nutrients"),
+                              this);
+            m_keepSource->setObjectName(QStringLiteral("keepSourceCheck"));
+            m_keepSource->setAccessibleName(catalogue ? QStringLiteral("Keep its USDA values")
+                                                      : QStringLiteral("Keep its ingredients"));
+            m_keepSource->setChecked(true);
+        }
 
         const CDialogButtons buttons = MakeOkCancelHelp(*this);
         connect(buttons.ok, &QPushButton::clicked, this, &CEditFoodDialog::Rewrite);
 
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(m_form);
+        if (m_keepSource)
+            layout->addWidget(m_keepSource);
         layout->addWidget(affected);
         layout->addLayout(buttons.row);
         layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -57,17 +73,25 @@ private:
     // A refused value or a failed write keeps the dialog open with what was typed.
     void Rewrite() {
         int field = 0;
-        const std::string message = EditPersonalFood(m_file, m_id, m_form->Fields(), &field);
+        std::string sourceError;
+        const SourceLink link =
+            !m_keepSource || m_keepSource->isChecked() ? SourceLink::kKeep : SourceLink::kDrop;
+        const std::string message =
+            EditPersonalFood(m_file, m_id, m_form->Fields(), &field, link, &sourceError);
         if (!message.empty()) {
             m_form->ShowUpdate(this, FoodFieldsRefused(message, field));
             return;
         }
+        // The food itself is saved: say what became of its link, and close.
+        if (!sourceError.empty())
+            ShowMessageBox(this, Qs(sourceError));
         accept();
     }
 
     CPersonalFoodFile& m_file;
     std::uint16_t m_id;
     CFoodFieldsForm* m_form;
+    QCheckBox* m_keepSource = nullptr;
 };
 
 } // namespace
@@ -76,7 +100,7 @@ bool RunEditFoodDialog(QWidget* parent, CPersonalFoodFile& file, std::uint16_t i
     const std::optional<CAddFoodFields> fields = PersonalFoodFields(file, id);
     if (!fields)
         return false;
-    CEditFoodDialog dialog(parent, file, id, *fields, openDays);
+    CEditFoodDialog dialog(parent, file, id, *fields, openDays, LivePersonalFoodSource(file, id));
     return RunModal(dialog) == QDialog::Accepted;
 }
 

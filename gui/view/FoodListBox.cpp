@@ -1,6 +1,7 @@
 #include "gui/view/FoodListBox.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -118,6 +119,10 @@ void CFoodListBox::setSelectedRow(int row) {
         return;
     }
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    // The first row of a list scrolled to its top is in view already; asking Qt to make sure of it
+    // would lay out the list (every row's height) before it has its final size.
+    if (row == 0 && verticalScrollBar()->value() == 0 && horizontalScrollBar()->value() == 0)
+        return;
     scrollToItem(item(row));
 }
 

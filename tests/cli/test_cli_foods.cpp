@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "core/catalogue/FoodSources.h"
 #include "core/diet/DietFile.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/fooddb/FoodTables.h"
@@ -64,6 +65,21 @@ TEST_F(CliFoodsChange, EditRewritesTheGivenFieldsInPlace) {
     // The mark of a deleted food is no name to give.
     EXPECT_EQ(Run({"edit", "645", "--name", "(deleted)", "--unit", ""}).exitCode, 1);
     EXPECT_EQ(Run({"edit", "645", "--name", "(deleted)", "--unit", "1 box"}).exitCode, 0);
+}
+
+TEST_F(CliFoodsChange, EditKeepsTheSourceUnlessDropSourceIsGiven) {
+    AppendFoodSource(foods, {643, FoodSourceKind::kCatalogue, 1001, 300, 0, {}, "Soup [1 bowl]"});
+    AppendFoodSource(foods, {644, FoodSourceKind::kRecipe, 0, 0, 2, {{643, 150}}, "Cake [1 slice]"});
+    const std::filesystem::path sources = FoodSourcesPath(foods);
+    const std::string before = TempDir::Read(sources);
+    EXPECT_EQ(Run({"edit", "643", "--name", "Pea soup", "--weight", "250"}).out, "643;Pea soup [1 bowl]\n");
+    EXPECT_EQ(Run({"edit", "644", "--unit", "1 piece", "--drop-source"}).exitCode, 0);
+    const std::string after = before + "643\tusda\t01001\t250\tPea soup [1 bowl]\n"
+                                       "644\tnone\t\t\tCake [1 piece]\n";
+    EXPECT_EQ(TempDir::Read(sources), after);
+    // A food without a source takes the flag and the table is left alone.
+    EXPECT_EQ(Run({"edit", "645", "--energy", "3", "--drop-source"}).exitCode, 0);
+    EXPECT_EQ(TempDir::Read(sources), after);
 }
 
 TEST_F(CliFoodsChange, DeleteMarksTheLineAndClearsOnlyItsListBits) {

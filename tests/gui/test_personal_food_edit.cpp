@@ -2,10 +2,13 @@
 // food: the dialog counts them and every one of them is summed again.
 #include "FrameTestSupport.h"
 
+#include "core/catalogue/FoodSources.h"
 #include "core/fooddb/AttributeDatabase.h"
 #include "core/view/FoodListCommands.h"
+#include "core/view/PersonalFoodEdit.h"
 #include "gui/common/ModalRunner.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +24,7 @@ class PersonalFoodEditTest : public QObject {
 private slots:
     void editCorrectsEveryOpenDay();
     void deleteLeavesTheIdTakenAndTheListsWithoutIt();
+    void aLinkedFoodKeepsItsSourceUnlessUnticked();
 };
 
 namespace {
@@ -112,6 +116,61 @@ void PersonalFoodEditTest::deleteLeavesTheIdTakenAndTheListsWithoutIt() {
     CZelView& active = days.windows[2]->View();
     active.ApplyChanges(active.ListCommands().ShowPersonalFoods());
     QCOMPARE(active.Logic().FoodListRows(), std::vector<std::string>{"643;Soup [1 bowl]"});
+}
+
+void PersonalFoodEditTest::aLinkedFoodKeepsItsSourceUnlessUnticked() {
+    FrameFixture f;
+    Days days(f);
+    AppendFoodSource(f.dir / "userfood.txt",
+                     {643, FoodSourceKind::kCatalogue, 1001, 300, 0, {}, "Soup [1 bowl]"});
+    const auto keepBox = [](QDialog& dialog) {
+        return dialog.findChild<QCheckBox*>(QStringLiteral("keepSourceCheck"));
+    };
+    ScopedDialogDrivers drivers;
+    // A food without a source has no tick box.
+    SelectRow(days.windows[2], 1);
+    drivers.push([&](QDialog& dialog) {
+        QVERIFY(!keepBox(dialog));
+        dialog.reject();
+    });
+    f.frame->RunCommand(ID_EDIT_PERSONAL_FOOD);
+
+    // Kept by default: the renamed food still has its catalogue food, at the new serving weight.
+    SelectRow(days.windows[2], 0);
+    drivers.push([&](QDialog& dialog) {
+        QCheckBox* keep = keepBox(dialog);
+        QVERIFY(keep && keep->isChecked());
+        QCOMPARE(keep->text(), QStringLiteral("&Keep its USDA values for further nutrients"));
+        QVERIFY(!keep->accessibleName().isEmpty());
+        dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Pea soup"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("value0"))->setText(QStringLiteral("250"));
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    f.frame->RunCommand(ID_EDIT_PERSONAL_FOOD);
+    QCOMPARE(drivers.pending(), 0);
+    std::optional<CFoodSource> source = LivePersonalFoodSource(f.context->PersonalFoods(), 643);
+    QVERIFY(source && source->ndb == 1001 && source->grams == 250);
+
+    // Unticked: the link is dropped and the next edit offers none.
+    CZelView& active = days.windows[2]->View();
+    active.ApplyChanges(active.ListCommands().ShowPersonalFoods());
+    SelectRow(days.windows[2], 0);
+    drivers.push([&](QDialog& dialog) {
+        keepBox(dialog)->setChecked(false);
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    f.frame->RunCommand(ID_EDIT_PERSONAL_FOOD);
+    QCOMPARE(drivers.pending(), 0);
+    QVERIFY(!LivePersonalFoodSource(f.context->PersonalFoods(), 643));
+    QVERIFY(TempDir::Read(f.dir / "userfood-sources.tsv").ends_with("643\tnone\t\t\tPea soup [1 bowl]\n"));
+    active.ApplyChanges(active.ListCommands().ShowPersonalFoods());
+    SelectRow(days.windows[2], 0);
+    drivers.push([&](QDialog& dialog) {
+        QVERIFY(!keepBox(dialog));
+        dialog.reject();
+    });
+    f.frame->RunCommand(ID_EDIT_PERSONAL_FOOD);
+    QCOMPARE(drivers.pending(), 0);
 }
 
 QTEST_MAIN(PersonalFoodEditTest)

@@ -1,3 +1,4 @@
+#include "core/catalogue/FoodSources.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/StringTable.h"
@@ -166,6 +167,108 @@ TEST_F(PersonalFoodEdit, AFailedRewriteChangesNothing) {
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
         1);
+}
+
+// Soup was taken from the catalogue at 300 g, Cake is a recipe; Tea has no source.
+CFoodSource SoupSource(std::string text = "Soup [1 bowl]", std::int32_t grams = 300) {
+    return {643, FoodSourceKind::kCatalogue, 1001, grams, 0, {}, std::move(text)};
+}
+CFoodSource CakeSource(std::string text = "Cake [1 slice]") {
+    return {644, FoodSourceKind::kRecipe, 0, 0, 2, {{643, 150}, {12, 40}}, std::move(text)};
+}
+
+class PersonalFoodSourceEdit : public PersonalFoodEdit {
+protected:
+    void SetUp() override {
+        AppendFoodSource(path, SoupSource());
+        AppendFoodSource(path, CakeSource());
+    }
+    std::string Sources() const { return TempDir::Read(FoodSourcesPath(path)); }
+};
+
+TEST_F(PersonalFoodSourceEdit, AnEditKeepsOrDropsTheLinkAsAsked) {
+    struct Case {
+        std::uint16_t id;
+        SourceLink link;
+        bool renamed;
+        bool weighed; // the serving weight edited too
+        std::optional<CFoodSource> after;
+        bool appended;
+    };
+    const Case cases[] = {
+        {643, SourceLink::kKeep, true, false, SoupSource("Pea soup [1 bowl]"), true},
+        {643, SourceLink::kKeep, false, false, SoupSource(), false},
+        {643, SourceLink::kKeep, false, true, SoupSource("Soup [1 bowl]", 350), true},
+        {643, SourceLink::kKeep, true, true, SoupSource("Pea soup [1 bowl]", 350), true},
+        {643, SourceLink::kDrop, true, false, std::nullopt, true},
+        {643, SourceLink::kDrop, false, false, std::nullopt, true},
+        {644, SourceLink::kKeep, true, false, CakeSource("Pea soup [1 slice]"), true},
+        {644, SourceLink::kKeep, false, true, CakeSource(), false}, // a recipe's record has no grams
+        {644, SourceLink::kDrop, true, false, std::nullopt, true},
+        {644, SourceLink::kDrop, false, false, std::nullopt, true},
+        {645, SourceLink::kKeep, true, false, std::nullopt, false}, // no source: the table is untouched
+    };
+    const std::string table = Sources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.link == SourceLink::kKeep ? " keep" : " drop")
+                                        << (c.renamed ? " renamed" : "") << (c.weighed ? " weighed" : ""));
+        dir.Write("userfood.txt", kFile);
+        dir.Write(std::string(FOOD_SOURCES_FILE_NAME), table);
+        CPersonalFoodFile fresh(path);
+        CAddFoodFields f = *PersonalFoodFields(fresh, c.id);
+        if (c.renamed)
+            f.name = "Pea soup";
+        if (c.weighed)
+            f.values[0] = "350";
+        std::string sourceError = "stale";
+        ASSERT_EQ(EditPersonalFood(fresh, c.id, f, nullptr, c.link, &sourceError), "");
+        EXPECT_EQ(sourceError, "");
+        EXPECT_EQ(LivePersonalFoodSource(fresh, c.id), c.after);
+        const std::string now = Sources();
+        EXPECT_EQ(now.size() > table.size(), c.appended);
+        EXPECT_EQ(now.compare(0, table.size(), table), 0) << "earlier records are kept as they were";
+        // The other foods' links are untouched.
+        for (std::uint16_t other : {643, 644}) {
+            if (other != c.id) {
+                EXPECT_EQ(LivePersonalFoodSource(fresh, other), other == 643 ? SoupSource() : CakeSource());
+            }
+        }
+    }
+}
+
+TEST_F(PersonalFoodSourceEdit, AFailedSourceWriteKeepsTheEditAndSaysWhatTheFoodShows) {
+    const std::string table = Sources();
+    struct Case {
+        SourceLink link;
+        bool renamed;
+        const char* shows;
+    };
+    for (const Case& c : {Case{SourceLink::kKeep, true, "no longer shows the further nutrients"},
+                          Case{SourceLink::kKeep, false, "earlier serving weight"},
+                          Case{SourceLink::kDrop, false, "still shows the further nutrients"}}) {
+        dir.Write("userfood.txt", kFile);
+        CPersonalFoodFile fresh(path);
+        CAddFoodFields f = *PersonalFoodFields(fresh, 643);
+        if (c.renamed)
+            f.name = "Pea soup";
+        f.values[0] = "350";
+        std::string sourceError;
+        SetWriteFaultForTesting(CWriteFault{WriteStep::Rename, ENOSPC, 0, FoodSourcesPath(path)});
+        const std::string message = EditPersonalFood(fresh, 643, f, nullptr, c.link, &sourceError);
+        SetWriteFaultForTesting(std::nullopt);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(CPersonalFoodFile(path).Food(0)->p[0], 350) << "the edit stands";
+        EXPECT_EQ(Sources(), table);
+        EXPECT_NE(sourceError.find("userfood-sources.tsv"), std::string::npos) << sourceError;
+        EXPECT_NE(sourceError.find(c.shows), std::string::npos) << sourceError;
+    }
+}
+
+TEST_F(PersonalFoodSourceEdit, ADeletedFoodShowsNoSource) {
+    ASSERT_EQ(DeletePersonalFood(file, attributes, 643), "");
+    EXPECT_FALSE(LivePersonalFoodSource(file, 643));
+    EXPECT_FALSE(GetFoodSource(643));
+    EXPECT_TRUE(GetFoodSource(644));
 }
 
 TEST(DaysUsingFood, CountsEachDayOnceWhateverItsEntries) {
