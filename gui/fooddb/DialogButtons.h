@@ -27,7 +27,8 @@ inline CDialogButtons MakeOkCancelHelp(QDialog& dialog) {
     b.help = new QPushButton(QStringLiteral("&Help"), &dialog);
     b.help->setObjectName(QStringLiteral("helpButton"));
     QObject::connect(b.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(b.help, &QPushButton::clicked, &dialog, [d = &dialog] { RequestHelp(HelpPageOf(d), d); });
+    QObject::connect(b.help, &QPushButton::clicked, &dialog,
+                     [d = &dialog] { RequestHelp(HelpPageOf(d), d); });
     b.row = new QHBoxLayout;
     b.row->addStretch();
     b.row->addWidget(b.ok);
