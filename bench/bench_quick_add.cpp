@@ -61,13 +61,8 @@ void BM_QuickAddKeystrokeCore(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickAddKeystrokeCore)->Unit(benchmark::kMicrosecond);
 
-void BM_QuickAddKeystrokeRepaint(benchmark::State& state) {
-    Foods foods;
-    zel::CQuickAddPopup popup(
-        foods.attributes, foods.dir / "recent-foods",
-        [](std::uint16_t, std::uint16_t) { return std::uint16_t{0}; }, nullptr);
-    popup.setAttribute(Qt::WA_DeleteOnClose, false);
-    popup.show();
+// Types the keystrokes one at a time into the shown popup, the list refilled and painted after each.
+void TypeAndRepaint(benchmark::State& state, zel::CQuickAddPopup& popup) {
     QCoreApplication::processEvents();
     std::size_t key = 0;
     for (auto _ : state) {
@@ -76,6 +71,16 @@ void BM_QuickAddKeystrokeRepaint(benchmark::State& state) {
         popup.repaint();
         key = (key + 1) % kKeystrokes.size();
     }
+}
+
+void BM_QuickAddKeystrokeRepaint(benchmark::State& state) {
+    Foods foods;
+    zel::CQuickAddPopup popup(
+        foods.attributes, foods.dir / "recent-foods",
+        [](std::uint16_t, std::uint16_t) { return std::uint16_t{0}; }, nullptr);
+    popup.setAttribute(Qt::WA_DeleteOnClose, false);
+    popup.show();
+    TypeAndRepaint(state, popup);
 }
 BENCHMARK(BM_QuickAddKeystrokeRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -89,14 +94,7 @@ void BM_QuickAddKeystrokeRepaintWithCatalogue(benchmark::State& state) {
     popup.setAttribute(Qt::WA_DeleteOnClose, false);
     popup.show();
     popup.Field()->setText(QStringLiteral("x")); // the catalogue is read at the first typed name
-    QCoreApplication::processEvents();
-    std::size_t key = 0;
-    for (auto _ : state) {
-        popup.Field()->setText(QString::fromLatin1(kKeystrokes[key]));
-        QCoreApplication::sendPostedEvents();
-        popup.repaint();
-        key = (key + 1) % kKeystrokes.size();
-    }
+    TypeAndRepaint(state, popup);
 }
 BENCHMARK(BM_QuickAddKeystrokeRepaintWithCatalogue)->Unit(benchmark::kMicrosecond);
 

@@ -102,13 +102,17 @@ int Search(const SearchOptions& o) {
     return kExitOk;
 }
 
-// The food named by an NDB argument ("1001" or "01001"), or a file failure naming it.
-const CCatalogueFood* FoodOf(const CCatalogue& catalogue, const std::string& ndb) {
+// The catalogue's food named by an NDB argument ("1001" or "01001"), or a file failure naming
+// the food or the catalogue that cannot be read.
+const CCatalogueFood* FoodOf(const std::string& ndb) {
+    const CCatalogue* catalogue = Catalogue();
+    if (!catalogue)
+        return nullptr;
     std::uint32_t number = 0;
     auto [end, error] = std::from_chars(ndb.data(), ndb.data() + ndb.size(), number);
     const CCatalogueFood* food = nullptr;
     if (!ndb.empty() && ndb.size() <= 5 && error == std::errc() && end == ndb.data() + ndb.size())
-        food = catalogue.Find(number);
+        food = catalogue->Find(number);
     if (!food)
         FileFailure(Concat({"no food in the USDA catalogue has ndb '", ndb, "'"}));
     return food;
@@ -120,10 +124,7 @@ struct ShowOptions {
 };
 
 int Show(const ShowOptions& o) {
-    const CCatalogue* catalogue = Catalogue();
-    if (!catalogue)
-        return kExitFile;
-    const CCatalogueFood* food = FoodOf(*catalogue, o.ndb);
+    const CCatalogueFood* food = FoodOf(o.ndb);
     if (!food)
         return kExitFile;
     if (o.json) {
@@ -176,10 +177,7 @@ std::optional<double> Grams(const std::string& text) {
 }
 
 int Add(const AddOptions& o) {
-    const CCatalogue* catalogue = Catalogue();
-    if (!catalogue)
-        return kExitFile;
-    const CCatalogueFood* food = FoodOf(*catalogue, o.ndb);
+    const CCatalogueFood* food = FoodOf(o.ndb);
     if (!food)
         return kExitFile;
     CCatalogueAmount amount;

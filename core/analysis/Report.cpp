@@ -6,7 +6,6 @@
 #include "core/fooddb/FoodLookup.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace zel {
@@ -80,13 +79,7 @@ CReportFont CNutrientReport::Styled(int weight, bool italic) const {
 
 void CNutrientReport::PrintPage(IReportCanvas& canvas) {
     const CReportPage page = canvas.Page();
-    // A font taller than a sixteenth of the page leaves no room for a report; a damaged
-    // setting must not make every line a page of its own.
-    const int tallest = std::max(1, page.height / 16);
-    if (m_font.height == 0)
-        m_font.height = canvas.DefaultCharHeight();
-    if (std::abs(m_font.height) > tallest)
-        m_font.height = m_font.height < 0 ? -tallest : tallest;
+    FitFontToPage(m_font, page, canvas, 16);
 
     Layout layout;
     canvas.SelectFont(m_font);

@@ -4,6 +4,7 @@
 #include "core/common/StringTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zel {
 
@@ -68,6 +69,15 @@ bool CPrinterFont::Choose(const CReportFont& font, CSettingsStore& settings) {
               written;
     written = settings.WriteSettingText(section, LoadString(IDS_KEY_FACE_NAME), m_font.faceName) && written;
     return written;
+}
+
+void FitFontToPage(CReportFont& font, const CReportPage& page, const IReportCanvas& canvas,
+                   int linesAtLeast) {
+    const int tallest = std::max(1, page.height / linesAtLeast);
+    if (font.height == 0)
+        font.height = canvas.DefaultCharHeight();
+    if (std::abs(font.height) > tallest)
+        font.height = font.height < 0 ? -tallest : tallest;
 }
 
 } // namespace zel

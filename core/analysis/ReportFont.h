@@ -22,6 +22,11 @@ int EnabledColumnCount(const PrintColumns& columns);
 // The longest face name a font description holds.
 inline constexpr std::size_t kFaceNameLength = 31;
 
+// The printer font as a page of a report takes it: a height of 0 becomes the device's default, and
+// a font taller than the page's height / linesAtLeast is cut to that, so a damaged setting cannot
+// make every line a page of its own.
+void FitFontToPage(CReportFont& font, const CReportPage& page, const IReportCanvas& canvas, int linesAtLeast);
+
 // The program-wide printer font. The first print job makes it from the settings, a font the
 // user chooses replaces it for the rest of the run, and the settings carry it to the next run.
 class CPrinterFont {

@@ -27,6 +27,28 @@ std::string PersonalFoodLimitMessage(const CPersonalFoodFile& file) {
                                          "can keep; no food was added"});
 }
 
+std::optional<std::uint16_t> AppendPersonalFood(CPersonalFoodFile& file, const std::string& text,
+                                                std::string& message) {
+    try {
+        file.AppendPersonalLine(text);
+    } catch (const FileError& error) {
+        message = error.what();
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + file.GetPersonalFoodCount() - 1);
+}
+
+std::string RecordNewestFoodSource(const CPersonalFoodFile& file, CFoodSource& source) {
+    if (const CPersonalFood* added = file.Food(file.GetPersonalFoodCount() - 1))
+        source.nameWithUnit = added->nameWithUnit;
+    try {
+        AppendFoodSource(file.Path(), source);
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFood& food,
                                      const CCatalogueLine& line) {
     CCatalogueAddResult result;
@@ -54,27 +76,17 @@ CCatalogueAddResult AddCatalogueFood(CPersonalFoodFile& file, const CCatalogueFo
                                  "please shorten the name or the unit"});
         return result;
     }
-    try {
-        file.AppendPersonalLine(text);
-    } catch (const FileError& error) {
-        result.message = error.what();
+    result.foodId = AppendPersonalFood(file, text, result.message);
+    if (!result.foodId)
         return result;
-    }
-    const int count = file.GetPersonalFoodCount();
-    result.foodId = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + count - 1);
     CFoodSource source;
     source.foodId = *result.foodId;
     source.kind = FoodSourceKind::kCatalogue;
     source.ndb = food.ndb;
     source.grams = line.serving.grams;
-    if (const CPersonalFood* added = file.Food(count - 1))
-        source.nameWithUnit = added->nameWithUnit;
-    try {
-        AppendFoodSource(file.Path(), source);
-    } catch (const FileError& error) {
+    if (std::string problem = RecordNewestFoodSource(file, source); !problem.empty())
         result.warning =
-            Concat({"The food was added, but where it came from could not be recorded: ", error.what()});
-    }
+            Concat({"The food was added, but where it came from could not be recorded: ", problem});
     return result;
 }
 

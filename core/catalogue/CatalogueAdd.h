@@ -10,6 +10,7 @@
 namespace zel {
 
 class CPersonalFoodFile;
+struct CFoodSource;
 
 inline constexpr std::size_t CATALOGUE_NAME_MAX = 80;
 inline constexpr std::size_t CATALOGUE_UNIT_MAX = 20;
@@ -32,6 +33,14 @@ struct CCatalogueAddResult {
 
 // The message that refuses an add to a file at the attribute limit, or empty.
 std::string PersonalFoodLimitMessage(const CPersonalFoodFile& file);
+
+// Appends text as the file's next personal food: its new id, or nothing with message saying why
+// the file could not take it.
+std::optional<std::uint16_t> AppendPersonalFood(CPersonalFoodFile& file, const std::string& text,
+                                                std::string& message);
+// Records where the file's newest food came from, naming it by its name and unit. Empty, or why the
+// record could not be written (the food stays).
+std::string RecordNewestFoodSource(const CPersonalFoodFile& file, CFoodSource& source);
 
 // Appends line's food (name, unit and group as given: they are stored through StoredFoodText and
 // the limits) and records its source. Refuses, with nothing written: a file at

@@ -1,5 +1,6 @@
 #include "core/diary/DaysReport.h"
 
+#include "core/analysis/ReportFont.h"
 #include "core/common/Numbers.h"
 #include "core/common/StringTable.h"
 #include "core/common/Text.h"
@@ -8,7 +9,6 @@
 #include "core/fooddb/FoodLookup.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <utility>
 
@@ -346,11 +346,7 @@ int CDaysReport::Heading(IReportCanvas& canvas) const {
 
 void CDaysReport::PrintPage(IReportCanvas& canvas) {
     const CReportPage page = canvas.Page();
-    const int tallest = std::max(1, page.height / 24);
-    if (m_font.height == 0)
-        m_font.height = canvas.DefaultCharHeight();
-    if (std::abs(m_font.height) > tallest)
-        m_font.height = m_font.height < 0 ? -tallest : tallest;
+    FitFontToPage(m_font, page, canvas, 24);
     canvas.SelectFont(m_font);
     m_m.h = std::max(1, canvas.CharHeight());
     m_m.w = std::max(1, canvas.AverageCharWidth());

@@ -1,11 +1,11 @@
 #include "core/nutrients/MoreNutrientsPrintout.h"
 
+#include "core/analysis/ReportFont.h"
 #include "core/common/Settings.h"
 #include "core/common/Text.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -71,12 +71,7 @@ CMoreNutrientsPrintout::CMoreNutrientsPrintout(const CDay& day, std::optional<Li
 
 void CMoreNutrientsPrintout::PrintPage(IReportCanvas& canvas) {
     const CReportPage page = canvas.Page();
-    // The report's own guard: a font taller than a sixteenth of the page is cut to that.
-    const int tallest = std::max(1, page.height / 16);
-    if (m_font.height == 0)
-        m_font.height = canvas.DefaultCharHeight();
-    if (std::abs(m_font.height) > tallest)
-        m_font.height = m_font.height < 0 ? -tallest : tallest;
+    FitFontToPage(m_font, page, canvas, 16);
     CReportFont bold = m_font;
     bold.weight = kWeightBold;
     CReportFont heavy = m_font;

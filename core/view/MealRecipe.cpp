@@ -2,7 +2,6 @@
 
 #include "core/catalogue/CatalogueAdd.h"
 #include "core/catalogue/FoodSources.h"
-#include "core/common/FileError.h"
 #include "core/common/Text.h"
 #include "core/fooddb/FoodLookup.h"
 #include "core/fooddb/FoodTables.h"
@@ -115,14 +114,9 @@ CMealRecipeResult SaveMealAsRecipe(CPersonalFoodFile& file, const CMeal& meal,
         return result;
     if (result.message = PersonalFoodLimitMessage(file); !result.message.empty())
         return result;
-    try {
-        file.AppendPersonalLine(line);
-    } catch (const FileError& error) {
-        result.message = error.what();
+    result.foodId = AppendPersonalFood(file, line, result.message);
+    if (!result.foodId)
         return result;
-    }
-    const int count = file.GetPersonalFoodCount();
-    result.foodId = static_cast<std::uint16_t>(BUILTIN_FOOD_COUNT + count - 1);
 
     std::optional<std::vector<CFoodIngredient>> ingredients = RecipeIngredients(meal);
     if (!ingredients) {
@@ -137,14 +131,9 @@ CMealRecipeResult SaveMealAsRecipe(CPersonalFoodFile& file, const CMeal& meal,
     source.kind = FoodSourceKind::kRecipe;
     source.portions = request.portions;
     source.ingredients = std::move(*ingredients);
-    if (const CPersonalFood* added = file.Food(count - 1))
-        source.nameWithUnit = added->nameWithUnit;
-    try {
-        AppendFoodSource(file.Path(), source);
-    } catch (const FileError& error) {
+    if (std::string problem = RecordNewestFoodSource(file, source); !problem.empty())
         result.warning =
-            Concat({"The recipe was added, but its ingredients could not be recorded: ", error.what()});
-    }
+            Concat({"The recipe was added, but its ingredients could not be recorded: ", problem});
     return result;
 }
 

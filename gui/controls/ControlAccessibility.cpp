@@ -22,15 +22,24 @@ QVariant LeadingNumber(const QString& text) {
     return m.captured(1).toDouble();
 }
 
-class CSpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A control whose value assistive tools read; it moves in the control's own steps only.
+class ReadOnlyValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit CSpinButtonAccessible(CSpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+class CSpinButtonAccessible : public ReadOnlyValueAccessible {
+public:
+    explicit CSpinButtonAccessible(CSpinButton* spin) : ReadOnlyValueAccessible(spin, QAccessible::SpinBox) {}
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return spin()->valueText();
@@ -38,11 +47,8 @@ public:
     }
 
     QVariant currentValue() const override { return LeadingNumber(spin()->valueText()); }
-    // The value moves in the dialog's steps only.
-    void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return {}; }
     QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override {
         return QStringList{increaseAction(), decreaseAction()} << QAccessibleWidget::actionNames();
@@ -85,16 +91,11 @@ public:
     }
 };
 
-class CThreeDPanelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class CThreeDPanelAccessible : public ReadOnlyValueAccessible {
 public:
     explicit CThreeDPanelAccessible(CThreeDPanel* panel)
-        : QAccessibleWidget(panel, QAccessible::ProgressBar) {}
+        : ReadOnlyValueAccessible(panel, QAccessible::ProgressBar) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return QStringLiteral("%1%").arg(panel()->floodPercent());
@@ -105,10 +106,8 @@ public:
         return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return panel()->floodPercent(); }
-    void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
 private:
     CThreeDPanel* panel() const { return static_cast<CThreeDPanel*>(widget()); }

@@ -4,6 +4,7 @@
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
+#include "gui/fooddb/DialogButtons.h"
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/fooddb/FoodFieldsForm.h"
 #include "gui/shell/HelpPages.h"
@@ -53,28 +54,15 @@ public:
             m_keepSource->setChecked(true);
         }
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("okButton"));
-        ok->setDefault(true);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        cancel->setObjectName(QStringLiteral("cancelButton"));
-        auto* help = new QPushButton(QStringLiteral("&Help"), this);
-        help->setObjectName(QStringLiteral("helpButton"));
-        connect(ok, &QPushButton::clicked, this, &CEditFoodDialog::Rewrite);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(help, &QPushButton::clicked, this, [this] { RequestHelp(HelpPageOf(this), this); });
+        const CDialogButtons buttons = MakeOkCancelHelp(*this);
+        connect(buttons.ok, &QPushButton::clicked, this, &CEditFoodDialog::Rewrite);
 
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        buttons->addWidget(help);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(m_form);
         if (m_keepSource)
             layout->addWidget(m_keepSource);
         layout->addWidget(affected);
-        layout->addLayout(buttons);
+        layout->addLayout(buttons.row);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         m_form->SetFields(fields);
         m_form->FocusName();

@@ -8,6 +8,7 @@
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
 #include "gui/common/QtText.h"
+#include "gui/fooddb/DialogButtons.h"
 #include "gui/fooddb/FoodDbDialogs.h"
 #include "gui/shell/HelpPages.h"
 
@@ -100,37 +101,24 @@ public:
         m_stored->setMinimumWidth(360);
         form->addWidget(m_stored, 10, 0, 1, 3);
 
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("okButton"));
-        ok->setDefault(true);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        cancel->setObjectName(QStringLiteral("cancelButton"));
-        auto* help = new QPushButton(QStringLiteral("&Help"), this);
-        help->setObjectName(QStringLiteral("helpButton"));
-        connect(ok, &QPushButton::clicked, this, &CMealRecipeDialog::Save);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(help, &QPushButton::clicked, this, [this] { RequestHelp(HelpPageOf(this), this); });
+        const CDialogButtons buttons = MakeOkCancelHelp(*this);
+        connect(buttons.ok, &QPushButton::clicked, this, &CMealRecipeDialog::Save);
         connect(m_name, &QLineEdit::textChanged, this, &CMealRecipeDialog::ShowServing);
         connect(m_unit, &QLineEdit::textChanged, this, &CMealRecipeDialog::ShowServing);
         connect(m_portions, &QSpinBox::valueChanged, this, &CMealRecipeDialog::ShowServing);
         connect(m_group, &QComboBox::currentIndexChanged, this, &CMealRecipeDialog::ShowServing);
 
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        buttons->addWidget(help);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(intro);
         layout->addLayout(form);
-        layout->addLayout(buttons);
+        layout->addLayout(buttons.row);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         setTabOrder(m_name, m_unit);
         setTabOrder(m_unit, m_portions);
         setTabOrder(m_portions, m_group);
-        setTabOrder(m_group, ok);
-        setTabOrder(ok, cancel);
-        setTabOrder(cancel, help);
+        setTabOrder(m_group, buttons.ok);
+        setTabOrder(buttons.ok, buttons.cancel);
+        setTabOrder(buttons.cancel, buttons.help);
         ShowServing();
         m_name->setFocus();
         CentreOverOwner(*this);

@@ -28,6 +28,14 @@
 
 namespace zel::test {
 
+// The child widget of that object name; a missing one ends the test run at once.
+template <typename T> T* Child(QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
 // Answers as the real dialogs would after OK: each writes what its dialog stores, so the flows
 // that ask until a value exists see it.
 class ScriptedAsk : public IAskUser {

@@ -16,29 +16,8 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include <fstream>
-#include <sstream>
-
 using namespace zel;
 using namespace zel::test;
-
-namespace {
-
-template <typename T> T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-} // namespace
 
 class TestCatalogueDialog : public QObject {
     Q_OBJECT
@@ -85,7 +64,7 @@ private slots:
         f.frame->RunCommand(ID_ADD_FROM_CATALOGUE);
         QCOMPARE(drivers.pending(), 0);
         QCOMPARE(
-            ReadFile(f.dir / "userfood.txt"),
+            TempDir::Read(f.dir / "userfood.txt"),
             std::string("\"Butter, salted [1 tbsp]\", 14, 100, 0, 0, 11, 1\n"
                         "\"Fish, salmon, Atlantic, wild, raw  fresh  [150 g]\", 150, 213, 30, 0, 10, 3\n"));
         QCOMPARE(view.Logic().Day().Meal(2), (CMeal{{644, 150}}));

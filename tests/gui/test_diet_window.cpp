@@ -29,13 +29,6 @@ namespace {
 
 const CNutrientVector kOneCupOfMilk(244, 149, 8, 11, 8);
 
-template <typename T> T* Child(CZelView& view, const char* name) {
-    T* child = view.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
 QStringList Rows(CZelView& view, const char* list) {
     return Child<CFoodListBox>(view, list)->rowTexts();
 }

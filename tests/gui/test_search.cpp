@@ -14,20 +14,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <fstream>
-#include <sstream>
-
 using namespace zel;
 using namespace zel::test;
 
 namespace {
-
-template <typename T> T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 QStringList FoodRows(CZelView& view) {
     return Child<CFoodListBox>(view, "foodList")->rowTexts();
@@ -46,13 +36,6 @@ void Trigger(QMenu* menu, const QString& text) {
             return;
         }
     QFAIL(qPrintable("no item " + text));
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace
@@ -165,7 +148,7 @@ private slots:
         QCOMPARE(drivers.pending(), 0);
         QCOMPARE(refused,
                  QStringLiteral("Please enter an integer between 10 and 9999.\n\nField: Weight (g)"));
-        QCOMPARE(ReadFile(f.dir / "userfood.txt"),
+        QCOMPARE(TempDir::Read(f.dir / "userfood.txt"),
                  std::string("\"Milk  shake  [1 glass]\", 244, 149, 8, 11, 8, 2\n"));
 
         f.frame->RunCommand(ID_SHOW_PERSONAL_FOODS);

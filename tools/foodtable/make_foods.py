@@ -261,6 +261,22 @@ def recipe_food(fid, foods, columns, values_by_ndb=None):
     return combined, total
 
 
+def measured_row(m, fid, food, serving_g):
+    """One table row from per-100 g values and a serving in whole grams."""
+    nutrients = [
+        half_up(dec(food["energy_kcal"]) * 10),
+        half_up(dec(food["protein"]) * 100),
+        half_up(dec(food["carbs"]) * 100),
+        half_up(dec(food["fat"]) * 100),
+    ]
+    try:
+        pyramid = pyramid_grams(m["pyramid"], food, serving_g)
+        portion = portions(m["portion"], serving_g)
+    except Fail as e:
+        raise Fail(f"id {fid}: {e}") from None
+    return [fid, m["ndb"], m["name"], m["unit"], serving_g, *nutrients, *pyramid, *portion]
+
+
 def build_rows(mapping, foods):
     out = []
     for m in mapping:
@@ -270,19 +286,7 @@ def build_rows(mapping, foods):
             raise Fail(f"id {fid}: ndb {m['ndb']} is not in SR24")
         if fid in RECIPES:
             food, grams = recipe_food(fid, foods, ["energy_kcal", "protein", "carbs", "fat", "fiber", "sugars"])
-            serving_g = half_up(grams)
-            nutrients = [
-                half_up(dec(food["energy_kcal"]) * 10),
-                half_up(dec(food["protein"]) * 100),
-                half_up(dec(food["carbs"]) * 100),
-                half_up(dec(food["fat"]) * 100),
-            ]
-            try:
-                pyramid = pyramid_grams(m["pyramid"], food, serving_g)
-                portion = portions(m["portion"], serving_g)
-            except Fail as e:
-                raise Fail(f"id {fid}: {e}") from None
-            out.append([fid, m["ndb"], m["name"], m["unit"], serving_g, *nutrients, *pyramid, *portion])
+            out.append(measured_row(m, fid, food, half_up(grams)))
             continue
         if m["exact"].strip():
             values = [int(v) for v in m["exact"].split()]
@@ -290,19 +294,7 @@ def build_rows(mapping, foods):
                 raise Fail(f"id {fid}: exact row needs 14 values")
             out.append([fid, m["ndb"], m["name"], m["unit"], *values])
             continue
-        serving_g = half_up(measure_grams(food, m["measure"]))
-        nutrients = [
-            half_up(dec(food["energy_kcal"]) * 10),
-            half_up(dec(food["protein"]) * 100),
-            half_up(dec(food["carbs"]) * 100),
-            half_up(dec(food["fat"]) * 100),
-        ]
-        try:
-            pyramid = pyramid_grams(m["pyramid"], food, serving_g)
-            portion = portions(m["portion"], serving_g)
-        except Fail as e:
-            raise Fail(f"id {fid}: {e}") from None
-        out.append([fid, m["ndb"], m["name"], m["unit"], serving_g, *nutrients, *pyramid, *portion])
+        out.append(measured_row(m, fid, food, half_up(measure_grams(food, m["measure"]))))
     return out
 
 

@@ -4,6 +4,7 @@
 
 #include "core/common/Text.h"
 #include "support/DayFiles.h"
+#include "support/DiaryGoals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,11 @@
 namespace {
 
 using namespace zel;
+using zel::test::D;
 using zel::test::DayFiles;
+using zel::test::Goals;
 
 constexpr int kEnergyColumn = 2; // kDaysColumnWeight + kEnergy
-
-CDiaryDate D(const char* text) {
-    return *ParseDiaryDate(text);
-}
-
-CAnalysisGoals Goals() {
-    CAnalysisGoals g;
-    g.RequirementVector = CNutrientVector(1, 2000, 50, 300, 70);
-    g.PreferenceFrom = CNutrientVector(0, 1800, 40, 250, 50);
-    g.PreferenceTo = CNutrientVector(0, 2200, 60, 350, 80);
-    return g;
-}
 
 // Across a year end: a day with food, a missing day, a damaged one, a day of a built-in food.
 class DaysReportTest : public ::testing::Test {

@@ -1,25 +1,16 @@
 #include "core/diary/DiarySummary.h"
 
 #include "support/DayFiles.h"
+#include "support/DiaryGoals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace zel;
+using zel::test::D;
 using zel::test::DayFiles;
-
-CDiaryDate D(const char* text) {
-    return *ParseDiaryDate(text);
-}
-
-CAnalysisGoals Goals() {
-    CAnalysisGoals g;
-    g.RequirementVector = CNutrientVector(1, 2000, 50, 300, 70);
-    g.PreferenceFrom = CNutrientVector(0, 1800, 40, 250, 50);
-    g.PreferenceTo = CNutrientVector(0, 2200, 60, 350, 80);
-    return g;
-}
+using zel::test::Goals;
 
 // Three days across a leap day and a month end, one missing and one damaged.
 class DiarySummaryTest : public ::testing::Test {
