@@ -34,8 +34,8 @@ void TellPrivateModuleNotOpened(QWidget* parent, const QString& notOpened, const
 // The run's support: `chosen` when set, else opened by `open` from PrivateModuleFolders() and kept;
 // nullptr when the module cannot be opened, after telling the user why (parent owns the message).
 template <class Support>
-Support* ChosenOrOpenedSupport(Support*& chosen, Support* (*open)(const QStringList&, QString&), QWidget* parent,
-                               const QString& notOpened) {
+Support* ChosenOrOpenedSupport(Support*& chosen, Support* (*open)(const QStringList&, QString&),
+                               QWidget* parent, const QString& notOpened) {
     if (!chosen) {
         QString error;
         chosen = open(PrivateModuleFolders(), error);
