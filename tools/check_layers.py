@@ -14,8 +14,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 # Lowest floor first; folders on one floor do not include each other.
 GUI_FLOORS = [
-    ["common"],  # icons, modal runs
-    ["printing", "backup"],  # the painter canvas and the loader of the print module; that of the backup module
+    ["common"],  # icons, modal runs, the loader of the private modules
+    ["printing", "backup"],  # the painter canvas and the door to the print module; that to the backup module
     ["controls"],  # the program's own widgets, which print through the loader
     ["shell"],  # what every window shares: context, command ids, table and targets, help pages
     ["analysis", "fooddb", "document", "diary"],  # diary: the Days Report window

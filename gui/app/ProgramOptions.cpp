@@ -37,7 +37,7 @@ bool TakeExportOption(const std::vector<std::string>& arguments, std::size_t& i,
     else if (arg == "--with-foods")
         options.withFoods = true;
     else if (arg == "--diary")
-        options.diary = "-";
+        options.diary.assign(1, '-'); // not = "-": GCC 12 Release sees a false overlap in that copy
     else if (!TakeValue(arguments, i, "-o", options.output, error, "a file name") &&
              !TakeValue(arguments, i, "--output", options.output, error, "a file name") &&
              !TakeValue(arguments, i, "--diary", options.diary, error) &&

@@ -1,6 +1,5 @@
 #pragma once
-// Finding and opening the backup module: next to the program (its build folder) or in the
-// program's library folder of an installed tree, as the print module.
+// The door to the backup module, found and opened as every private module (gui/common/PrivateModule.h).
 #include "gui/backup/BackupSupport.h"
 
 #include <QStringList>
@@ -13,9 +12,8 @@ namespace zel {
 // after telling the user why (parent owns the message).
 IBackupSupport* BackupSupport(QWidget* parent);
 
-// The module's file name and the folders searched for it, in order.
+// The module's file name; it is looked for in PrivateModuleFolders() (gui/common/PrivateModule.h).
 QString BackupModuleFileName();
-QStringList BackupModuleFolders();
 // Opens the module from the first folder that holds it; nullptr with the reason in `error`.
 IBackupSupport* OpenBackupModule(const QStringList& folders, QString& error);
 // A backup support to use instead of opening the module (programs that link it, such as tests);

@@ -1,12 +1,6 @@
 #include "gui/printing/PrintModule.h"
 
-#include "gui/common/ModalRunner.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#include <dlfcn.h>
+#include "gui/common/PrivateModule.h"
 
 namespace zel {
 
@@ -23,35 +17,9 @@ QString PrintModuleFileName() {
     return QStringLiteral(ZEL_PRINT_MODULE_FILE);
 }
 
-QStringList PrintModuleFolders() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir,
-            QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(ZEL_PRINT_MODULE_FROM_BIN))};
-}
-
 IPrintSupport* OpenPrintModule(const QStringList& folders, QString& error) {
-    error.clear();
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(PrintModuleFileName());
-        if (!QFileInfo::exists(path))
-            continue;
-        // Never closed: the printer and its dialogs live in it until the program ends.
-        void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            error = QString::fromLocal8Bit(dlerror());
-            return nullptr;
-        }
-        using Entry = IPrintSupport* (*)();
-        auto entry = reinterpret_cast<Entry>(dlsym(module, "zel_print_support"));
-        if (!entry) {
-            error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(dlerror()));
-            return nullptr;
-        }
-        return entry();
-    }
-    error =
-        QStringLiteral("%1 is in none of %2").arg(PrintModuleFileName(), folders.join(QStringLiteral(", ")));
-    return nullptr;
+    // The printer and its dialogs live in the module until the program ends.
+    return OpenPrivateModule<IPrintSupport>(PrintModuleFileName(), "zel_print_support", folders, error);
 }
 
 void UsePrintSupport(IPrintSupport* support) {
@@ -59,15 +27,9 @@ void UsePrintSupport(IPrintSupport* support) {
 }
 
 IPrintSupport* PrintSupport(QWidget* parent) {
-    if (!Chosen()) {
-        QString error;
-        Chosen() = OpenPrintModule(PrintModuleFolders(), error);
-        if (!Chosen())
-            ShowMessageBox(parent, QStringLiteral("Printing is not available: the print module could not be "
-                                                  "opened.\n%1")
-                                       .arg(error));
-    }
-    return Chosen();
+    return ChosenOrOpenedSupport(Chosen(), &OpenPrintModule, parent,
+                                 QStringLiteral("Printing is not available: the print module could not be "
+                                                "opened."));
 }
 
 } // namespace zel
