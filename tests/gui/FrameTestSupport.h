@@ -9,6 +9,7 @@
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
 #include "gui/view/DietWindow.h"
+#include "gui/view/FoodListBox.h"
 #include "gui/view/ZelView.h"
 #include "support/TempDir.h"
 
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -191,5 +193,16 @@ private:
         context.reset();
     }
 };
+
+// The frame's action of that command id.
+inline QAction* Action(FrameFixture& f, int id) {
+    return f.frame->Actions().Action(id);
+}
+
+// Eats the first food of the list at its default amount, as a click on Eat does.
+inline void EatFirstFood(CZelView& view) {
+    view.findChild<CFoodListBox*>(QStringLiteral("foodList"))->setCurrentRow(0);
+    QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("eatButton")), Qt::LeftButton);
+}
 
 } // namespace zel::test
