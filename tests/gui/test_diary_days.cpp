@@ -24,10 +24,6 @@ using namespace zel::test;
 
 namespace {
 
-QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
 void Key(FrameFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(f.frame.get(), key, modifiers);
 }
