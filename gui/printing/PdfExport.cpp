@@ -62,9 +62,10 @@ QString RunPdfExport(QWidget* parent, const QString& suggestedName, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestedName);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
+    // The same runner as every file dialog, so a folder whose name is not UTF-8 is found again.
+    const QString path = RunFileDialog(dialog);
+    if (path.isEmpty())
         return {};
-    const QString path = PathFromUrl(dialog.selectedUrls().constFirst());
     QString error;
     {
         const ScopedWaitCursor wait;
