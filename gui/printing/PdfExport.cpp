@@ -4,10 +4,10 @@
 #include "core/common/FileError.h"
 #include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/WaitCursor.h"
 
 #include <QBuffer>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -67,9 +67,8 @@ QString RunPdfExport(QWidget* parent, const QString& suggestedName, const QStrin
     const QString path = PathFromUrl(dialog.selectedUrls().constFirst());
     QString error;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const ScopedWaitCursor wait;
         error = ExportPdf(path, title, paint);
-        QGuiApplication::restoreOverrideCursor();
     }
     if (!error.isEmpty()) {
         ShowMessageBox(parent, QStringLiteral("The PDF could not be written.\n%1").arg(error));
