@@ -37,15 +37,14 @@ std::string FileNameText(const IReportCanvas& canvas, const std::string& path, i
     return label + "..." + path.substr(lo);
 }
 
-// The food's own text without its leading "id;".
-std::string EntryText(const CFood& food) {
+} // namespace
+
+std::string ReportEntryText(const CFood& food) {
     std::string name = GetFoodName(food.foodId);
     if (const std::size_t semicolon = name.find(';'); semicolon != std::string::npos)
         name.erase(0, semicolon + 1);
     return name + " x " + FormatTenths(GetFoodServingCount(food));
 }
-
-} // namespace
 
 // The measures of one page, in device units.
 struct CNutrientReport::Layout {
@@ -203,7 +202,7 @@ bool CNutrientReport::MealBody(IReportCanvas& canvas, Layout& page) {
     entry.left = page.left + 3 * w;
     for (; m_cursor.entry < meal.size(); ++m_cursor.entry) {
         const CFood& food = meal[m_cursor.entry];
-        const std::string text = EntryText(food);
+        const std::string text = ReportEntryText(food);
         const int t = canvas.WrappedHeight(text, entry.right - entry.left);
         if (page.EndsPage(entry.top + t >= body.bottom))
             return false;

@@ -13,6 +13,10 @@
 
 namespace zel {
 
+// An entry as the printed reports list it: the food's own text without its leading "id;", " x "
+// and its servings ("Milk, whole [1 cup] x 1.0").
+std::string ReportEntryText(const CFood& food);
+
 // Where the printout stands between pages.
 struct CReportCursor {
     int meal = 0; // MEAL_COUNT: the day total

@@ -1,5 +1,6 @@
 #include "core/catalogue/Catalogue.h"
 
+#include "core/catalogue/Fields.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/search/NameRanking.h"
@@ -61,19 +62,6 @@ constexpr std::array<std::string_view, CATALOGUE_VALUE_COUNT> kKeys = {
 
 // A value SR24 prints is a plain decimal; nothing in it reaches a million per 100 g.
 constexpr double kMaxValue = 1e6;
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> cells;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t tab = line.find('\t', start);
-        cells.push_back(
-            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-        if (tab == std::string_view::npos)
-            return cells;
-        start = tab + 1;
-    }
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -142,7 +130,7 @@ bool ParseMeasure(std::string_view s, CCatalogueMeasure& measure) {
 }
 
 bool ParseRow(std::string_view line, CCatalogueFood& food) {
-    const std::vector<std::string_view> cells = SplitTabs(line);
+    const std::vector<std::string_view> cells = SplitFields(line, '\t');
     constexpr std::size_t kFixed = 3 + CATALOGUE_VALUE_COUNT;
     if (cells.size() < kFixed || cells.size() > kFixed + CATALOGUE_MAX_MEASURES)
         return false;

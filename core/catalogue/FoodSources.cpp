@@ -1,5 +1,6 @@
 #include "core/catalogue/FoodSources.h"
 
+#include "core/catalogue/Fields.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/FileError.h"
 #include "core/common/Text.h"
@@ -16,19 +17,6 @@ namespace {
 
 constexpr std::string_view kHeader = "# food\tkind\tndb or portions\tgrams or ingredients\tname [unit]\n";
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> cells;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        cells.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos)
-            return cells;
-        start = at + 1;
-    }
-}
-
 // Plain decimal digits, 1 to 9 of them, within [low, high].
 std::optional<std::int64_t> Number(std::string_view s, std::int64_t low, std::int64_t high) {
     if (s.empty() || s.size() > 9 ||
@@ -43,7 +31,7 @@ std::optional<std::int64_t> Number(std::string_view s, std::int64_t low, std::in
 }
 
 std::optional<CFoodSource> ParseRecord(std::string_view line) {
-    const std::vector<std::string_view> cells = Split(line, '\t');
+    const std::vector<std::string_view> cells = SplitFields(line, '\t');
     if (cells.size() != 5)
         return std::nullopt;
     CFoodSource source;
@@ -69,11 +57,11 @@ std::optional<CFoodSource> ParseRecord(std::string_view line) {
             return std::nullopt;
         source.kind = FoodSourceKind::kRecipe;
         source.portions = static_cast<std::int32_t>(*portions);
-        const std::vector<std::string_view> items = Split(cells[3], ',');
+        const std::vector<std::string_view> items = SplitFields(cells[3], ',');
         if (items.size() > FOOD_SOURCE_MAX_INGREDIENTS)
             return std::nullopt;
         for (std::string_view item : items) {
-            const std::vector<std::string_view> pair = Split(item, ':');
+            const std::vector<std::string_view> pair = SplitFields(item, ':');
             if (pair.size() != 2)
                 return std::nullopt;
             std::optional<std::int64_t> food = Number(pair[0], 0, 65535);
@@ -119,7 +107,7 @@ std::string FormatFoodSourceLine(const CFoodSource& source) {
 
 CFoodSources CFoodSources::Parse(std::string_view text) {
     CFoodSources sources;
-    for (std::string_view line : Split(text, '\n')) {
+    for (std::string_view line : SplitFields(text, '\n')) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')

@@ -14,13 +14,19 @@ struct CDialogUpdate {
     int focus = 0;             // control to put the focus on; 0 leaves it
     bool selectAll = false;    // select all text of the focus control
 
-    // A typed value refused: the message, then the field's label on a line of its own, and the
-    // focus on the field with its text selected.
+    // The message refusing a typed value: the text, then the field's label on a line of its own.
+    static std::string RefusalText(const std::string& text, const std::string& label) {
+        return label.empty() ? text : text + "\n\nField: " + label;
+    }
+    // A typed value refused: that message, and the focus on the field with its text selected.
+    void Refuse(const std::string& text, int field, const std::string& label) {
+        message = RefusalText(text, label);
+        focus = field;
+        selectAll = true;
+    }
     static CDialogUpdate Refused(const std::string& text, int field, const std::string& label) {
         CDialogUpdate u;
-        u.message = label.empty() ? text : text + "\n\nField: " + label;
-        u.focus = field;
-        u.selectAll = true;
+        u.Refuse(text, field, label);
         return u;
     }
 

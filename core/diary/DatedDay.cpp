@@ -11,8 +11,6 @@ namespace zel {
 
 namespace {
 
-using namespace std::chrono;
-
 std::filesystem::path Resolved(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
@@ -40,15 +38,8 @@ std::optional<CDiaryDate> DiaryDateOfFile(const std::filesystem::path& file,
 }
 
 std::string DiaryDayTitle(CDiaryDate date) {
-    static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                "Thursday", "Friday", "Saturday"};
-    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
-    const weekday wd{sys_days{date}};
-    return Concat({kWeekdays[wd.c_encoding()], ", ", std::to_string(static_cast<unsigned>(date.day())), " ",
-                   kMonths[static_cast<unsigned>(date.month()) - 1], " ",
-                   std::to_string(static_cast<int>(date.year()))});
+    return Concat({DiaryWeekdayName(date), ", ", std::to_string(static_cast<unsigned>(date.day())), " ",
+                   DiaryMonthName(date), " ", std::to_string(static_cast<int>(date.year()))});
 }
 
 CPreviousDayMeal ReadPreviousDayMeal(const std::filesystem::path& diaryFolder, CDiaryDate date, int meal) {

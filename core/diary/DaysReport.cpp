@@ -1,12 +1,12 @@
 #include "core/diary/DaysReport.h"
 
+#include "core/analysis/Report.h"
 #include "core/analysis/ReportFont.h"
 #include "core/common/Numbers.h"
 #include "core/common/StringTable.h"
 #include "core/common/Text.h"
 #include "core/diary/DaysChart.h"
 #include "core/diary/DaysReportModel.h"
-#include "core/fooddb/FoodLookup.h"
 
 #include <algorithm>
 #include <sstream>
@@ -21,13 +21,6 @@ constexpr int kWeightHeavy = 900;
 
 // The day table's printed columns: the day, the five nutrients and the four percentages.
 constexpr int kPrintedDayColumns = kDaysColumnServings;
-
-std::string FoodText(const CFood& food) {
-    std::string name = GetFoodName(food.foodId);
-    if (const std::size_t semicolon = name.find(';'); semicolon != std::string::npos)
-        name.erase(0, semicolon + 1);
-    return Concat({name, " x ", FormatTenths(GetFoodServingCount(food))});
-}
 
 } // namespace
 
@@ -279,7 +272,7 @@ void CDaysReport::AddFoods() {
                  -1, true});
             for (const CFood& food : entries) {
                 const CNutrientVector v = GetFoodNutrients(food);
-                const std::string text = FoodText(food);
+                const std::string text = ReportEntryText(food);
                 const std::string weight = Concat({FormatLong(v[kWeight]), " g"});
                 const std::string energy =
                     Concat({FormatLong(v[kEnergy]), " ", LoadString(IDS_NUTRIENT_UNIT + kEnergy)});

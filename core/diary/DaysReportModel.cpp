@@ -14,19 +14,9 @@ namespace {
 
 using namespace std::chrono;
 
-const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                  "Thursday", "Friday", "Saturday"};
-const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
-
-std::string WeekdayName(CDiaryDate date) {
-    return kWeekdays[weekday{sys_days{date}}.c_encoding()];
-}
-
 std::string LongDate(CDiaryDate date) {
-    return Concat({WeekdayName(date), " ", std::to_string(static_cast<unsigned>(date.day())), " ",
-                   kMonths[static_cast<unsigned>(date.month()) - 1], " ",
-                   std::to_string(static_cast<int>(date.year()))});
+    return Concat({DiaryWeekdayName(date), " ", std::to_string(static_cast<unsigned>(date.day())), " ",
+                   DiaryMonthName(date), " ", std::to_string(static_cast<int>(date.year()))});
 }
 
 std::string Servings(float value) {
@@ -120,7 +110,8 @@ std::string CDaysReportModel::FoodDaysText() const {
 std::string CDaysReportModel::DayName(std::size_t day) const {
     const CDiarySource& source = m_summary.days[day].source;
     if (source.date)
-        return Concat({WeekdayName(*source.date).substr(0, 3), " ", FormatDiaryDate(*source.date)});
+        return Concat({std::string_view(DiaryWeekdayName(*source.date)).substr(0, 3), " ",
+                       FormatDiaryDate(*source.date)});
     return source.path.filename().string();
 }
 

@@ -35,6 +35,19 @@ std::string FormatDiaryDate(CDiaryDate date) {
     return buf;
 }
 
+const char* DiaryWeekdayName(CDiaryDate date) {
+    static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                "Thursday", "Friday", "Saturday"};
+    return kWeekdays[weekday{sys_days{date}}.c_encoding()];
+}
+
+const char* DiaryMonthName(CDiaryDate date) {
+    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    return kMonths[static_cast<unsigned>(date.month()) - 1];
+}
+
 std::filesystem::path DiaryFilePath(const std::filesystem::path& folder, CDiaryDate date) {
     return folder / (FormatDiaryDate(date) + ".qd");
 }

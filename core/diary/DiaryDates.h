@@ -16,6 +16,9 @@ using CDiaryDate = std::chrono::year_month_day;
 // "2024-02-29": exactly four digits, two and two, and a date that exists; no value otherwise.
 std::optional<CDiaryDate> ParseDiaryDate(std::string_view text);
 std::string FormatDiaryDate(CDiaryDate date);
+// The English names of a valid date's weekday ("Monday") and month ("January").
+const char* DiaryWeekdayName(CDiaryDate date);
+const char* DiaryMonthName(CDiaryDate date);
 
 // The diet file of a date in a diary folder: folder / "YYYY-MM-DD.qd".
 std::filesystem::path DiaryFilePath(const std::filesystem::path& folder, CDiaryDate date);

@@ -84,7 +84,7 @@ Json AttributesJson(const CFoodAttributeDatabase& attributes, const CSettingsSto
     Json j = Json::object();
     j["hidden"] = Json::array();
     for (std::uint16_t id = 0; id < ATTRIBUTE_WORD_COUNT; ++id)
-        if (attributes.Word(id) & ATTR_HIDDEN)
+        if (attributes.IsHidden(id))
             j["hidden"].push_back(id);
     j["groups"] = Json::array();
     for (int k = 1; k <= PERSONAL_FOOD_GROUPS; ++k) {

@@ -1,5 +1,6 @@
 #include "core/pyramid/MenuGenerator.h"
 
+#include "core/common/DialogUpdate.h"
 #include "core/common/Random.h"
 #include "core/common/Settings.h"
 #include "core/fooddb/FoodLookup.h"
@@ -517,11 +518,6 @@ std::string MenuStatusPane(std::uint16_t target) {
     return std::to_string(target);
 }
 
-namespace {
-// The dialog's one field, named under a refusal as every dialog names its fields.
-constexpr std::string_view kCaloriesFieldLine = "\n\nField: Calories";
-} // namespace
-
 CCalorieOptionsModel::CCalorieOptionsModel(CSettingsStore& settings)
     : m_settings(settings), m_calories(ReadMenuCalorieTarget(settings)) {
     if (m_calories < MENU_CALORIES_MIN)
@@ -547,12 +543,14 @@ CCalorieOptionsModel::OkResult CCalorieOptionsModel::Ok(std::string_view fieldTe
         value = std::min<std::uint32_t>(value * 10 + static_cast<std::uint32_t>(ch - '0'), 65536);
     }
     if (!number || value > 65535) {
-        result.message = "Please enter an integer." + std::string(kCaloriesFieldLine);
+        result.message = CDialogUpdate::RefusalText("Please enter an integer.", "Calories");
         return result;
     }
     if (value < MENU_CALORIES_MIN || value > MENU_CALORIES_MAX) {
-        result.message = "Please enter an integer between " + std::to_string(MENU_CALORIES_MIN) + " and " +
-                         std::to_string(MENU_CALORIES_MAX) + "." + std::string(kCaloriesFieldLine);
+        result.message = CDialogUpdate::RefusalText("Please enter an integer between " +
+                                                        std::to_string(MENU_CALORIES_MIN) + " and " +
+                                                        std::to_string(MENU_CALORIES_MAX) + ".",
+                                                    "Calories");
         return result;
     }
     m_calories = static_cast<std::uint16_t>(value);

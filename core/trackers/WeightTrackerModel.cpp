@@ -93,11 +93,7 @@ CDialogUpdate CWeightTrackerModel::AddWeight(std::string_view typed) {
         SetWeightText(update, std::string(typed));
     std::optional<std::uint16_t> weight = ParseTypedWeight(typed);
     if (!weight) {
-        const CDialogUpdate refused =
-            CDialogUpdate::Refused(LoadString(IDS_INVALID_VALUE), kWeightEdit, "Weight");
-        update.message = refused.message;
-        update.focus = refused.focus;
-        update.selectAll = refused.selectAll;
+        update.Refuse(LoadString(IDS_INVALID_VALUE), kWeightEdit, "Weight");
         return update;
     }
     const std::uint16_t entry[] = {*weight};

@@ -18,13 +18,6 @@ namespace {
 constexpr unsigned IDS_PYRAMID_MILK = 901; // .. 905 bread
 constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max() / 16;
 
-struct Range {
-    std::int64_t low;
-    std::int64_t high;
-};
-constexpr std::array<Range, NUTRIENT_COUNT> kRanges = {
-    {{10, 9999}, {0, 99999}, {0, 99999}, {0, 99999}, {0, 99999}}};
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -107,9 +100,10 @@ std::string ValidateFoodFields(const CAddFoodFields& typed, CValidFood& food, in
         std::optional<std::int64_t> v = ParseIntegerField(typed.values[k]);
         if (!v)
             return refuse(id, "Please enter an integer.");
-        if (*v < kRanges[k].low || *v > kRanges[k].high)
-            return refuse(id, "Please enter an integer between " + std::to_string(kRanges[k].low) + " and " +
-                                  std::to_string(kRanges[k].high) + ".");
+        const CFoodValueRange& range = ADD_FOOD_VALUE_RANGES[k];
+        if (*v < range.low || *v > range.high)
+            return refuse(id, "Please enter an integer between " + std::to_string(range.low) + " and " +
+                                  std::to_string(range.high) + ".");
         values[k] = static_cast<std::int32_t>(*v);
     }
     if (CharacterCount(typed.name) > ADD_FOOD_NAME_MAX)

@@ -20,6 +20,15 @@ inline constexpr std::size_t ADD_FOOD_NAME_MAX = 80;
 inline constexpr std::size_t ADD_FOOD_UNIT_MAX = 20;
 inline constexpr int ADD_FOOD_GROUP_COUNT = 7;
 
+// The values a personal food's serving may hold, as the dialog accepts them: weight, energy,
+// protein, carbohydrate, fat.
+struct CFoodValueRange {
+    std::int32_t low;
+    std::int32_t high;
+};
+inline constexpr std::array<CFoodValueRange, NUTRIENT_COUNT> ADD_FOOD_VALUE_RANGES = {
+    {{10, 9999}, {0, 99999}, {0, 99999}, {0, 99999}, {0, 99999}}};
+
 // The control ids of the food fields, for CDialogUpdate::focus: name, unit, then the five values.
 enum FoodField : int { kFoodNameField = 1, kFoodUnitField = 2, kFoodValueField = 3 /* + nutrient index */ };
 // "Name", "Unit", "Weight (g)", "Energy (kcal)", ...: the field as its label names it.

@@ -14,18 +14,16 @@ namespace zel {
 
 namespace {
 
-struct ValueLimit {
+struct ValueWords {
     const char* what;
     const char* unit;
-    std::int32_t low;
-    std::int32_t high;
 };
-// The ranges the Add Recipe or Food dialog accepts, said of a portion.
-constexpr std::array<ValueLimit, NUTRIENT_COUNT> kLimits = {{{"weigh", " g", 10, 9999},
-                                                             {"hold", " kcal", 0, 99999},
-                                                             {"hold", " g of protein", 0, 99999},
-                                                             {"hold", " g of carbohydrate", 0, 99999},
-                                                             {"hold", " g of fat", 0, 99999}}};
+// The ranges the Add Recipe or Food dialog accepts (ADD_FOOD_VALUE_RANGES), said of a portion.
+constexpr std::array<ValueWords, NUTRIENT_COUNT> kValueWords = {{{"weigh", " g"},
+                                                                 {"hold", " kcal"},
+                                                                 {"hold", " g of protein"},
+                                                                 {"hold", " g of carbohydrate"},
+                                                                 {"hold", " g of fat"}}};
 
 std::int32_t RoundedQuotient(std::int64_t total, std::int64_t portions) {
     const std::int64_t magnitude = (2 * (total < 0 ? -total : total) + portions) / (2 * portions);
@@ -76,12 +74,13 @@ std::string CheckMealRecipe(const CMeal& meal, const CMealRecipeRequest& request
             {"The number of portions must be from 1 to ", std::to_string(RECIPE_PORTIONS_MAX), "."});
     const std::array<std::int32_t, NUTRIENT_COUNT> values = RecipeServingValues(meal, request.portions);
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const ValueLimit& limit = kLimits[k];
+        const CFoodValueRange& limit = ADD_FOOD_VALUE_RANGES[k];
+        const ValueWords& words = kValueWords[k];
         if (values[k] >= limit.low && values[k] <= limit.high)
             continue;
-        return Concat({"A portion would ", limit.what, " ", std::to_string(values[k]), limit.unit,
-                       "; a personal food's serving may ", limit.what, " from ", std::to_string(limit.low),
-                       " to ", std::to_string(limit.high), limit.unit, ". Choose ",
+        return Concat({"A portion would ", words.what, " ", std::to_string(values[k]), words.unit,
+                       "; a personal food's serving may ", words.what, " from ", std::to_string(limit.low),
+                       " to ", std::to_string(limit.high), words.unit, ". Choose ",
                        values[k] < limit.low ? "fewer" : "more", " portions."});
     }
     if (IsBlankText(request.name))

@@ -26,13 +26,6 @@ namespace {
 
 const QString kZipFilter = QStringLiteral("Zip archives (*.zip);;All files (*)");
 
-// The file a file dialog chose, or empty when it was cancelled.
-QString RunFileDialog(QFileDialog& dialog) {
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
-        return {};
-    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
-}
-
 QString FailureText(const QString& what, const CBackupFailure& failure) {
     return QStringLiteral("%1\n%2\n\n%3")
         .arg(what, Qs(failure.detail), DisplayPath(PathFromBytes(failure.path)));

@@ -65,19 +65,16 @@ constexpr std::array<CToolbarEntry, TOOLBAR_LONG_COUNT> kLongList = {
 };
 
 // The short list's own buttons before the trailing group.
-constexpr int kClassicShortCount = 35;
+constexpr std::size_t kClassicShortCount = 35;
 
 constexpr std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> MakeShortList() {
     std::array<CToolbarEntry, TOOLBAR_SHORT_COUNT> list{};
     // The classic short list, then the group both lists end with: a separator and the buttons
-    // after it (Quick Add first).
-    constexpr int kTail = TOOLBAR_LONG_COUNT - TOOLBAR_SHORT_COUNT + kClassicShortCount;
-    for (int i = 0; i < kClassicShortCount; ++i)
-        list[static_cast<std::size_t>(i)] = kLongList[static_cast<std::size_t>(i)];
+    // after it (Quick Add first), the long list's last entries.
+    constexpr std::size_t kLeftOut = TOOLBAR_LONG_COUNT - TOOLBAR_SHORT_COUNT;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i] = kLongList[i < kClassicShortCount ? i : i + kLeftOut];
     list[17] = Separator();
-    for (int i = kClassicShortCount; i < TOOLBAR_SHORT_COUNT; ++i)
-        list[static_cast<std::size_t>(i)] =
-            kLongList[static_cast<std::size_t>(i - kClassicShortCount + kTail)];
     return list;
 }
 

@@ -33,9 +33,6 @@ bool CanDrawSvg(const QString& svgFile) {
     return can;
 }
 
-// An icon drawn from its PNG sizes, decoding only the size a button or menu asks for when it first
-// draws it. Qt's own pixmap icons decode every size as it is added, which made start-up pay for
-// some three hundred pictures nobody had looked at yet.
 // Whether the icon resources hold the file. Their names are listed once: asking the resource tree
 // for every size of every icon took some four hundred look-ups before the first paint.
 // The tree is walked through QResource: a directory iterator builds a file information record for
@@ -65,6 +62,9 @@ bool HasIconFile(const QString& path) {
     return files.contains(path);
 }
 
+// An icon drawn from its PNG sizes, decoding only the size a button or menu asks for when it first
+// draws it. Qt's own pixmap icons decode every size as it is added, which made start-up pay for
+// some three hundred pictures nobody had looked at yet.
 class PngSizesIconEngine : public QIconEngine {
 public:
     PngSizesIconEngine(QString stem, QList<int> sizes) : m_stem(std::move(stem)), m_sizes(std::move(sizes)) {}

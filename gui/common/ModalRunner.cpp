@@ -2,9 +2,11 @@
 
 #include "core/common/StringTable.h"
 #include "gui/common/DialogCaption.h"
+#include "gui/common/FilePath.h"
 #include "gui/common/HelpRequest.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -87,6 +89,12 @@ int ScopedDialogDrivers::pending() const {
 
 const QStringList& ScopedDialogDrivers::titles() const {
     return State().titles;
+}
+
+QString RunFileDialog(QFileDialog& dialog) {
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
+        return {};
+    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
 }
 
 void ShowMessageBox(QWidget* parent, const QString& text) {

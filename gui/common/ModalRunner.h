@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace zel {
@@ -33,6 +34,10 @@ public:
     // Dialogs that ran while installed, with their window titles, in order.
     const QStringList& titles() const;
 };
+
+// Runs a file dialog through RunModal: the file it chose (repaired with RepairListedPath), empty
+// when it was cancelled.
+QString RunFileDialog(QFileDialog& dialog);
 
 // A message box captioned "Velmora Nutrition Series" with an OK button.
 void ShowMessageBox(QWidget* parent, const QString& text);

@@ -91,9 +91,7 @@ QString CQtDocumentPrompts::ChooseSaveFile(QWidget* parent, const QString& sugge
     dialog.setDefaultSuffix(QStringLiteral("qd"));
     SetHelpPage(dialog, HELP_OPEN_SAVE_PAGE);
     dialog.selectFile(suggested);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
-        return {};
-    return RepairListedPath(PathFromUrl(dialog.selectedUrls().constFirst()));
+    return RunFileDialog(dialog);
 }
 
 } // namespace zel

@@ -4,10 +4,10 @@
 #include "core/common/FileError.h"
 #include "gui/common/FilePath.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/WaitCursor.h"
 
 #include <QBuffer>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -62,14 +62,14 @@ QString RunPdfExport(QWidget* parent, const QString& suggestedName, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestedName);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedUrls().isEmpty())
+    // The same runner as every file dialog, so a folder whose name is not UTF-8 is found again.
+    const QString path = RunFileDialog(dialog);
+    if (path.isEmpty())
         return {};
-    const QString path = PathFromUrl(dialog.selectedUrls().constFirst());
     QString error;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const ScopedWaitCursor wait;
         error = ExportPdf(path, title, paint);
-        QGuiApplication::restoreOverrideCursor();
     }
     if (!error.isEmpty()) {
         ShowMessageBox(parent, QStringLiteral("The PDF could not be written.\n%1").arg(error));

@@ -6,11 +6,11 @@
 #include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/common/HelpRequest.h"
 #include "gui/common/ModalRunner.h"
+#include "gui/common/WaitCursor.h"
 #include "gui/printing/PainterCanvas.h"
 #include "gui/printing/PrintModule.h"
 
 #include <QFontDialog>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -33,15 +33,6 @@ constexpr const char* kPrinterFontPage = "printing.html#printer-font";
 QString Text(unsigned id) {
     return QString::fromStdString(LoadString(id));
 }
-
-// The wait cursor for as long as a job runs.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Paints the pages of a report with PrintPage and Finished, those before the range laid out
 // unseen: each page continues where the last one ended.
@@ -78,7 +69,7 @@ void RunPrintJob(QWidget* parent, CPrintSetup& setup,
     const CPageRange range = support.ChosenPages(*printer);
     int pages = 0;
     {
-        const WaitCursor wait;
+        const ScopedWaitCursor wait;
         pages = paint(*printer, range);
     }
     if (pages < 0)

@@ -9,6 +9,7 @@
 #include "gui/shell/AppContext.h"
 #include "gui/shell/CommandIds.h"
 #include "gui/view/DietWindow.h"
+#include "gui/view/FoodListBox.h"
 #include "gui/view/ZelView.h"
 #include "support/TempDir.h"
 
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -191,5 +194,33 @@ private:
         context.reset();
     }
 };
+
+// The frame's action of that command id.
+inline QAction* Action(FrameFixture& f, int id) {
+    return f.frame->Actions().Action(id);
+}
+
+// Eats the first food of the list at its default amount, as a click on Eat does.
+inline void EatFirstFood(CZelView& view) {
+    view.findChild<CFoodListBox*>(QStringLiteral("foodList"))->setCurrentRow(0);
+    QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("eatButton")), Qt::LeftButton);
+}
+
+// A path as the program's dialogs and windows take it.
+inline QString Q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// Pages of a PDF, by its page objects; -1 when the file is missing or no PDF.
+inline int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF-"))
+        return -1;
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page>") + pdf.count("/Type /Page "));
+}
 
 } // namespace zel::test

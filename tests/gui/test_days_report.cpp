@@ -18,26 +18,14 @@
 namespace zel {
 namespace {
 
-constexpr std::uint16_t kSkimMilk = 4;
+using test::PdfPages;
+using test::Q;
 
-QString Q(const std::filesystem::path& p) {
-    return QString::fromStdString(p.string());
-}
+constexpr std::uint16_t kSkimMilk = 4;
 
 QDate ToQDate(CDiaryDate d) {
     return QDate(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
                  static_cast<int>(static_cast<unsigned>(d.day())));
-}
-
-int PdfPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = file.readAll();
-    if (!pdf.startsWith("%PDF-"))
-        return -1;
-    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
-                            pdf.count("/Type /Page>") + pdf.count("/Type /Page "));
 }
 
 // Saves into the export dialog's folder under the given name.

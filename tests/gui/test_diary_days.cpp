@@ -7,6 +7,7 @@
 #include "core/diet/DietFile.h"
 #include "gui/document/ZelDoc.h"
 #include "gui/view/FoodListBox.h"
+#include "support/DiaryGoals.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -22,23 +23,6 @@ using namespace zel;
 using namespace zel::test;
 
 namespace {
-
-CDiaryDate D(const char* text) {
-    return *ParseDiaryDate(text);
-}
-
-QAction* Action(FrameFixture& f, int id) {
-    return f.frame->Actions().Action(id);
-}
-
-QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-void EatFirstFood(CZelView& view) {
-    view.findChild<CFoodListBox*>(QStringLiteral("foodList"))->setCurrentRow(0);
-    QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("eatButton")), Qt::LeftButton);
-}
 
 void Key(FrameFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(f.frame.get(), key, modifiers);

@@ -24,6 +24,8 @@
 namespace zel {
 namespace {
 
+using test::PdfPages;
+
 constexpr std::uint16_t kSkimMilk = 4;
 constexpr std::uint16_t kButter = 578;
 
@@ -33,16 +35,6 @@ CDay LongDay() {
         for (int i = 0; i < 12; ++i)
             day.Meal(meal).push_back(i % 2 ? CFood{kButter, 14} : CFood{kSkimMilk, 245});
     return day;
-}
-
-// Pages of a PDF, by its page objects.
-int PdfPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = file.readAll();
-    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
-                            pdf.count("/Type /Page>") + pdf.count("/Type /Page "));
 }
 
 // Dark pixels in a band of rows.

@@ -23,10 +23,6 @@ QStringList FoodRows(CZelView& view) {
     return Child<CFoodListBox>(view, "foodList")->rowTexts();
 }
 
-QAction* Action(FrameFixture& f, int id) {
-    return f.frame->Actions().Action(id);
-}
-
 void Trigger(QMenu* menu, const QString& text) {
     QVERIFY(menu);
     for (QAction* action : menu->actions())

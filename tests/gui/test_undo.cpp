@@ -19,17 +19,8 @@ using namespace zel::test;
 
 namespace {
 
-QAction* Action(FrameFixture& f, int id) {
-    return f.frame->Actions().Action(id);
-}
-
 QImage PanelImage(CZelView& view) {
     return view.findChild<CAnalysisPanel*>(QStringLiteral("analysisPanel"))->grab().toImage();
-}
-
-void EatFirstFood(CZelView& view) {
-    view.findChild<CFoodListBox*>(QStringLiteral("foodList"))->setCurrentRow(0);
-    QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("eatButton")), Qt::LeftButton);
 }
 
 } // namespace

@@ -14,22 +14,14 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 std::string Fixture(const char* name) {
-    return Slurp(fs::path(ZEL_FIXTURES_DIR) / "cli" / name);
+    return test::TempDir::Read(fs::path(ZEL_FIXTURES_DIR) / "cli" / name);
 }
 
 // Every file under root with its bytes, by relative path; folders as "name/".
@@ -38,7 +30,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
         std::string rel = it->path().lexically_relative(root).string();
-        files[it->is_directory() ? rel + "/" : rel] = it->is_regular_file() ? Slurp(it->path()) : "";
+        files[it->is_directory() ? rel + "/" : rel] =
+            it->is_regular_file() ? test::TempDir::Read(it->path()) : "";
     }
     return files;
 }
@@ -110,9 +103,9 @@ TEST(Backup, ExportThenRestoreIntoAnEmptyFolderGivesEveryFileBackByteForByte) {
     EXPECT_TRUE(plan.Apply(true).empty());
 
     std::map<std::string, std::string> expected = Snapshot(home.data);
-    expected["lunch.qd"] = Slurp(home.elsewhere); // into the data folder, never its old place
+    expected["lunch.qd"] = test::TempDir::Read(home.elsewhere); // into the data folder, never its old place
     EXPECT_EQ(Snapshot(into), expected);
-    EXPECT_EQ(Slurp(newSettings), Slurp(home.settings));
+    EXPECT_EQ(test::TempDir::Read(newSettings), test::TempDir::Read(home.settings));
     // Nothing is left beside the data folder.
     std::map<std::string, std::string> around = Snapshot(target.Path());
     EXPECT_EQ(around.size(), expected.size() + 3) << "restored/, config/ and config/ZEL.INI";
@@ -127,7 +120,7 @@ TEST(Backup, RestoreKeepsTheFilesItReplacesAndTheSettingsOnlyWhenAsked) {
     std::ofstream(home.data / "example.qd", std::ios::binary) << "changed since";
     std::ofstream(home.diary / "2026-12-31.qd", std::ios::binary) << "diary changed";
     std::ofstream(home.settings, std::ios::binary) << "[Other]\nA=1\n";
-    const std::string settingsNow = Slurp(home.settings);
+    const std::string settingsNow = test::TempDir::Read(home.settings);
 
     CRestorePlan plan(zip, home.data, home.settings);
     std::map<std::string, bool> replaces;
@@ -144,11 +137,11 @@ TEST(Backup, RestoreKeepsTheFilesItReplacesAndTheSettingsOnlyWhenAsked) {
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.parent_path(), home.data);
     EXPECT_TRUE(kept.filename().string().starts_with("restore-backup-"));
-    EXPECT_EQ(Slurp(kept / "example.qd"), "changed since");
-    EXPECT_EQ(Slurp(kept / "diary" / "2026-12-31.qd"), "diary changed");
-    EXPECT_EQ(Slurp(home.diary / "2026-12-31.qd"), Fixture("personal.qd"));
-    EXPECT_EQ(Slurp(home.data / "example.qd"), Fixture("example.qd"));
-    EXPECT_EQ(Slurp(home.settings), settingsNow);
+    EXPECT_EQ(test::TempDir::Read(kept / "example.qd"), "changed since");
+    EXPECT_EQ(test::TempDir::Read(kept / "diary" / "2026-12-31.qd"), "diary changed");
+    EXPECT_EQ(test::TempDir::Read(home.diary / "2026-12-31.qd"), Fixture("personal.qd"));
+    EXPECT_EQ(test::TempDir::Read(home.data / "example.qd"), Fixture("example.qd"));
+    EXPECT_EQ(test::TempDir::Read(home.settings), settingsNow);
     EXPECT_FALSE(fs::exists(kept / "settings"));
     EXPECT_FALSE(fs::exists(kept / "wt.dat"));
     EXPECT_THROW(plan.Apply(false), FileError);
@@ -222,7 +215,7 @@ TEST(Backup, CraftedOrDamagedArchivesAreRefusedWholeAndNothingChanges) {
     Home home;
     const fs::path real = home.dir / "real.zip";
     ExportBackup(home.Sources(), real);
-    const std::string good = Slurp(real);
+    const std::string good = test::TempDir::Read(real);
     const std::string day = Fixture("example.qd");
     struct Case {
         const char* what;

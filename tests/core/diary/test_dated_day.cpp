@@ -3,6 +3,7 @@
 #include "core/diary/DatedDay.h"
 #include "core/diet/DietFile.h"
 
+#include "support/DiaryGoals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,8 @@
 namespace {
 
 using namespace zel;
+using zel::test::D;
 using zel::test::TempDir;
-
-CDiaryDate D(const char* text) {
-    return *ParseDiaryDate(text);
-}
 
 TEST(DatedDay, OnlyADatedNameInTheDiaryFolderItselfIsADatedDay) {
     TempDir dir;

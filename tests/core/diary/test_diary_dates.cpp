@@ -1,6 +1,8 @@
 #include "core/common/DataFolder.h"
 #include "core/diary/DiaryDates.h"
 
+#include "support/DiaryGoals.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,10 +10,7 @@
 namespace {
 
 using namespace zel;
-
-CDiaryDate D(const char* text) {
-    return *ParseDiaryDate(text);
-}
+using zel::test::D;
 
 TEST(DiaryDates, ParsesOnlyRealDatesInTheFileNameForm) {
     EXPECT_EQ(FormatDiaryDate(D("2024-02-29")), "2024-02-29");
