@@ -4,6 +4,7 @@
 #include "core/nutrients/MoreNutrientsPrintout.h"
 #include "gui/analysis/AnalysisPanel.h"
 #include "gui/common/HelpRequest.h"
+#include "gui/common/QtText.h"
 #include "gui/controls/ColorValue.h"
 #include "gui/shell/HelpPages.h"
 
@@ -30,10 +31,6 @@ namespace {
 constexpr int kPercentRole = Qt::UserRole;
 constexpr int kColourRole = Qt::UserRole + 1;
 constexpr std::size_t kSourceLimit = 10;
-
-QString Qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The percent column: a bar of the class colour as long as the percent (full at 100 % and
 // beyond), the analysis panel's grey where the scope has no class, the figure over it.

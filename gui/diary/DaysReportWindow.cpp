@@ -220,9 +220,9 @@ CDaysReportWindow::CDaysReportWindow(CAppContext& context, std::filesystem::path
     m_more->verticalHeader()->setDefaultSectionSize(rowHeight);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("daysTabs"));
-    tabs->addTab(m_chart, QStringLiteral("Chart"));
-    tabs->addTab(m_extremes, QStringLiteral("Best and worst days"));
-    tabs->addTab(m_more, QStringLiteral("Further nutrients (average)"));
+    tabs->addTab(m_chart, QStringLiteral("Ch&art"));
+    tabs->addTab(m_extremes, QStringLiteral("&Best and worst days"));
+    tabs->addTab(m_more, QStringLiteral("Further &nutrients (average)"));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_days);

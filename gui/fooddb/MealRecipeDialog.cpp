@@ -37,13 +37,18 @@ public:
         SetHelpPage(*this, HELP_RECIPES_PAGE);
 
         const QString mealName = Qs(LoadString(IDS_MEAL_NAME_BASE + static_cast<unsigned>(mealIndex)));
-        auto* intro = new QLabel(
-            QStringLiteral("The %1 %2 of %3 become one food of your personal database; one serving is one "
-                           "portion of them.")
-                .arg(meal.size())
-                .arg(meal.size() == 1 ? QStringLiteral("food") : QStringLiteral("foods"))
-                .arg(mealName),
-            this);
+        const QString introText =
+            meal.size() == 1
+                ? QStringLiteral(
+                      "The 1 food of %1 becomes one food of your personal database; one serving is "
+                      "one portion of it.")
+                      .arg(mealName)
+                : QStringLiteral(
+                      "The %1 foods of %2 become one food of your personal database; one serving is "
+                      "one portion of them.")
+                      .arg(meal.size())
+                      .arg(mealName);
+        auto* intro = new QLabel(introText, this);
         intro->setObjectName(QStringLiteral("introLabel"));
         intro->setWordWrap(true);
 
